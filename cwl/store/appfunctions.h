@@ -1,0 +1,62 @@
+#pragma once
+
+#include "cwl/store/task.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace store {
+
+class TaskConnection;
+
+// The named operations on the task database that the windows share, and the statements they send.
+// Every value goes into SQL as a bound parameter. Except where said, failures throw StoreError
+// to the command that called them.
+namespace AppFunctions {
+
+// Advances the counter for code (creating it at 1) and returns the new number.
+// A counter already at the largest 32-bit value fails before anything is written.
+int GetNextID(TaskConnection& db, const QString& code);
+
+// Set a task's status or due day. Their own failures are reported through the connection's error sink
+// as "ERROR:" + line break + the database's description, and give false. An unknown id changes nothing
+// and gives true. An invalid date is a database error like any other.
+bool SetTaskStatus(TaskConnection& db, int id, const QString& status);
+bool SetTaskDate(TaskConnection& db, int id, const QDate& date);
+
+// The task's status, or the empty text when there is no such task.
+QString GetTaskStatus(TaskConnection& db, int id);
+
+// The task's due day (at midnight), or the current date and time when there is no such task.
+QDateTime GetTaskDate(TaskConnection& db, int id);
+
+// Tasks due before today that are not complete.
+int CountPastDueTasks(TaskConnection& db);
+
+// Moves a task days calendar days after its own due day; an unknown task, or one whose stored day
+// does not read as a date, is left alone.
+void Procrastinate(TaskConnection& db, int id, int days);
+
+// One day's tasks, in ascending TASK_ID (creation order).
+QList<Task> DayTasks(TaskConnection& db, const QDate& day);
+
+// One whole task, if it exists.
+std::optional<Task> FindTask(TaskConnection& db, int id);
+
+// Every past-due task, the oldest due day first (ties in ascending TASK_ID).
+QList<Task> PastDueTasks(TaskConnection& db);
+
+void DeleteTask(TaskConnection& db, int id);
+
+// Writes a new title and description to an existing task; an unknown id changes nothing.
+void UpdateTitleAndDescription(TaskConnection& db, int id, const QString& title, const QString& description);
+
+// Stores task under its id: a new row, or over the row that already has that id.
+void SaveTask(TaskConnection& db, const Task& task);
+
+} // namespace AppFunctions
+} // namespace store

@@ -1,0 +1,103 @@
+#include "cwl/store/taskconnection.h"
+
+#include "cwl/store/schema.h"
+#include "cwl/store/storeerror.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QUrl>
+#include <QUuid>
+
+namespace store {
+
+namespace {
+
+// Both tables must answer with every column the program reads and writes.
+const char* const SchemaProbes[] = {
+    "SELECT TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS FROM TASKS LIMIT 0",
+    "SELECT CODE, VALUE FROM sysIDS LIMIT 0",
+};
+
+QString describe(const QSqlError& error)
+{
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return text.trimmed();
+}
+
+} // namespace
+
+TaskConnection::TaskConnection(const QString& path)
+    : m_path(QDir::cleanPath(QFileInfo(path).absoluteFilePath())),
+      m_connectionName(QStringLiteral("tasks-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    QString failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        if (!db.isValid()) {
+            failure = QStringLiteral("The SQLite database driver is not installed.");
+        } else {
+            // mode=rw: open an existing file only, never create an empty database in its place.
+            QUrl url = QUrl::fromLocalFile(m_path);
+            url.setQuery(QStringLiteral("mode=rw"));
+            db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=3000"));
+            if (!db.open()) {
+                failure = describe(db.lastError());
+            } else {
+                // A file that is not a database opens fine and fails at its first statement.
+                QSqlQuery probe(db);
+                for (const char* sql : SchemaProbes) {
+                    if (!probe.exec(QString::fromLatin1(sql))) {
+                        failure = describe(probe.lastError());
+                        break;
+                    }
+                }
+                if (failure.isEmpty() && !probe.exec(QStringLiteral("PRAGMA synchronous = FULL")))
+                    failure = describe(probe.lastError());
+                if (!failure.isEmpty())
+                    db.close();
+            }
+        }
+    }
+    if (!failure.isEmpty()) {
+        QSqlDatabase::removeDatabase(m_connectionName);
+        throw StoreError(QStringLiteral("The task database %1 could not be opened: %2").arg(m_path, failure));
+    }
+}
+
+TaskConnection::~TaskConnection()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QString TaskConnection::defaultPath()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + DatabaseFileName;
+}
+
+QSqlQuery TaskConnection::execute(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw StoreError(describe(query.lastError()));
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw StoreError(describe(query.lastError()));
+    return query;
+}
+
+void TaskConnection::reportError(const QString& message) const
+{
+    if (m_errorSink)
+        m_errorSink(message);
+}
+
+} // namespace store

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+
+namespace store {
+
+// The one connection to the task database. It opens an existing file read-write and never creates one:
+// a missing file, a file that is not a task database, or one missing a table or column throws StoreError
+// with a message that names the file. Closed when destroyed.
+class TaskConnection {
+public:
+    explicit TaskConnection(const QString& path);
+    ~TaskConnection();
+
+    TaskConnection(const TaskConnection&) = delete;
+    TaskConnection& operator=(const TaskConnection&) = delete;
+
+    // "Chorewell.mdb" in the folder of the running executable.
+    static QString defaultPath();
+
+    QString path() const { return m_path; }
+
+    // Runs one statement with its values bound in order; throws StoreError with the database's description.
+    QSqlQuery execute(const QString& sql, const QVariantList& values = {});
+
+    // Where the status and date setters report their own failures (the text is the full message).
+    using ErrorSink = std::function<void(const QString&)>;
+    void setErrorSink(ErrorSink sink) { m_errorSink = std::move(sink); }
+    void reportError(const QString& message) const;
+
+private:
+    QString m_path;
+    QString m_connectionName;
+    ErrorSink m_errorSink;
+};
+
+} // namespace store

@@ -1,0 +1,114 @@
+#include "cwl/store/schema.h"
+#include "cwl/store/storeerror.h"
+#include "cwl/store/taskconnection.h"
+#include "tests/support/testdatabase.h"
+
+#include <QtTest>
+
+using namespace store;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Opening must fail with a message that names the file.
+QString openFailure(const QString& path)
+{
+    try {
+        TaskConnection db(path);
+    } catch (const StoreError& error) {
+        return error.description();
+    }
+    return {};
+}
+
+} // namespace
+
+// Opening the task database: only an existing, well-formed file opens, and a refused file is left as it was.
+class TestTaskConnection : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensAnEmptyTemplate()
+    {
+        TestDatabase file;
+        TaskConnection db(file.path());
+        QCOMPARE(db.path(), file.path());
+    }
+
+    void missingFileIsAnErrorAndIsNotCreated()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Chorewell.mdb");
+        const QString message = openFailure(path);
+        QVERIFY2(message.contains(path), qPrintable(message));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("schemaChange");
+        QTest::newRow("not a database") << QByteArray("To do: buy milk\n") << QString();
+        QTest::newRow("binary junk") << QByteArray(4096, '\xA5') << QString();
+        QTest::newRow("no TASKS table") << QByteArray() << QString("DROP TABLE TASKS");
+        QTest::newRow("no sysIDS table") << QByteArray() << QString("DROP TABLE sysIDS");
+        QTest::newRow("no DESCRIPTION column") << QByteArray() << QString("ALTER TABLE TASKS DROP COLUMN DESCRIPTION");
+    }
+
+    void refusedFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, schemaChange);
+        TestDatabase file;
+        if (!content.isEmpty()) {
+            QFile f(file.path());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(content);
+        } else {
+            TaskConnection db(file.path());
+            db.execute(schemaChange);
+        }
+        const QByteArray before = readAll(file.path());
+        const QString message = openFailure(file.path());
+        QVERIFY2(message.contains(file.path()), qPrintable(message));
+        QCOMPARE(readAll(file.path()), before);
+    }
+
+    void pathsWithUriCharactersOpen()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("my tasks #1 ?x=%20 ü");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/Chorewell.mdb";
+        createEmptyDatabase(path);
+        TaskConnection db(path);
+        db.execute("INSERT INTO sysIDS (CODE, VALUE) VALUES ('TASK', 1)");
+        QVERIFY(!QFile::exists(dir.filePath("my tasks ")));
+    }
+
+    void fileLockedByAnotherProgram()
+    {
+        TestDatabase file;
+        TaskConnection holder(file.path());
+        holder.execute("BEGIN EXCLUSIVE");
+        holder.execute("INSERT INTO sysIDS (CODE, VALUE) VALUES ('TASK', 5)");
+        const QString message = openFailure(file.path());
+        QVERIFY2(message.contains("locked"), qPrintable(message));
+        holder.execute("ROLLBACK");
+        TaskConnection again(file.path());
+    }
+
+    void templateRefusesToOverwrite()
+    {
+        TestDatabase file;
+        QVERIFY_THROWS_EXCEPTION(StoreError, createEmptyDatabase(file.path()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTaskConnection)
+#include "tst_taskconnection.moc"
