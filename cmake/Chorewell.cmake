@@ -1,9 +1,11 @@
 # chorewell_library(NAME <target> LIBS <libs...>)
-# A static library of every .cpp/.h/.qrc in the calling folder.
+# A static library of every .cpp/.h/.qrc in the calling folder except main.cpp, which is left for
+# the folder's executable.
 function(chorewell_library)
     cmake_parse_arguments(ARG "" "NAME" "LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${ARG_NAME} STATIC ${sources})
     target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LIBS})
 endfunction()
