@@ -289,7 +289,8 @@ bool frmMain::selectEntry(QTreeWidgetItem* entry, int generation)
 {
     const QPointer<frmMain> self(this);
     const int taskId = entryTaskId(entry);
-    entry->setSelected(true);
+    // Selecting an entry replaces the selection, as a click does.
+    tvwTasks->setCurrentItem(entry);
     platform::pumpEvents(EventPumpPasses);
     if (!self || m_generation != generation)
         return false;
@@ -377,7 +378,7 @@ void frmMain::tvwTasks_MouseDown(Qt::MouseButton button, const QPoint& point)
     }
     bool shown = false;
     platform::runCommand(this, [&]() {
-        entry->setSelected(true);
+        tvwTasks->setCurrentItem(entry);
         platform::pumpEvents(EventPumpPasses);
         if (!self || m_generation != generation)
             return;
