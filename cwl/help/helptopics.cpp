@@ -100,9 +100,9 @@ QList<HelpTopic> buildTopics()
                            "Chorewell is shut down. Clicking the close button (X) in the title bar of the main "
                            "screen, or choosing 'Hide' from the 'File' menu, closes the main screen, but Chorewell "
                            "keeps running in the notification area. Double-click the tray icon to show the main "
-                           "screen again; where the notification area passes on single clicks only, one click does "
-                           "the same, and on a desktop without a notification area, starting Chorewell again brings "
-                           "the main screen back. To shut the program down completely, choose 'Quit' from the "
+                           "screen again (on desktops whose notification area passes on single clicks only, one "
+                           "click is enough); on a desktop without a notification area, start Chorewell again to "
+                           "bring the main screen back. To shut the program down completely, choose 'Quit' from the "
                            "'File' menu of the main screen, or right-click the tray icon and choose 'Quit'."),
         }));
 

@@ -80,8 +80,8 @@ private slots:
                                 << "To mark a task as complete, or otherwise change the status," << QStringList{""};
         QTest::newRow("date") << 3 << "Changing A Date" << 5 << "Locate the task in the Task List, and Right-Click it."
                               << QStringList{"", "Due Today", "Due Tomorrow", "Procrastinate", "Choose Due Date"};
-        QTest::newRow("past due") << 4 << "The Past Due Screen" << 1 << "When one or more tasks have past their due date"
-                                  << QStringList{""};
+        QTest::newRow("past due") << 4 << "The Past Due Screen" << 1
+                                  << "When one or more tasks have past their due date" << QStringList{""};
         QTest::newRow("auto-start")
             << 5 << "Auto-Start Option" << 1
             << "To enable or disable Auto-Start, click the 'Extras' menu on the main screen, and select 'Auto-Start "
