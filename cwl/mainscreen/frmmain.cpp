@@ -2,6 +2,8 @@
 
 #include "cwl/mainscreen/frmnewduedate.h"
 #include "cwl/mainscreen/frmnewtask.h"
+#include "cwl/help/helpcommands.h"
+#include "cwl/pastdue/frmpastdue.h"
 #include "cwl/resources/icons.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/task.h"
@@ -11,6 +13,7 @@
 #include "platform/gui/eventpump.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
+#include "platform/gui/popupmenu.h"
 #include "platform/gui/twips.h"
 
 #include <QCalendarWidget>
@@ -36,12 +39,6 @@ namespace Store = store::AppFunctions;
 namespace {
 
 constexpr int EventPumpPasses = 4;
-
-std::function<void(QMenu*, const QPoint&)>& popupHandler()
-{
-    static std::function<void(QMenu*, const QPoint&)> handler;
-    return handler;
-}
 
 int entryTaskId(const QTreeWidgetItem* item)
 {
@@ -221,6 +218,8 @@ void frmMain::connectCommands()
     connect(mnuHide, &QAction::triggered, this, &QWidget::close);
     connect(mnuExit, &QAction::triggered, this, command(&frmMain::quit));
     connect(mnuAutoStart, &QAction::triggered, this, command(&frmMain::autoStartOptions));
+    connect(mnuShowHelp, &QAction::triggered, this, [this]() { platform::runCommand(this, help::ShowHelp); });
+    connect(mnuAbout, &QAction::triggered, this, [this]() { platform::runCommand(this, help::ShowAbout); });
 
     auto status = [this](const QString& word, bool keepSelection) {
         return [this, word, keepSelection]() {
@@ -349,18 +348,9 @@ void frmMain::SetPopUpMenuItems()
     }
 }
 
-void frmMain::setPopupHandler(std::function<void(QMenu*, const QPoint&)> handler)
-{
-    popupHandler() = std::move(handler);
-}
-
 void frmMain::openPopup(QMenu* menu)
 {
-    const QPoint at = tvwTasks->viewport()->mapToGlobal(QPoint(LastMouseX, LastMouseY));
-    if (popupHandler())
-        popupHandler()(menu, at);
-    else
-        menu->exec(at);
+    platform::popUpMenu(menu, tvwTasks->viewport()->mapToGlobal(QPoint(LastMouseX, LastMouseY)));
 }
 
 void frmMain::tvwTasks_MouseDown(Qt::MouseButton button, const QPoint& point)
@@ -444,9 +434,13 @@ void frmMain::cmdUpdate_Click()
 
 void frmMain::AddNewTask()
 {
-    frmNewTask dialog(*m_connection, DTPicker1->date(), this);
-    dialog.exec();
-    if (NewTaskID > 0)
+    const QPointer<frmMain> self(this);
+    {
+        frmNewTask dialog(*m_connection, DTPicker1->date(), this);
+        dialog.exec();
+    }
+    // "Quit" from the tray may have unloaded this window while the dialog was open.
+    if (self && NewTaskID > 0)
         ShowTasks(NewTaskID);
 }
 
@@ -479,16 +473,26 @@ void frmMain::deleteTask()
 
 void frmMain::chooseDueDate()
 {
-    frmNewDueDate dialog(*m_connection, this);
-    dialog.setTaskID(SelectedTaskID);
-    dialog.move(pos() + platform::twipsPoint(500, 500));
-    dialog.exec();
-    ShowTasks(SelectedTaskID);
+    const QPointer<frmMain> self(this);
+    {
+        frmNewDueDate dialog(*m_connection, this);
+        dialog.setTaskID(SelectedTaskID);
+        dialog.move(pos() + platform::twipsPoint(500, 500));
+        dialog.exec();
+    }
+    if (self)
+        ShowTasks(SelectedTaskID);
 }
 
 void frmMain::showPastDue()
 {
-    ShowTasks(SelectedTaskID);
+    const QPointer<frmMain> self(this);
+    {
+        frmPastDue list(*m_connection);
+        list.exec();
+    }
+    if (self)
+        ShowTasks(SelectedTaskID);
 }
 
 void frmMain::quit()

@@ -4,6 +4,7 @@
 #include "platform/core/clock.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
+#include "platform/gui/popupmenu.h"
 #include "tests/support/testdatabase.h"
 
 #include <QDateEdit>
@@ -81,7 +82,7 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        frmMain::setPopupHandler([this](QMenu* menu, const QPoint&) { m_openedMenu = menu; });
+        platform::setPopUpMenuHandler([this](QMenu* menu, const QPoint&) { m_openedMenu = menu; });
     }
 
     void init()
