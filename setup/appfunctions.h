@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace setup {
 
 // The routines Setup's pages share. They work on InstallerState::instance() and, like every installation
@@ -23,6 +25,27 @@ void CreateFolderTree(const QString& path);
 
 // Records one path: the first fills the list's empty first slot, every later one is appended.
 void AddInstalledItem(const QString& path, InstalledItems::Kind kind);
+
+// Makes one shortcut: a Desktop Entry file at shortcutPath (".desktop" is appended when the path does not end
+// in it) that starts targetPath with no arguments in workingFolder, with the description as its comment and
+// iconLocation as its icon. The window style has no counterpart here and is not written. True when saved.
+bool MakeShortcut(const QString& shortcutPath, const QString& description, const QString& targetPath,
+                  int windowStyle, const QString& iconLocation, const QString& workingFolder);
+
+// Writes CHOREWELL-InstallLog.txt into the installation folder, replacing any earlier one: line 1
+// "INSTALLPATH=" and the folder, then the installed files, the shortcuts and the folders, each group in the
+// list's order, every line ending in CR LF. Errors are ignored: a log that cannot be written is missing.
+void WriteInstallLog();
+
+// The log's path for an installation folder.
+QString installLogPath(const QString& installPath);
+
+// Deletes a file and ignores every error (missing file, no rights).
+void DeleteFileQuietly(const QString& path);
+
+// Ends Setup: closes every window and leaves the event loop. Tests replace it through setEndSetup.
+void EndSetup();
+void setEndSetup(std::function<void()> end);
 
 // Joins a folder and a name with one "/".
 QString joinPath(const QString& folder, const QString& name);

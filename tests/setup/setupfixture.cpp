@@ -48,3 +48,41 @@ double cpuMilliseconds()
 }
 
 } // namespace setuptest
+
+#include <QProcess>
+
+namespace setuptest {
+
+QString writeReportingProgram(const QString& path, const QString& logPath)
+{
+    QString quotedLog = logPath;
+    quotedLog.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    writeFile(path, QStringLiteral("#!/bin/sh\n{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '%1.part'\n"
+                                   "mv '%1.part' '%1'\n")
+                        .arg(quotedLog)
+                        .toUtf8());
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    return path;
+}
+
+int run(const QString& program, const QStringList& arguments, QString* output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted() || !process.waitForFinished(30000))
+        return -1;
+    if (output)
+        *output = QString::fromUtf8(process.readAll());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace setuptest

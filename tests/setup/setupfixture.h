@@ -20,3 +20,17 @@ QStringList readLines(const QString& path);
 double cpuMilliseconds();
 
 } // namespace setuptest
+
+namespace setuptest {
+
+// Writes an executable /bin/sh script that, when run, writes its working folder and then each argument as
+// lines to logPath (replacing it); returns its path.
+QString writeReportingProgram(const QString& path, const QString& logPath);
+
+// Runs a program with arguments and returns its exit code (-1 when it could not start); output in *output.
+int run(const QString& program, const QStringList& arguments, QString* output = nullptr);
+
+// The bytes of a file.
+QByteArray readAll(const QString& path);
+
+} // namespace setuptest
