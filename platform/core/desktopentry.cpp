@@ -1,9 +1,9 @@
-#include "setup/desktopentry.h"
+#include "platform/core/desktopentry.h"
 
 #include <QFile>
 #include <QSaveFile>
 
-namespace setup {
+namespace platform {
 
 QString DesktopEntry::escapeValue(const QString& value)
 {
@@ -91,4 +91,4 @@ bool DesktopEntry::save(const QString& path) const
     return true;
 }
 
-} // namespace setup
+} // namespace platform
