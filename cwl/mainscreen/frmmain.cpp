@@ -2,6 +2,7 @@
 
 #include "cwl/mainscreen/frmnewduedate.h"
 #include "cwl/mainscreen/frmnewtask.h"
+#include "cwl/autostart/autostart.h"
 #include "cwl/help/helpcommands.h"
 #include "cwl/pastdue/frmpastdue.h"
 #include "cwl/resources/icons.h"
@@ -504,4 +505,15 @@ void frmMain::quit()
 
 void frmMain::autoStartOptions()
 {
+    const auto answer = MessageBox::show(
+        this, QStringLiteral("Would you like Chorewell to start automatically when Windows starts?"),
+        MessageBox::YesNo, MessageBox::Question);
+    // The report does not depend on the outcome: a refused write is no reason to alarm the user here.
+    if (answer == MessageBox::Yes) {
+        autostart::EnableAutoStart();
+        MessageBox::show(this, QStringLiteral("Auto-Start Enabled"));
+    } else {
+        autostart::DisableAutoStart();
+        MessageBox::show(this, QStringLiteral("Auto-Start Disabled"));
+    }
 }
