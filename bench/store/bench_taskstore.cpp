@@ -1,7 +1,8 @@
-// The task store's hot paths on large databases: the day view's refresh, the past-due count, and taking a
-// number for a new task and storing it. Databases of 100,000 and 1,000,000 tasks over three years, with
+// The task store's hot paths on large databases: the day view's refresh, the past-due count, opening the
+// past-due list, and taking a number for a new task and storing it. Databases of 100,000 and 1,000,000 tasks over three years, with
 // 10,000 overdue open tasks and a day of 20 tasks to show.
 #include "cwl/mainscreen/frmmain.h"
+#include "cwl/pastdue/frmpastdue.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/schema.h"
 #include "cwl/store/taskconnection.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QTreeWidget>
 #include <QTreeWidget>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -108,8 +110,23 @@ void NewTask(benchmark::State& state)
     }
 }
 
+// Opening the past-due list: the window built and its 10,000 rows filled (not painted).
+void OpenPastDueList(benchmark::State& state)
+{
+    const Fixture& f = fixture(int(state.range(0)));
+    platform::Clock::setFixed(Today.startOfDay());
+    TaskConnection db(f.path);
+    int rows = 0;
+    for (auto _ : state) {
+        frmPastDue list(db);
+        rows = list.lstTasks->topLevelItemCount();
+    }
+    state.counters["rows"] = rows;
+}
+
 } // namespace
 
+BENCHMARK(OpenPastDueList)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowTasks)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CountPastDueTasks)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NewTask)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);

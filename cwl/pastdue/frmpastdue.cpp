@@ -92,15 +92,19 @@ void frmPastDue::ShowPastDue()
     lstTasks->clear();
     const QDate today = platform::Clock::today();
     const QLocale locale;
+    // Rows are added in one go: thousands of single insertions each notify the view.
+    QList<QTreeWidgetItem*> rows;
     for (const store::Task& task : Store::PastDueTasks(m_connection)) {
-        auto* row = new QTreeWidgetItem(lstTasks);
+        auto* row = new QTreeWidgetItem;
         row->setText(DueDate, locale.toString(task.date, QLocale::ShortFormat));
         row->setData(DueDate, Qt::UserRole, task.id);
         row->setText(DaysLate, QString::number(task.date.daysTo(today)));
         row->setText(Title, task.title);
         row->setText(Description, task.description);
         row->setText(Status, task.status);
+        rows.append(row);
     }
+    lstTasks->addTopLevelItems(rows);
 }
 
 void frmPastDue::lstTasks_MouseDown(Qt::MouseButton button, const QPoint& point)
