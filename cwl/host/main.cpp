@@ -4,11 +4,13 @@
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
 
+#include "platform/gui/guardedapplication.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    platform::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Chorewell"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(resources::dayPlannerIcon());
