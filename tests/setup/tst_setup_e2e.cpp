@@ -19,7 +19,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 using setup::InstallerState;
 namespace AppFunctions = setup::AppFunctions;
@@ -105,6 +107,20 @@ void tst_SetupEndToEnd::install()
 
     auto* page = new setup::frmThird;
     page->setAttribute(Qt::WA_DeleteOnClose);
+    // Pictures of the progress page and of the completion message, to look at.
+    const QString shots = QCoreApplication::applicationDirPath() + "/tst_setup_e2e-";
+    connect(page, &setup::frmThird::percentChanged, this, [&](int percent) {
+        if (percent == 50)
+            QGuiApplication::primaryScreen()->grabWindow(0).save(shots + "progress.png");
+    });
+    QTimer messageWatcher;
+    connect(&messageWatcher, &QTimer::timeout, this, [&] {
+        if (QApplication::activeModalWidget() && QApplication::activeModalWidget()->isVisible()) {
+            messageWatcher.stop();
+            QTimer::singleShot(300, this, [&] { QGuiApplication::primaryScreen()->grabWindow(0).save(shots + "message.png"); });
+        }
+    });
+    messageWatcher.start(20);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
     page->StartInstall();
