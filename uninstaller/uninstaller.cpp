@@ -119,7 +119,7 @@ Uninstaller::Result Uninstaller::run(QWidget* parent)
                 entries.append({line, File});
         } else if (line.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive)) {
             if (!info.exists() && !info.isSymLink()) {
-                shortcutFolders.append(info.path()); // removed before: its folder may still be left
+                continue; // removed before
             } else if (startsThisInstallation(line, QStringLiteral("Desktop Entry"))) {
                 entries.append({line, Shortcut});
                 shortcutFolders.append(info.path());
@@ -130,8 +130,8 @@ Uninstaller::Result Uninstaller::run(QWidget* parent)
             candidates.append(line);
         }
     }
-    // A folder outside the installation is removed only when it holds (or held) the installation or one of
-    // its shortcuts, and never the home folder or one above it.
+    // A folder outside the installation is removed only when it holds the installation or one of its
+    // shortcuts (checked above), and never the home folder or one above it.
     const QString home = QDir::cleanPath(QDir::homePath());
     shortcutFolders.append(m_installFolder);
     for (const QString& folder : candidates) {
