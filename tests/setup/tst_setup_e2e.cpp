@@ -117,7 +117,8 @@ void tst_SetupEndToEnd::install()
     connect(&messageWatcher, &QTimer::timeout, this, [&] {
         if (QApplication::activeModalWidget() && QApplication::activeModalWidget()->isVisible()) {
             messageWatcher.stop();
-            QTimer::singleShot(300, this, [&] { QGuiApplication::primaryScreen()->grabWindow(0).save(shots + "message.png"); });
+            QTimer::singleShot(300, this,
+                               [&] { QGuiApplication::primaryScreen()->grabWindow(0).save(shots + "message.png"); });
         }
     });
     messageWatcher.start(20);
@@ -126,7 +127,7 @@ void tst_SetupEndToEnd::install()
     page->StartInstall();
     QVERIFY(ended);
 
-    for (const char* name : {"Chorewell", "CWL", "ZerUduvozo.ico", "ChorewellUninstaller", "Skull.ico", "Chorewell.mdb"}) {
+    for (const QString& name : setuptest::ProgramFiles) {
         const bool inPackage = QFileInfo::exists(state.SupportFolder + "/" + name);
         QCOMPARE(QFileInfo::exists(installPath() + "/" + name), inPackage);
     }
@@ -147,8 +148,8 @@ void tst_SetupEndToEnd::mainScreen()
     if (!QFileInfo::exists(PackageDir + "/Support/CWL") || !QFileInfo::exists(PackageDir + "/Support/Chorewell"))
         QSKIP("CWL and the launcher are not in the package yet (their targets do not exist in this build)");
     // CWL registered itself with the session bus when Setup started it on its own...
-    const QString service =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/dbus-1/services/com.vantrey.CWL.service";
+    const QString service = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                            "/dbus-1/services/com.vantrey.CWL.service";
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(service), 10000);
     QVERIFY(QString::fromUtf8(setuptest::readAll(service)).contains(installPath() + "/CWL"));
     // ...and the launcher Setup started last brought up the main screen through it.

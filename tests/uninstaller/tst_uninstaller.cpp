@@ -70,8 +70,8 @@ void tst_Uninstaller::install()
     InstallerState& state = InstallerState::instance();
     state.FileSystem = std::make_shared<platform::FileSystem>();
     state.SupportFolder = path("package/Support");
-    for (const char* name : {"Chorewell", "CWL", "ZerUduvozo.ico", "ChorewellUninstaller", "Skull.ico", "Chorewell.mdb"})
-        setuptest::writeFile(state.SupportFolder + "/" + name, name);
+    for (const QString& name : setuptest::ProgramFiles)
+        setuptest::writeFile(state.SupportFolder + "/" + name, name.toUtf8());
     state.ProgramsFolder = path("home/.local/share/applications");
     state.DesktopFolder = path("home/Desktop");
     QVERIFY(QDir().mkpath(path("home/.local/share")));
@@ -103,7 +103,8 @@ uninstall::Uninstaller::Result tst_Uninstaller::uninstallNow()
 QStringList tst_Uninstaller::allFiles() const
 {
     QStringList files;
-    QDirIterator it(m_dir->path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(m_dir->path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         files.append(QDir(m_dir->path()).relativeFilePath(it.next()));
     files.sort();
@@ -192,7 +193,8 @@ void tst_Uninstaller::refusedLines()
     line.replace("@", m_dir->path());
     setuptest::writeFile(path("outside/data.txt"), "keep");
     QVERIFY(QDir().mkpath(path("outside/empty")));
-    setuptest::writeFile(path("home/Desktop/Other.desktop"), "[Desktop Entry]\nType=Application\nName=O\nExec=/usr/bin/true\n");
+    setuptest::writeFile(path("home/Desktop/Other.desktop"),
+                         "[Desktop Entry]\nType=Application\nName=O\nExec=/usr/bin/true\n");
     appendToLog(line);
 
     MessageBox::setNextAnswer(MessageBox::Yes);
@@ -248,7 +250,8 @@ void tst_Uninstaller::splitExec_data()
     QTest::addColumn<QString>("exec");
     QTest::addColumn<QStringList>("words");
     QTest::newRow("plain") << "/opt/a/CWL" << QStringList{"/opt/a/CWL"};
-    QTest::newRow("quoted") << R"("/a b/\"q\" \$x \`y\` \\z/CWL" arg)" << QStringList{R"(/a b/"q" $x `y` \z/CWL)", "arg"};
+    QTest::newRow("quoted") << R"("/a b/\"q\" \$x \`y\` \\z/CWL" arg)"
+                            << QStringList{R"(/a b/"q" $x `y` \z/CWL)", "arg"};
     QTest::newRow("percent") << "/usr/bin/env \"/a/50%% b/CWL\"" << QStringList{"/usr/bin/env", "/a/50% b/CWL"};
     QTest::newRow("single quotes") << "'/a b/CWL'" << QStringList{"/a b/CWL"};
     QTest::newRow("broken quote") << "\"/a b/CWL" << QStringList{};
