@@ -30,6 +30,7 @@ private slots:
     void foreignLogRefusedWhole_data();
     void foreignLogRefusedWhole();
     void otherInstallationsRegistrationKept();
+    void serviceFileOfAwkwardFolder();
     void splitExec_data();
     void splitExec();
 
@@ -243,6 +244,29 @@ void tst_Uninstaller::otherInstallationsRegistrationKept()
     QVERIFY(QFileInfo::exists(service));
     QVERIFY(!QFileInfo::exists(path("home/.config/autostart/Chorewell.desktop")));
     QVERIFY(!QFileInfo::exists(inst()));
+}
+
+// CWL writes its service file with the path in single quotes, a quote inside as '\''; a backslash stays as
+// it is (service files have no escapes).
+void tst_Uninstaller::serviceFileOfAwkwardFolder()
+{
+    const QString folder = path("odd/it's a \\s $x");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::rename(inst(), folder + "/Chorewell"));
+    QString log = QString::fromUtf8(setuptest::readAll(folder + "/Chorewell/CHOREWELL-InstallLog.txt"));
+    log.replace(inst(), folder + "/Chorewell");
+    setuptest::writeFile(folder + "/Chorewell/CHOREWELL-InstallLog.txt", log.toUtf8());
+    QString quoted = folder + "/Chorewell/CWL";
+    quoted.replace("'", "'\\''");
+    const QString service = path("home/.local/share/dbus-1/services/com.vantrey.CWL.service");
+    setuptest::writeFile(service, "[D-BUS Service]\nName=com.vantrey.CWL\nExec='" + quoted.toUtf8() + "'\n");
+
+    MessageBox::setNextAnswer(MessageBox::Yes);
+    uninstall::Uninstaller uninstaller(folder + "/Chorewell", path("home/.local/share"), path("home/.config"));
+    const uninstall::Uninstaller::Result result = uninstaller.run();
+    QVERIFY(result.logFound);
+    QVERIFY(!QFileInfo::exists(service));
+    QVERIFY(!QFileInfo::exists(folder + "/Chorewell"));
 }
 
 void tst_Uninstaller::splitExec_data()
