@@ -71,6 +71,7 @@ frmBrowseFolders::frmBrowseFolders(frmSecond* owner)
     cmdAccept = new QPushButton(QStringLiteral("Accept"), this);
     cmdAccept->setObjectName(QStringLiteral("cmdAccept"));
     place(cmdAccept, 3840, 3360, 1095, 375);
+    cmdAccept->setDefault(true);
 
     mnuPopUp = new QMenu(QStringLiteral("PopUp"), this);
     mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));

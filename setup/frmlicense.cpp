@@ -4,6 +4,7 @@
 #include "platform/gui/formregistry.h"
 #include "platform/gui/twips.h"
 #include "setup/frmfirst.h"
+#include "setup/wrappingradiobutton.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -67,7 +68,9 @@ frmLicense::frmLicense(QWidget* parent)
     // The coloured band behind the acceptance box reaches a little further left than the box itself.
     QPalette band = palette();
     band.setColor(QPalette::Window, band.color(QPalette::ToolTipBase));
+    band.setColor(QPalette::Button, band.color(QPalette::ToolTipBase));
     band.setColor(QPalette::WindowText, band.color(QPalette::ToolTipText));
+    band.setColor(QPalette::ButtonText, band.color(QPalette::ToolTipText));
     lblCheckLeft = new QLabel(this);
     lblCheckLeft->setObjectName(QStringLiteral("lblCheckLeft"));
     lblCheckLeft->setAutoFillBackground(true);
@@ -80,6 +83,7 @@ frmLicense::frmLicense(QWidget* parent)
     chkAccept->setPalette(band);
     chkAccept->setFont(boldFont(font(), 8.25));
     place(chkAccept, 4560, 7800, 5535, 495);
+    widenToFit(chkAccept);
 
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));

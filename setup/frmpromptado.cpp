@@ -4,6 +4,7 @@
 #include "platform/gui/messagebox.h"
 #include "platform/gui/twips.h"
 #include "setup/appfunctions.h"
+#include "setup/wrappingradiobutton.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -58,6 +59,7 @@ frmPromptADO::frmPromptADO(QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(boldFont(font(), 13.5));
     Label1->setGeometry(QRect(twipsPoint(600, 120), twipsSize(4215, 495)));
+    widenToFit(Label1);
 
     Label2 = new QLabel(QStringLiteral("In order for this program to function correctly, your computer must have "
                                        "Microsoft MDAC 2.5 or higher installed.  This is a free component available "
@@ -73,10 +75,10 @@ frmPromptADO::frmPromptADO(QWidget* parent)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(QRect(twipsPoint(240, 1920), twipsSize(5175, 1815)));
     const auto option = [this](const char* name, const QString& text, int top) {
-        auto* button = new QRadioButton(text, Frame1);
+        auto* button = new WrappingRadioButton(text, Frame1);
         button->setObjectName(QLatin1String(name));
-        button->move(twipsPoint(480, top));
-        button->resize(twipsSize(5175 - 480 - 120, 0).width(), button->sizeHint().height());
+        const int width = twipsSize(5175 - 480 - 120, 0).width();
+        button->setGeometry(QRect(twipsPoint(480, top), QSize(width, button->heightForWidth(width))));
         return button;
     };
     optInstall = option("optInstall", QStringLiteral("Install MDAC 2.5   (Recommended)"), 360);

@@ -88,8 +88,10 @@ bool frmTestADO::event(QEvent* event)
 void frmTestADO::Form_Activate()
 {
     // Acts on the first activation only; later ones are ignored.
-    if (Activated || m_finishing)
+    if (Activated || m_activating || m_finishing)
         return;
+    // Events run below; an activation arriving meanwhile must not start a second test.
+    m_activating = true;
     try {
         platform::pumpEvents(2);
         Activated = true;
@@ -107,9 +109,11 @@ void frmTestADO::Form_Activate()
         // Not waited for; a program that does not start only means no report comes.
         m_test->start();
         Timer1->start();
+        m_activating = false;
     } catch (const std::exception& error) {
         qWarning() << "Setup: the data-access check could not start:" << error.what();
         Timer1->start();
+        m_activating = false;
     }
 }
 

@@ -48,6 +48,7 @@ private:
 
     QProcess* m_test = nullptr;
     CheckWindowCaption* m_caption = nullptr;
+    bool m_activating = false;
     bool m_finishing = false;
     bool m_endedSetup = false;
 };
