@@ -78,6 +78,7 @@ private slots:
     void cleanup();
     void installFromLicenceToMainScreen();
     void missingDriverEndsAtPrompt();
+    void realSetupCancelledOnLicence();
 
 private:
     void grab(const QString& name);
@@ -316,6 +317,50 @@ void tst_WizardEndToEnd::missingDriverEndsAtPrompt()
         QVERIFY(intruder.exitCode() != 0);
         QVERIFY2(intruder.readAllStandardError().contains("AccessDenied"), "the foreign call was not refused");
     }
+}
+
+void tst_WizardEndToEnd::realSetupCancelledOnLicence()
+{
+    const QString xdotool = QStandardPaths::findExecutable("xdotool");
+    if (xdotool.isEmpty())
+        QSKIP("needs xdotool to click in the Setup program's window");
+    const QString package = home() + "/package-cancel";
+    QVERIFY(copyPackage(package));
+    const auto contents = [&] {
+        QStringList all;
+        QDirIterator it(package, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            all.append(it.next());
+        all.sort();
+        return all;
+    };
+    const QStringList before = contents();
+    const QStringList homeBefore = QDir(home()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    // Where Cancel sits on this screen, by the page's own rules.
+    QPoint cancelAt;
+    {
+        setup::frmLicense sample;
+        cancelAt = sample.cmdCancel->geometry().center();
+    }
+    QProcess setupProgram;
+    setupProgram.setProcessChannelMode(QProcess::ForwardedChannels);
+    setupProgram.start(package + "/Setup", QStringList());
+    QVERIFY(setupProgram.waitForStarted());
+    const auto licenceWindows = [&] {
+        QProcess search;
+        search.start(xdotool, {"search", "--onlyvisible", "--name", "^End-User License$"});
+        search.waitForFinished(5000);
+        return QString::fromUtf8(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!licenceWindows().isEmpty(), 10000);
+    QProcess::execute(xdotool, {"mousemove", QString::number(cancelAt.x()), QString::number(cancelAt.y()), "click", "1"});
+    QVERIFY(setupProgram.waitForFinished(10000));
+    QCOMPARE(setupProgram.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(setupProgram.exitCode(), 0);
+    // Nothing written: not the rights test, not a folder.
+    QCOMPARE(contents(), before);
+    QCOMPARE(QDir(home()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), homeBefore);
 }
 
 int main(int argc, char* argv[])
