@@ -61,6 +61,8 @@ frmLicense::frmLicense(QWidget* parent)
     txtLicense = new QPlainTextEdit(this);
     txtLicense->setObjectName(QStringLiteral("txtLicense"));
     txtLicense->setReadOnly(true);
+    // Read-only, but the keys still move through the text.
+    txtLicense->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtLicense->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtLicense->setFont(boldFont(font(), 9.75));
     place(txtLicense, 120, 600, 9615, 5895);
@@ -111,17 +113,44 @@ void frmLicense::Form_Load()
 {
     try {
         setCursor(Qt::WaitCursor);
-        // The page covers the screen, all but a sliver at the bottom.
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->geometry();
-            move(0, 0);
-            setFixedSize(area.width(), area.height() - twipsToPixels(20));
-        }
-        Form_Resize();
+        move(0, 0);
+        fitToScreen();
         txtLicense->setPlainText(agreementText());
         unsetCursor();
     } catch (const std::exception& error) {
         qWarning() << "Setup: the licence page did not load fully:" << error.what();
+    }
+}
+
+void frmLicense::fitToScreen()
+{
+    // The page, frame and all, covers the screen but a sliver at the bottom. The frame's size is known only
+    // once the window is on screen, so this runs again when it shows and when the frame arrives.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize wanted = QSize(area.width(), area.height() - twipsToPixels(20)) - frame;
+    if (size() != wanted || minimumSize() != wanted)
+        setFixedSize(wanted);
+    if (frameGeometry().topLeft() != QPoint(0, 0))
+        move(0, 0);
+    Form_Resize();
+}
+
+void frmLicense::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    fitToScreen();
+}
+
+void frmLicense::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (isVisible() && frameGeometry().size() - size() != m_frame) {
+        m_frame = frameGeometry().size() - size();
+        fitToScreen();
     }
 }
 

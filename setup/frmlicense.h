@@ -31,13 +31,18 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void Form_Load();
     void Form_Resize();
+    void fitToScreen();
     void chkAccept_Click();
     void cmdContinue_Click();
     void cmdCancel_Click();
+
+    QSize m_frame;
 };
 
 } // namespace setup
