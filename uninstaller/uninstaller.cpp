@@ -15,7 +15,7 @@ namespace {
 
 const QString LogName = QStringLiteral("CHOREWELL-InstallLog.txt");
 const QString DatabaseName = QStringLiteral("Chorewell.mdb");
-const QString ProgramName = QStringLiteral("CWL");
+const QString UninstallerName = QStringLiteral("ChorewellUninstaller");
 
 // An absolute path written the one plain way: no "." or ".." parts, no doubled or trailing "/", no control
 // characters, not the root.
@@ -119,7 +119,7 @@ Uninstaller::Result Uninstaller::run(QWidget* parent)
                 entries.append({line, File});
         } else if (line.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive)) {
             if (!info.exists() && !info.isSymLink()) {
-                shortcutFolders.append(info.path()); // removed before: its folder may still be left
+                continue; // removed before
             } else if (startsThisInstallation(line, QStringLiteral("Desktop Entry"))) {
                 entries.append({line, Shortcut});
                 shortcutFolders.append(info.path());
@@ -130,9 +130,10 @@ Uninstaller::Result Uninstaller::run(QWidget* parent)
             candidates.append(line);
         }
     }
-    // A folder outside the installation is removed only when it holds (or held) one of its shortcuts,
-    // and never the home folder or one above it.
+    // A folder outside the installation is removed only when it holds the installation or one of its
+    // shortcuts (checked above), and never the home folder or one above it.
     const QString home = QDir::cleanPath(QDir::homePath());
+    shortcutFolders.append(m_installFolder);
     for (const QString& folder : candidates) {
         const bool holdsShortcut = std::any_of(shortcutFolders.begin(), shortcutFolders.end(),
                                                [&](const QString& f) { return isAncestorOrSelf(folder, f); });
@@ -146,8 +147,10 @@ Uninstaller::Result Uninstaller::run(QWidget* parent)
         if (entry.kind == Shortcut)
             remove(entry.path, result);
     }
+    // The uninstaller itself goes last, with the log, and only when nothing is left for it to do.
+    const QString self = m_installFolder + QLatin1Char('/') + UninstallerName;
     for (const Entry& entry : entries) {
-        if (entry.kind == File)
+        if (entry.kind == File && entry.path != self)
             remove(entry.path, result);
     }
 
@@ -175,9 +178,12 @@ Uninstaller::Result Uninstaller::run(QWidget* parent)
         databaseLeft = QFileInfo::exists(entry.path);
         result.databaseKept = databaseLeft;
     }
-    // The log stays with a kept database, so the uninstaller can still be run later.
-    if (!databaseLeft)
+    // A kept database keeps the log and the uninstaller beside it, so the user can still remove it later.
+    if (!databaseLeft) {
+        if (std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.path == self; }))
+            remove(self, result);
         remove(logPath, result);
+    }
 
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return depth(a.path) > depth(b.path); });
@@ -187,7 +193,8 @@ Uninstaller::Result Uninstaller::run(QWidget* parent)
     }
 
     result.message = result.databaseKept
-                         ? QStringLiteral("Chorewell has been removed. Your task database was kept in %1.")
+                         ? QStringLiteral("Chorewell has been removed. Your task database was kept in %1; run the "
+                                          "uninstaller there to remove it later.")
                                .arg(m_installFolder)
                          : QStringLiteral("Chorewell has been removed.");
     if (!result.refused.isEmpty())

@@ -144,7 +144,8 @@ void tst_Uninstaller::removesAllButDatabaseOnNoThenAllOnYes()
     QCOMPARE(MessageBox::history().first().buttons, MessageBox::YesNo);
     QVERIFY(MessageBox::history().first().text.contains(inst() + "/Chorewell.mdb"));
     QStringList expected = packageAndHome + packageFiles;
-    expected << "inst/Chorewell" << "inst/Chorewell/Chorewell.mdb" << "inst/Chorewell/CHOREWELL-InstallLog.txt";
+    expected << "inst/Chorewell" << "inst/Chorewell/Chorewell.mdb" << "inst/Chorewell/CHOREWELL-InstallLog.txt"
+             << "inst/Chorewell/ChorewellUninstaller";
     expected.sort();
     QCOMPARE(allFiles(), expected);
     QCOMPARE(setuptest::readAll(inst() + "/Chorewell.mdb"), QByteArray("Chorewell.mdb"));
