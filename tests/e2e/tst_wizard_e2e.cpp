@@ -165,14 +165,25 @@ void tst_WizardEndToEnd::installFromLicenceToMainScreen()
 
     // The check window while the real test program runs: it retitles the window over the bus.
     QString captionSeen;
-    QTimer::singleShot(2500, this, [&] {
-        if (auto* check = loaded<setup::frmTestADO>("frmTestADO")) {
+    bool promptCame = false;
+    QTimer watcher;
+    watcher.setInterval(20);
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        auto* check = loaded<setup::frmTestADO>("frmTestADO");
+        if (check && captionSeen.isEmpty() && check->windowTitle().contains("SUCCESS")) {
             captionSeen = check->windowTitle();
             grab("3-adotest");
         }
+        if (auto* prompt = qobject_cast<setup::frmPromptADO*>(QApplication::activeModalWidget())) {
+            promptCame = true; // no report in time: go on, and fail below
+            prompt->close();
+        }
     });
+    watcher.start();
     QTest::mouseClick(welcome->cmdContinue, Qt::LeftButton);
-    QVERIFY2(captionSeen.toUpper().contains("SUCCESS"), qPrintable(captionSeen));
+    watcher.stop();
+    QVERIFY(!promptCame);
+    QVERIFY2(captionSeen == "ADO Test: SUCCESS", qPrintable(captionSeen));
     QVERIFY(!m_ended);
     QVERIFY(!FormRegistry::instance().isLoaded("frmPromptADO"));
 
@@ -283,18 +294,24 @@ void tst_WizardEndToEnd::missingDriverEndsAtPrompt()
 
     // Meanwhile another program on the bus tries to pass the check for it: refused.
     QProcess intruder;
+    bool intruderStarted = false;
     QString promptSeen;
     bool welcomeHidden = false;
-    QTimer::singleShot(300, this, [&] {
-        intruder.start(QStringLiteral("gdbus"),
-                       {"call", "--session", "--dest", setup::checkwindow::Service, "--object-path",
-                        setup::checkwindow::Path, "--method",
-                        setup::checkwindow::Interface + "." + setup::checkwindow::Method, "ADO Test",
-                        "ADO Test: SUCCESS"});
-    });
-    QTimer::singleShot(4500, this, [&] {
-        auto* prompt = loaded<setup::frmPromptADO>("frmPromptADO");
-        if (!prompt)
+    QTimer watcher;
+    watcher.setInterval(20);
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        auto* check = loaded<setup::frmTestADO>("frmTestADO");
+        if (check && check->Activated && !intruderStarted &&
+            QDBusConnection::sessionBus().interface()->isServiceRegistered(setup::checkwindow::Service).value()) {
+            intruderStarted = true;
+            intruder.start(QStringLiteral("gdbus"),
+                           {"call", "--session", "--dest", setup::checkwindow::Service, "--object-path",
+                            setup::checkwindow::Path, "--method",
+                            setup::checkwindow::Interface + "." + setup::checkwindow::Method, "ADO Test",
+                            "ADO Test: SUCCESS"});
+        }
+        auto* prompt = qobject_cast<setup::frmPromptADO*>(QApplication::activeModalWidget());
+        if (!prompt || !promptSeen.isEmpty())
             return;
         promptSeen = prompt->windowTitle();
         welcomeHidden = !welcome->isVisible();
@@ -304,7 +321,9 @@ void tst_WizardEndToEnd::missingDriverEndsAtPrompt()
         MessageBox::setNextAnswer(MessageBox::Yes);
         QTest::mouseClick(prompt->cmdContinue, Qt::LeftButton);
     });
+    watcher.start();
     QTest::mouseClick(welcome->cmdContinue, Qt::LeftButton);
+    watcher.stop();
     QCOMPARE(promptSeen, QStringLiteral("Installation"));
     QVERIFY(welcomeHidden);
     QVERIFY(m_ended);
@@ -312,11 +331,12 @@ void tst_WizardEndToEnd::missingDriverEndsAtPrompt()
     QCOMPARE(MessageBox::history().first().text, QStringLiteral("Are you sure you want to abort the entire installation?"));
     QVERIFY(!FormRegistry::instance().isLoaded("frmSecond"));
 
-    if (intruder.state() != QProcess::NotRunning || intruder.error() != QProcess::FailedToStart) {
-        QTRY_VERIFY(intruder.state() == QProcess::NotRunning);
-        QVERIFY(intruder.exitCode() != 0);
-        QVERIFY2(intruder.readAllStandardError().contains("AccessDenied"), "the foreign call was not refused");
-    }
+    if (intruder.error() == QProcess::FailedToStart)
+        QSKIP("needs gdbus to call in as a foreign program");
+    QTRY_VERIFY(intruder.state() == QProcess::NotRunning);
+    QVERIFY(intruder.exitCode() != 0);
+    const QByteArray refusal = intruder.readAllStandardError();
+    QVERIFY2(refusal.contains("AccessDenied"), refusal.constData());
 }
 
 void tst_WizardEndToEnd::realSetupCancelledOnLicence()
