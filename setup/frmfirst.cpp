@@ -156,7 +156,9 @@ bool frmFirst::EnsureFileSystemObject()
     if (state.FileSystem)
         return true;
     platform::MessageBox::show(nullptr, QStringLiteral("Unable to register required file.") + QStringLiteral("\n") +
-                                            QStringLiteral("(") + state.SystemFolder + QStringLiteral(")"));
+                                            QStringLiteral("(") +
+                                            AppFunctions::joinPath(state.SystemFolder, QStringLiteral("scrrun.dll")) +
+                                            QStringLiteral(")"));
     AppFunctions::EndSetup();
     return false;
 }
