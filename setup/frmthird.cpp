@@ -210,8 +210,8 @@ void frmThird::FormatAndCreateIcon(const QString& m_TargetFolder, const QString&
     AppFunctions::CreateFolderTree(m_TargetFolder);
     const QString shortcutPath = AppFunctions::joinPath(m_TargetFolder, m_LinkName);
     ignoringErrors("shortcut", [&] {
-        AppFunctions::MakeShortcut(shortcutPath, m_Description, AppFunctions::joinPath(installPath, m_SourceFileName), 1,
-                                   AppFunctions::joinPath(installPath, m_IconName), installPath);
+        AppFunctions::MakeShortcut(shortcutPath, m_Description, AppFunctions::joinPath(installPath, m_SourceFileName),
+                                   1, AppFunctions::joinPath(installPath, m_IconName), installPath);
     });
     // Recorded also when the shortcut could not be made.
     AppFunctions::AddInstalledItem(shortcutPath, InstalledItems::Shortcut);

@@ -35,7 +35,7 @@ QString unescapeValue(const QString& value)
 
 } // namespace
 
-QString readKey(const QString& filePath, const QString& groupName, const QString& key)
+QString readKey(const QString& filePath, const QString& groupName, const QString& key, bool unescape)
 {
     QFile file(filePath);
     if (file.size() > 1024 * 1024 || !file.open(QIODevice::ReadOnly))
@@ -54,7 +54,7 @@ QString readKey(const QString& filePath, const QString& groupName, const QString
             continue;
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq > 0 && line.left(eq).trimmed() == key)
-            return unescapeValue(line.mid(eq + 1).trimmed());
+            return unescape ? unescapeValue(line.mid(eq + 1).trimmed()) : line.mid(eq + 1).trimmed();
     }
     return {};
 }

@@ -9,9 +9,10 @@ namespace uninstall {
 // program of it: the Exec key of a Desktop Entry and of a D-Bus service file.
 namespace CommandLine {
 
-// The value of key in the [groupName] group of a Desktop-Entry-style file, with string escapes undone;
-// empty when the file, group or key is missing.
-QString readKey(const QString& filePath, const QString& groupName, const QString& key);
+// The value of key in the [groupName] group of a Desktop-Entry-style file; empty when the file, group or key
+// is missing. Desktop Entry string escapes (\s, \n, \\ ...) are undone when unescape is set; a D-Bus
+// service file has none.
+QString readKey(const QString& filePath, const QString& groupName, const QString& key, bool unescape = true);
 
 // Splits an Exec value (escapes already undone) into words by the Desktop Entry quoting rules: double
 // quotes with \", \`, \$, \\ inside, and "%%" for "%". Also reads single quotes and bare backslashes, as

@@ -53,7 +53,9 @@ bool Uninstaller::startsThisInstallation(const QString& entryFile, const QString
     const QFileInfo info(entryFile);
     if (!info.isFile() || info.isSymLink())
         return false;
-    const QString program = CommandLine::programOf(CommandLine::readKey(entryFile, group, QStringLiteral("Exec")));
+    const bool desktopEntry = group == QLatin1String("Desktop Entry");
+    const QString program =
+        CommandLine::programOf(CommandLine::readKey(entryFile, group, QStringLiteral("Exec"), desktopEntry));
     return !program.isEmpty() && QDir::cleanPath(program) == program && isInside(program);
 }
 

@@ -11,11 +11,12 @@ namespace uninstall {
 
 // Removes an installation of Chorewell by its install log "CHOREWELL-InstallLog.txt": the shortcuts, the
 // files, then the folders (deepest first, each only when empty), and CWL's D-Bus service file and log-on
-// entry when they start this installation's CWL. The task database is removed only when the user says
-// Yes; a kept database keeps the log and the uninstaller beside it, so it can be run again. Nothing is removed that the log does not name, and a log line is refused when it points outside the
-// installation: a file must lie in the installation folder, a shortcut must start a program of it, and a
-// folder must be the installation folder, lie in it, or hold one of its shortcuts. Running it again
-// does no harm.
+// entry when they start this installation's CWL. The task database is removed only when the user says Yes;
+// a kept database keeps the log and the uninstaller beside it, so it can be run again later. Nothing is
+// removed that the log does not name, and a log line is refused when it points outside the installation:
+// a file must lie in the installation folder, a shortcut must start a program of it, and a folder must be
+// the installation folder, lie in it, or hold it or one of its shortcuts (never the home folder or one
+// above it). Running it again does no harm.
 class Uninstaller {
 public:
     struct Result {

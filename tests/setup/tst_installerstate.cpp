@@ -74,7 +74,8 @@ void tst_InstallerState::createFolderTree_data()
                                    << QStringList{"Program Files/Chorewell"};
     QTest::newRow("all exists") << QStringList{"Apps", "Apps/Chorewell"} << "Apps/Chorewell" << QStringList{};
     QTest::newRow("doubled and trailing separators") << QStringList{"a"} << "a//b/" << QStringList{"a/b"};
-    QTest::newRow("full stops and spaces") << QStringList{} << ".local/my apps" << QStringList{".local", ".local/my apps"};
+    QTest::newRow("full stops and spaces") << QStringList{} << ".local/my apps"
+                                           << QStringList{".local", ".local/my apps"};
 }
 
 void tst_InstallerState::createFolderTree()
@@ -106,7 +107,10 @@ void tst_InstallerState::createFolderTreeRecordsFailedLevels()
     class RefusingFileSystem : public platform::FileSystem {
     public:
         bool refuse = true;
-        bool CreateFolder(const QString& folder) override { return !refuse && platform::FileSystem::CreateFolder(folder); }
+        bool CreateFolder(const QString& folder) override
+        {
+            return !refuse && platform::FileSystem::CreateFolder(folder);
+        }
     };
     auto fs = std::make_shared<RefusingFileSystem>();
     InstallerState::instance().FileSystem = fs;

@@ -37,8 +37,7 @@ public:
     bool CopyFile(const QString&, const QString&) override { return false; }
 };
 
-const QStringList ProgramFiles{"Chorewell", "CWL", "ZerUduvozo.ico", "ChorewellUninstaller", "Skull.ico",
-                               "Chorewell.mdb"};
+using setuptest::ProgramFiles;
 
 } // namespace
 

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using setup::InstallerState;
 namespace AppFunctions = setup::AppFunctions;
 
@@ -44,8 +46,8 @@ private slots:
 
 private:
     QString installPath() const;
-    // Runs the installed uninstaller and answers its database question (if asked) and its closing message.
-    void runUninstaller(const char* databaseAnswer, QString* said);
+    // Answers the uninstaller's message boxes with these keys, one box after the other.
+    void answerUninstaller(const QStringList& keys, const std::function<bool()>& ended);
     QStringList windowsNamed(const QString& pattern) const;
     QStringList filesUnder(const QString& folder) const;
 
@@ -117,7 +119,8 @@ void tst_SetupEndToEnd::install()
     connect(&messageWatcher, &QTimer::timeout, this, [&] {
         if (QApplication::activeModalWidget() && QApplication::activeModalWidget()->isVisible()) {
             messageWatcher.stop();
-            QTimer::singleShot(300, this, [&] { QGuiApplication::primaryScreen()->grabWindow(0).save(shots + "message.png"); });
+            QTimer::singleShot(300, this,
+                               [&] { QGuiApplication::primaryScreen()->grabWindow(0).save(shots + "message.png"); });
         }
     });
     messageWatcher.start(20);
@@ -126,7 +129,7 @@ void tst_SetupEndToEnd::install()
     page->StartInstall();
     QVERIFY(ended);
 
-    for (const char* name : {"Chorewell", "CWL", "ZerUduvozo.ico", "ChorewellUninstaller", "Skull.ico", "Chorewell.mdb"}) {
+    for (const QString& name : setuptest::ProgramFiles) {
         const bool inPackage = QFileInfo::exists(state.SupportFolder + "/" + name);
         QCOMPARE(QFileInfo::exists(installPath() + "/" + name), inPackage);
     }
@@ -147,8 +150,8 @@ void tst_SetupEndToEnd::mainScreen()
     if (!QFileInfo::exists(PackageDir + "/Support/CWL") || !QFileInfo::exists(PackageDir + "/Support/Chorewell"))
         QSKIP("CWL and the launcher are not in the package yet (their targets do not exist in this build)");
     // CWL registered itself with the session bus when Setup started it on its own...
-    const QString service =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/dbus-1/services/com.vantrey.CWL.service";
+    const QString service = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                            "/dbus-1/services/com.vantrey.CWL.service";
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(service), 10000);
     QVERIFY(QString::fromUtf8(setuptest::readAll(service)).contains(installPath() + "/CWL"));
     // ...and the launcher Setup started last brought up the main screen through it.
@@ -161,30 +164,19 @@ void tst_SetupEndToEnd::mainScreen()
         setuptest::run(grab, {QCoreApplication::applicationDirPath() + "/tst_setup_e2e-mainscreen.png"});
 }
 
-void tst_SetupEndToEnd::runUninstaller(const char* databaseAnswer, QString* said)
+void tst_SetupEndToEnd::answerUninstaller(const QStringList& keys, const std::function<bool()>& ended)
 {
-    QProcess uninstaller;
-    uninstaller.setProgram(installPath() + "/ChorewellUninstaller");
-    uninstaller.setWorkingDirectory(installPath());
-    uninstaller.start();
-    QVERIFY2(uninstaller.waitForStarted(), qPrintable(uninstaller.errorString()));
-    QStringList answers;
-    if (databaseAnswer)
-        answers << QString::fromLatin1(databaseAnswer);
-    answers << QStringLiteral("Return"); // the closing message
-    for (const QString& key : answers) {
+    for (const QString& key : keys) {
         QStringList found;
         QTRY_VERIFY2_WITH_TIMEOUT(!(found = windowsNamed("^Uninstall Chorewell$")).isEmpty(), "no message box",
                                   10000);
         // No window manager here: give the box the keyboard, then press the key.
         setuptest::run(m_xdotool, {"windowfocus", found.last()});
         setuptest::run(m_xdotool, {"key", "--clearmodifiers", key});
-        QTRY_VERIFY_WITH_TIMEOUT(!windowsNamed("^Uninstall Chorewell$").contains(found.last()) ||
-                                     uninstaller.state() == QProcess::NotRunning,
-                                 10000);
+        // Each box is a window of its own: wait for this one to go before answering the next.
+        QTRY_VERIFY_WITH_TIMEOUT(!windowsNamed("^Uninstall Chorewell$").contains(found.last()), 10000);
     }
-    QVERIFY(uninstaller.waitForFinished(10000));
-    *said = QString::fromUtf8(uninstaller.readAllStandardOutput());
+    QTRY_VERIFY_WITH_TIMEOUT(ended(), 10000);
 }
 
 void tst_SetupEndToEnd::uninstall()
@@ -195,10 +187,24 @@ void tst_SetupEndToEnd::uninstall()
     const QByteArray tasks = setuptest::readAll(database);
     QVERIFY(!tasks.isEmpty());
 
-    // No: everything goes but the database (and the log and uninstaller that let it be removed later).
-    QString said;
-    runUninstaller("n", &said);
-    QVERIFY2(said.contains("task database was kept"), qPrintable(said));
+    // The menu's uninstall entry, started the way a desktop starts it. No: everything goes but the database
+    // (and the log and uninstaller that let it be removed later).
+    const QString gio = QStandardPaths::findExecutable("gio");
+    if (gio.isEmpty())
+        QSKIP("needs gio (libglib2.0-bin) to start the uninstall entry");
+    const QString entry = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) +
+                          "/Chorewell/Uninstall Chorewell.desktop";
+    // The started program must not inherit a pipe of ours that closes under it.
+    QProcess launch;
+    launch.setStandardOutputFile(QProcess::nullDevice());
+    launch.setStandardErrorFile(QProcess::nullDevice());
+    launch.start(gio, {"launch", entry});
+    QVERIFY(launch.waitForFinished(10000));
+    QCOMPARE(launch.exitCode(), 0);
+    const QString self = installPath() + "/ChorewellUninstaller";
+    answerUninstaller({"n", "Return"}, [&] { return filesUnder(installPath()).size() == 3; });
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(filesUnder(installPath()), (QStringList{installPath() + "/CHOREWELL-InstallLog.txt", database,
                                                      installPath() + "/ChorewellUninstaller"}));
     QCOMPARE(setuptest::readAll(database), tasks);
@@ -208,8 +214,13 @@ void tst_SetupEndToEnd::uninstall()
     QVERIFY(!QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                                "/dbus-1/services/com.vantrey.CWL.service"));
 
-    // Yes: the database goes too, and with it every folder Setup made.
-    runUninstaller("y", &said);
+    // Started again, Yes: the database goes too, and with it every folder Setup made.
+    QProcess uninstaller;
+    uninstaller.start(self, {});
+    QVERIFY2(uninstaller.waitForStarted(), qPrintable(uninstaller.errorString()));
+    answerUninstaller({"y", "Return"}, [&] { return uninstaller.state() == QProcess::NotRunning; });
+    QCOMPARE(uninstaller.exitCode(), 0);
+    const QString said = QString::fromUtf8(uninstaller.readAllStandardOutput());
     QVERIFY2(said.contains("Chorewell has been removed."), qPrintable(said));
     QVERIFY(!QFileInfo::exists(QDir::homePath() + "/Apps"));
 }

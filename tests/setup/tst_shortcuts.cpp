@@ -58,16 +58,15 @@ void tst_Shortcuts::makeSupport()
 {
     InstallerState& state = InstallerState::instance();
     state.SupportFolder = path("package/Support");
-    for (const char* name : {"Chorewell", "CWL", "ZerUduvozo.ico", "ChorewellUninstaller", "Skull.ico",
-                                "Chorewell.mdb"})
-        setuptest::writeFile(AppFunctions::joinPath(state.SupportFolder, QString::fromUtf8(name)), name);
+    for (const QString& name : setuptest::ProgramFiles)
+        setuptest::writeFile(AppFunctions::joinPath(state.SupportFolder, name), name.toUtf8());
 }
 
 void tst_Shortcuts::shortcutText()
 {
     const QString link = path("Chorewell.desktop");
-    QVERIFY(AppFunctions::MakeShortcut(link, "Chorewell", "/opt/Chorewell/Chorewell", 1, "/opt/Chorewell/ZerUduvozo.ico",
-                                       "/opt/Chorewell"));
+    QVERIFY(AppFunctions::MakeShortcut(link, "Chorewell", "/opt/Chorewell/Chorewell", 1,
+                                       "/opt/Chorewell/ZerUduvozo.ico", "/opt/Chorewell"));
     QCOMPARE(setuptest::readAll(link), QByteArray("[Desktop Entry]\n"
                                                   "Type=Application\n"
                                                   "Name=Chorewell\n"
@@ -150,7 +149,8 @@ void tst_Shortcuts::createIcons_data()
                        "home/Desktop/Chorewell.desktop"};
     QTest::newRow("my menu only") << false << true << false << false
                                   << QStringList{"home/.local/share/applications/Chorewell/Chorewell.desktop",
-                                                 "home/.local/share/applications/Chorewell/Uninstall Chorewell.desktop"};
+                                                 "home/.local/share/applications/Chorewell/"
+                                                 "Uninstall Chorewell.desktop"};
     // This platform has no desktop for all users: nothing is made or recorded for it.
     QTest::newRow("desktop for all") << false << false << true << false << QStringList{};
 }

@@ -30,6 +30,7 @@ private slots:
     void foreignLogRefusedWhole_data();
     void foreignLogRefusedWhole();
     void otherInstallationsRegistrationKept();
+    void serviceFileOfAwkwardFolder();
     void splitExec_data();
     void splitExec();
 
@@ -70,8 +71,8 @@ void tst_Uninstaller::install()
     InstallerState& state = InstallerState::instance();
     state.FileSystem = std::make_shared<platform::FileSystem>();
     state.SupportFolder = path("package/Support");
-    for (const char* name : {"Chorewell", "CWL", "ZerUduvozo.ico", "ChorewellUninstaller", "Skull.ico", "Chorewell.mdb"})
-        setuptest::writeFile(state.SupportFolder + "/" + name, name);
+    for (const QString& name : setuptest::ProgramFiles)
+        setuptest::writeFile(state.SupportFolder + "/" + name, name.toUtf8());
     state.ProgramsFolder = path("home/.local/share/applications");
     state.DesktopFolder = path("home/Desktop");
     QVERIFY(QDir().mkpath(path("home/.local/share")));
@@ -103,7 +104,8 @@ uninstall::Uninstaller::Result tst_Uninstaller::uninstallNow()
 QStringList tst_Uninstaller::allFiles() const
 {
     QStringList files;
-    QDirIterator it(m_dir->path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(m_dir->path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         files.append(QDir(m_dir->path()).relativeFilePath(it.next()));
     files.sort();
@@ -192,7 +194,8 @@ void tst_Uninstaller::refusedLines()
     line.replace("@", m_dir->path());
     setuptest::writeFile(path("outside/data.txt"), "keep");
     QVERIFY(QDir().mkpath(path("outside/empty")));
-    setuptest::writeFile(path("home/Desktop/Other.desktop"), "[Desktop Entry]\nType=Application\nName=O\nExec=/usr/bin/true\n");
+    setuptest::writeFile(path("home/Desktop/Other.desktop"),
+                         "[Desktop Entry]\nType=Application\nName=O\nExec=/usr/bin/true\n");
     appendToLog(line);
 
     MessageBox::setNextAnswer(MessageBox::Yes);
@@ -243,12 +246,36 @@ void tst_Uninstaller::otherInstallationsRegistrationKept()
     QVERIFY(!QFileInfo::exists(inst()));
 }
 
+// CWL writes its service file with the path in single quotes, a quote inside as '\''; a backslash stays as
+// it is (service files have no escapes).
+void tst_Uninstaller::serviceFileOfAwkwardFolder()
+{
+    const QString folder = path("odd/it's a \\s $x");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::rename(inst(), folder + "/Chorewell"));
+    QString log = QString::fromUtf8(setuptest::readAll(folder + "/Chorewell/CHOREWELL-InstallLog.txt"));
+    log.replace(inst(), folder + "/Chorewell");
+    setuptest::writeFile(folder + "/Chorewell/CHOREWELL-InstallLog.txt", log.toUtf8());
+    QString quoted = folder + "/Chorewell/CWL";
+    quoted.replace("'", "'\\''");
+    const QString service = path("home/.local/share/dbus-1/services/com.vantrey.CWL.service");
+    setuptest::writeFile(service, "[D-BUS Service]\nName=com.vantrey.CWL\nExec='" + quoted.toUtf8() + "'\n");
+
+    MessageBox::setNextAnswer(MessageBox::Yes);
+    uninstall::Uninstaller uninstaller(folder + "/Chorewell", path("home/.local/share"), path("home/.config"));
+    const uninstall::Uninstaller::Result result = uninstaller.run();
+    QVERIFY(result.logFound);
+    QVERIFY(!QFileInfo::exists(service));
+    QVERIFY(!QFileInfo::exists(folder + "/Chorewell"));
+}
+
 void tst_Uninstaller::splitExec_data()
 {
     QTest::addColumn<QString>("exec");
     QTest::addColumn<QStringList>("words");
     QTest::newRow("plain") << "/opt/a/CWL" << QStringList{"/opt/a/CWL"};
-    QTest::newRow("quoted") << R"("/a b/\"q\" \$x \`y\` \\z/CWL" arg)" << QStringList{R"(/a b/"q" $x `y` \z/CWL)", "arg"};
+    QTest::newRow("quoted") << R"("/a b/\"q\" \$x \`y\` \\z/CWL" arg)"
+                            << QStringList{R"(/a b/"q" $x `y` \z/CWL)", "arg"};
     QTest::newRow("percent") << "/usr/bin/env \"/a/50%% b/CWL\"" << QStringList{"/usr/bin/env", "/a/50% b/CWL"};
     QTest::newRow("single quotes") << "'/a b/CWL'" << QStringList{"/a b/CWL"};
     QTest::newRow("broken quote") << "\"/a b/CWL" << QStringList{};
