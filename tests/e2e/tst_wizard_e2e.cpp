@@ -31,6 +31,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,12 +80,17 @@ private slots:
     void installFromLicenceToMainScreen();
     void missingDriverEndsAtPrompt();
     void realSetupCancelledOnLicence();
+    void realSetupWithoutDriverAbortsAtPrompt();
 
 private:
     void grab(const QString& name);
     // Licence page through to the welcome page's Continue.
     void acceptLicence();
     QString home() const { return QDir::homePath(); }
+    // The real Setup program's windows, through xdotool.
+    QStringList windowsNamed(const QString& pattern) const;
+    void clickAt(const QPoint& screenPoint) const;
+    QString m_xdotool = QStandardPaths::findExecutable("xdotool");
 
     bool m_ended = false;
 };
@@ -341,8 +347,7 @@ void tst_WizardEndToEnd::missingDriverEndsAtPrompt()
 
 void tst_WizardEndToEnd::realSetupCancelledOnLicence()
 {
-    const QString xdotool = QStandardPaths::findExecutable("xdotool");
-    if (xdotool.isEmpty())
+    if (m_xdotool.isEmpty())
         QSKIP("needs xdotool to click in the Setup program's window");
     const QString package = home() + "/package-cancel";
     QVERIFY(copyPackage(package));
@@ -367,19 +372,84 @@ void tst_WizardEndToEnd::realSetupCancelledOnLicence()
     setupProgram.setProcessChannelMode(QProcess::ForwardedChannels);
     setupProgram.start(package + "/Setup", QStringList());
     QVERIFY(setupProgram.waitForStarted());
-    const auto licenceWindows = [&] {
-        QProcess search;
-        search.start(xdotool, {"search", "--onlyvisible", "--name", "^End-User License$"});
-        search.waitForFinished(5000);
-        return QString::fromUtf8(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(!licenceWindows().isEmpty(), 10000);
-    QProcess::execute(xdotool, {"mousemove", QString::number(cancelAt.x()), QString::number(cancelAt.y()), "click", "1"});
+    QTRY_VERIFY_WITH_TIMEOUT(!windowsNamed("^End-User License$").isEmpty(), 10000);
+    clickAt(cancelAt);
     QVERIFY(setupProgram.waitForFinished(10000));
     QCOMPARE(setupProgram.exitStatus(), QProcess::NormalExit);
     QCOMPARE(setupProgram.exitCode(), 0);
     // Nothing written: not the rights test, not a folder.
     QCOMPARE(contents(), before);
+    QCOMPARE(QDir(home()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), homeBefore);
+}
+
+QStringList tst_WizardEndToEnd::windowsNamed(const QString& pattern) const
+{
+    QProcess search;
+    search.start(m_xdotool, {"search", "--onlyvisible", "--name", pattern});
+    search.waitForFinished(5000);
+    return QString::fromUtf8(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+void tst_WizardEndToEnd::clickAt(const QPoint& screenPoint) const
+{
+    QProcess::execute(m_xdotool,
+                      {"mousemove", QString::number(screenPoint.x()), QString::number(screenPoint.y()), "click", "1"});
+}
+
+// The real program, with a package whose test program finds no SQLite driver: licence, welcome, the check, the
+// prompt, Abort and Yes — and Setup ends there, having written nothing. There is no window manager, so each
+// window stands where the program puts it; where that is comes from the same pages built here.
+void tst_WizardEndToEnd::realSetupWithoutDriverAbortsAtPrompt()
+{
+    if (m_xdotool.isEmpty())
+        QSKIP("needs xdotool to click in the Setup program's windows");
+    const QString package = home() + "/package-real-nodriver";
+    QVERIFY(copyPackage(package));
+    QFile conf(package + "/Support/qt.conf");
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("[Paths]\nPlugins = " + (home() + "/no-plugins").toUtf8() + "\n");
+    conf.close();
+    const QStringList homeBefore = QDir(home()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    QPoint tick, next, welcomeNext, abort, ok;
+    {
+        setup::frmLicense licence;
+        tick = licence.chkAccept->geometry().topLeft() + QPoint(8, licence.chkAccept->height() / 2);
+        next = licence.cmdContinue->geometry().center();
+        const QPoint centre = licence.screen()->availableGeometry().center();
+        setup::frmFirst welcome;
+        welcomeNext = centre - welcome.rect().center() + welcome.cmdContinue->geometry().center();
+        setup::frmPromptADO prompt;
+        const QPoint promptAt = centre - prompt.rect().center();
+        abort = promptAt + prompt.optAbort->mapTo(&prompt, QPoint(8, prompt.optAbort->height() / 2));
+        ok = promptAt + prompt.cmdContinue->geometry().center();
+    }
+    QProcess setupProgram;
+    setupProgram.setProcessChannelMode(QProcess::ForwardedChannels);
+    setupProgram.start(package + "/Setup", QStringList());
+    QVERIFY(setupProgram.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!windowsNamed("^End-User License$").isEmpty(), 10000);
+    clickAt(tick);
+    clickAt(next);
+    QTRY_VERIFY_WITH_TIMEOUT(windowsNamed("^End-User License$").isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!windowsNamed("^Vantrey Installer$").isEmpty(), 10000);
+    clickAt(welcomeNext);
+    QTRY_VERIFY_WITH_TIMEOUT(!windowsNamed("^ADO Test$").isEmpty(), 10000);
+    // No report comes; about three seconds later the prompt replaces the welcome page.
+    QTRY_VERIFY_WITH_TIMEOUT(!windowsNamed("^Installation$").isEmpty(), 10000);
+    QVERIFY(windowsNamed("^Vantrey Installer$").isEmpty());
+    grab("9-real-prompt");
+    clickAt(abort);
+    clickAt(ok);
+    QStringList box;
+    QTRY_VERIFY_WITH_TIMEOUT(!(box = windowsNamed("^Setup$")).isEmpty(), 10000);
+    grab("10-real-abort-question");
+    QProcess::execute(m_xdotool, {"windowfocus", box.last()});
+    QProcess::execute(m_xdotool, {"key", "--clearmodifiers", "y"});
+    QVERIFY(setupProgram.waitForFinished(10000));
+    QCOMPARE(setupProgram.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(setupProgram.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(package + "/testrights.txt"));
     QCOMPARE(QDir(home()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), homeBefore);
 }
 
