@@ -77,7 +77,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void installFromLicenceToMainScreen();
+    void installFromLicenceToEnd();
+    void installedLauncherShowsMainScreen();
     void missingDriverEndsAtPrompt();
     void realSetupCancelledOnLicence();
     void realSetupWithoutDriverAbortsAtPrompt();
@@ -93,6 +94,7 @@ private:
     QString m_xdotool = QStandardPaths::findExecutable("xdotool");
 
     bool m_ended = false;
+    QString m_installedPackage; // the package the first test installed from
 };
 
 void tst_WizardEndToEnd::initTestCase()
@@ -151,7 +153,7 @@ void tst_WizardEndToEnd::acceptLicence()
     grab("2-welcome");
 }
 
-void tst_WizardEndToEnd::installFromLicenceToMainScreen()
+void tst_WizardEndToEnd::installFromLicenceToEnd()
 {
     const QString package = home() + "/package";
     QVERIFY(copyPackage(package));
@@ -256,9 +258,17 @@ void tst_WizardEndToEnd::installFromLicenceToMainScreen()
     // The rights test left nothing behind.
     QVERIFY(!QFileInfo::exists(package + "/testrights.txt"));
 
+    m_installedPackage = package;
+}
+
+// What Setup started last, the installed launcher, brings up the main screen through the CWL it registered.
+void tst_WizardEndToEnd::installedLauncherShowsMainScreen()
+{
+    if (m_installedPackage.isEmpty())
+        QSKIP("the installation did not run");
+    const QString package = m_installedPackage;
     if (!QFileInfo::exists(package + "/Support/CWL") || !QFileInfo::exists(package + "/Support/Chorewell"))
         QSKIP("CWL and the launcher are not in this build's package; the main screen cannot come up");
-    // The launcher Setup started last brings up the main screen through the CWL it registered.
     QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
     QVERIFY(bus);
     QTRY_VERIFY_WITH_TIMEOUT(bus->isServiceRegistered(QStringLiteral("com.vantrey.CWL")).value(), 15000);
