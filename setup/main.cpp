@@ -1,5 +1,7 @@
 // Setup: installs Chorewell from the package folder it stands in.
+#include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
+#include "setup/frmlicense.h"
 
 #include <QApplication>
 
@@ -8,6 +10,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Setup"));
     platform::MessageBox::setApplicationTitle(QStringLiteral("Setup"));
-    // The wizard's first page is shown here once the wizard pages exist; until then there is nothing to ask.
-    return 0;
+    // Setup ends when its last window is unloaded, not when the last one is hidden: the welcome page stays
+    // loaded but hidden while the data-access prompt is up, and the options page while the progress page runs.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&platform::FormRegistry::instance(), &platform::FormRegistry::lastFormUnloaded, &app,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    auto* license = new setup::frmLicense;
+    license->show();
+    return app.exec();
 }

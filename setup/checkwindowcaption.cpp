@@ -1,0 +1,79 @@
+#include "setup/checkwindowcaption.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDebug>
+
+namespace setup {
+
+CheckWindowCaption::CheckWindowCaption(QWidget* window, std::function<qint64()> allowedPid, QObject* parent)
+    : QObject(parent), m_window(window), m_allowedPid(std::move(allowedPid))
+{
+}
+
+CheckWindowCaption::~CheckWindowCaption()
+{
+    withdraw();
+}
+
+bool CheckWindowCaption::publish()
+{
+    if (m_published)
+        return true;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    // The object first, then the name, so a caller that sees the name finds the object.
+    if (!bus.registerObject(checkwindow::Path, this, QDBusConnection::ExportScriptableSlots))
+        return false;
+    if (!bus.registerService(checkwindow::Service)) {
+        qWarning() << "Setup: the check window's bus name is taken:" << bus.lastError().message();
+        bus.unregisterObject(checkwindow::Path);
+        return false;
+    }
+    m_published = true;
+    return true;
+}
+
+void CheckWindowCaption::withdraw()
+{
+    if (!m_published)
+        return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.unregisterService(checkwindow::Service);
+    bus.unregisterObject(checkwindow::Path);
+    m_published = false;
+}
+
+bool CheckWindowCaption::callerIsAllowed()
+{
+    if (!calledFromDBus())
+        return true; // a call inside Setup
+    const qint64 allowed = m_allowedPid ? m_allowedPid() : 0;
+    if (allowed <= 0)
+        return false;
+    QDBusConnectionInterface* daemon = connection().interface();
+    if (!daemon)
+        return false;
+    // The bus daemon vouches for the sender's process (GetConnectionUnixProcessID), unlike anything the
+    // caller could say about itself.
+    const QDBusReply<uint> pid = daemon->servicePid(message().service());
+    return pid.isValid() && static_cast<qint64>(pid.value()) == allowed;
+}
+
+bool CheckWindowCaption::SetWindowText(const QString& caption, const QString& text)
+{
+    if (!callerIsAllowed()) {
+        sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Only the data-access test that Setup started may "
+                                                                "set the check window's caption."));
+        return false;
+    }
+    if (!m_window || m_window->windowTitle() != caption)
+        return false;
+    m_window->setWindowTitle(text);
+    return true;
+}
+
+} // namespace setup
