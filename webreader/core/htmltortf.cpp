@@ -3,11 +3,17 @@
 #include "webreader/core/conversionerror.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstring>
-#include <string>
 #include <string_view>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace webreader {
 
@@ -30,19 +36,23 @@ QStringView trimSpaces(QStringView s)
     return s.sliced(begin, end - begin);
 }
 
-// Tags are nearly always ASCII, so they are lower-cased by hand; anything else takes Qt's Unicode rules.
-QString lowerCase(QStringView s)
+// Tags are nearly always ASCII, so they are lower-cased by hand into the caller's buffer; anything else
+// takes Qt's Unicode rules.
+QStringView lowerCase(QStringView s, QVarLengthArray<char16_t, 256>& buffer)
 {
-    QString out(s.size(), Qt::Uninitialized);
-    auto* o = reinterpret_cast<char16_t*>(out.data());
+    buffer.resize(s.size());
     const char16_t* in = s.utf16();
     for (qsizetype i = 0; i < s.size(); ++i) {
         const char16_t c = in[i];
-        if (c >= 0x80)
-            return s.toString().toLower();
-        o[i] = (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+        if (c >= 0x80) {
+            const QString unicode = s.toString().toLower();
+            buffer.resize(unicode.size());
+            std::copy_n(QStringView(unicode).utf16(), unicode.size(), buffer.data());
+            break;
+        }
+        buffer[i] = (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
     }
-    return out;
+    return QStringView(buffer.data(), buffer.size());
 }
 
 bool equalsAscii(QStringView s, std::string_view ascii)
@@ -112,6 +122,43 @@ int hexDigit(QChar c)
     return -1;
 }
 
+// ParseColor's numbers: "#" dropped, then each pair of characters read as hexadecimal up to its first
+// non-digit.
+RTFColor parseComponents(QStringView value)
+{
+    if (value.startsWith(u'#'))
+        value = value.sliced(1);
+    auto pair = [value](qsizetype from) {
+        int result = 0;
+        for (qsizetype i = from; i < std::min(from + 2, value.size()); ++i) {
+            const int digit = hexDigit(value[i]);
+            if (digit < 0)
+                break;
+            result = result * 16 + digit;
+        }
+        return quint8(result);
+    };
+    RTFColor colour;
+    colour.Red = pair(0);
+    colour.Green = pair(2);
+    colour.Blue = pair(4);
+    return colour;
+}
+
+// "\red255\green0\blue0", written by hand.
+QString tableEntry(const RTFColor& colour)
+{
+    char entry[32];
+    char* out = entry;
+    for (const auto& [word, component] : {std::pair<std::string_view, quint8>{"\\red", colour.Red},
+                                          {"\\green", colour.Green},
+                                          {"\\blue", colour.Blue}}) {
+        out = std::copy(word.begin(), word.end(), out);
+        out = std::to_chars(out, entry + sizeof entry, component).ptr;
+    }
+    return QString::fromLatin1(entry, out - entry);
+}
+
 // The body under construction. It writes straight into one buffer that grows by half again when full, and it
 // drops "&nbsp;" as the text arrives: removing it from the finished body left to right without looking back
 // at what a removal joins is the same as dropping each occurrence that starts after the last one dropped.
@@ -126,7 +173,12 @@ public:
             m_data[m_length++] = char16_t(uchar(c));
     }
 
-    void appendNumber(qsizetype n) { appendAscii(std::to_string(n)); }
+    void appendNumber(qsizetype n)
+    {
+        char digits[24];
+        const auto result = std::to_chars(digits, digits + sizeof digits, n);
+        appendAscii(std::string_view(digits, size_t(result.ptr - digits)));
+    }
 
     void appendDigits(QStringView digits)
     {
@@ -135,22 +187,34 @@ public:
         m_length += digits.size();
     }
 
-    // Text between tags: "\", "{" and "}" get a backslash in front, everything else is copied as it stands.
-    void appendText(QStringView piece)
+    // Copies text from p up to the next "<" (returned) or end: "\", "{" and "}" get a backslash in front,
+    // everything else is copied as it stands. Stretches without any of those (or ';', which may end an
+    // "&nbsp;") are copied in one go.
+    const char16_t* appendText(const char16_t* p, const char16_t* const end)
     {
         constexpr qsizetype kChunk = 16384;
-        const char16_t* in = piece.utf16();
-        qsizetype left = piece.size();
-        while (left > 0) {
-            const qsizetype n = std::min(left, kChunk);
-            reserve(2 * n);
+        while (p < end) {
+            const char16_t* const chunkEnd = p + std::min<qsizetype>(end - p, kChunk);
+            reserve(2 * (chunkEnd - p));
             char16_t* out = m_data + m_length;
-            for (qsizetype i = 0; i < n; ++i) {
-                const char16_t c = in[i];
-                if (c == u'\\' || c == u'{' || c == u'}') {
+            while (p < chunkEnd) {
+                const char16_t* const stretch = p;
+                while (p < chunkEnd && !isSpecial(*p))
+                    ++p;
+                std::memcpy(out, stretch, size_t(p - stretch) * sizeof(char16_t));
+                out += p - stretch;
+                if (p == chunkEnd)
+                    break;
+                const char16_t c = *p;
+                if (c == u'<') {
+                    m_length = out - m_data;
+                    return p;
+                }
+                ++p;
+                if (c != u';') {
                     *out++ = u'\\';
                     *out++ = c;
-                } else if (c == u';' && endsWithNbspStem(out)) {
+                } else if (endsWithNbspStem(out)) {
                     out -= 5;
                     m_guard = out - m_data;
                 } else {
@@ -158,9 +222,8 @@ public:
                 }
             }
             m_length = out - m_data;
-            in += n;
-            left -= n;
         }
+        return p;
     }
 
     // "{\rtf {\colortbl;" + colour table + "} " + body + "}", built in the body's own buffer when it has room.
@@ -185,6 +248,16 @@ public:
     }
 
 private:
+    static bool isSpecial(char16_t c)
+    {
+        static constexpr auto kSpecial = [] {
+            std::array<bool, 128> table{};
+            table[u'<'] = table[u'\\'] = table[u'{'] = table[u'}'] = table[u';'] = true;
+            return table;
+        }();
+        return c < 128 && kSpecial[c];
+    }
+
     bool endsWithNbspStem(const char16_t* out) const
     {
         static constexpr char16_t kStem[] = u"&nbsp";
@@ -201,8 +274,23 @@ private:
 
     void grow(qsizetype capacity)
     {
+        m_buffer.reserve(capacity);
+        adviseHugePages(m_buffer.data() + m_length, capacity - m_length);
         m_buffer.resize(capacity);
         m_data = reinterpret_cast<char16_t*>(m_buffer.data());
+    }
+
+    // A body of many megabytes is written once from front to back into fresh memory, so most of the cost of
+    // a large page can be the kernel handing out 4 KB pages one fault at a time; 2 MB pages cut that by 512.
+    static void adviseHugePages([[maybe_unused]] QChar* from, [[maybe_unused]] qsizetype chars)
+    {
+#ifdef __linux__
+        constexpr quintptr kHuge = 2 * 1024 * 1024;
+        const quintptr begin = (reinterpret_cast<quintptr>(from) + kHuge - 1) & ~(kHuge - 1);
+        const quintptr end = (reinterpret_cast<quintptr>(from + chars)) & ~(kHuge - 1);
+        if (end > begin)
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
     }
 
     QString m_buffer;
@@ -214,16 +302,18 @@ private:
 // The colours met so far, each once, in the order first met; the table text is built as they arrive.
 class ColourTable {
 public:
-    // The colour's 0-based position in the table, adding it when it is new.
-    qsizetype indexOf(const RTFColor& colour)
+    // The 0-based position in the table of the colour value names, adding it when it is new. Colours are
+    // keyed by their components, which is the same as by their table entry texts.
+    qsizetype indexOf(QStringView value)
     {
-        const quint32 key = (quint32(colour.Red) << 16) | (quint32(colour.Green) << 8) | colour.Blue;
+        const RTFColor rgb = parseComponents(value);
+        const quint32 key = (quint32(rgb.Red) << 16) | (quint32(rgb.Green) << 8) | rgb.Blue;
         const auto it = m_index.constFind(key);
         if (it != m_index.constEnd())
             return *it;
         const qsizetype index = m_index.size();
         m_index.insert(key, index);
-        m_text += colour.TableEntry;
+        m_text += tableEntry(rgb);
         m_text += u';';
         return index;
     }
@@ -239,18 +329,19 @@ private:
 // attribute is read, so a lone '"' value fails the conversion whatever the tag.
 void handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
 {
-    const QString lowered = lowerCase(tag);
+    if (!tag.contains(u' '))
+        return; // lower-casing never makes a space
+    QVarLengthArray<char16_t, 256> loweredBuffer;
+    const QStringView lowered = lowerCase(tag, loweredBuffer);
     const qsizetype c = lowered.indexOf(u' ');
-    if (c < 0)
-        return;
-    const QStringView name = QStringView(lowered).first(c);
+    const QStringView name = lowered.first(c);
     const bool isFont = name == u"font";
     const bool isParagraph = name == u"p";
-    QStringView attributes = QStringView(lowered).sliced(c + 1);
+    QStringView attributes = lowered.sliced(c + 1);
 
     // Where the next space and "=" stand, as absolute positions in lowered (-1: none left). The attribute text
     // only ever loses characters at its front, so each is searched again only once it has been passed.
-    const char16_t* base = QStringView(lowered).utf16();
+    const char16_t* base = lowered.utf16();
     qsizetype nextSpace = -2;
     qsizetype nextEquals = -2;
     auto firstFrom = [&](char16_t ch, qsizetype& cached) -> qsizetype {
@@ -288,7 +379,7 @@ void handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
         if (isFont) {
             if (attribute == u"color") {
                 body.appendAscii("\\cf");
-                body.appendNumber(colours.indexOf(ParseColor(value)) + 1);
+                body.appendNumber(colours.indexOf(value) + 1);
                 body.appendAscii(" ");
             } else if (attribute == u"size") {
                 const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar ch) {
@@ -354,43 +445,40 @@ QStringView SplitFirst(QStringView& source, QStringView delimiter)
 
 RTFColor ParseColor(QStringView value)
 {
-    if (value.startsWith(u'#'))
-        value = value.sliced(1);
-    auto pair = [value](qsizetype from) {
-        int result = 0;
-        for (qsizetype i = from; i < std::min(from + 2, value.size()); ++i) {
-            const int digit = hexDigit(value[i]);
-            if (digit < 0)
-                break;
-            result = result * 16 + digit;
-        }
-        return quint8(result);
-    };
-    RTFColor colour;
-    colour.Red = pair(0);
-    colour.Green = pair(2);
-    colour.Blue = pair(4);
-    colour.TableEntry = QStringLiteral("\\red%1\\green%2\\blue%3").arg(colour.Red).arg(colour.Green).arg(colour.Blue);
+    RTFColor colour = parseComponents(value);
+    colour.TableEntry = tableEntry(colour);
     return colour;
 }
 
 QString HTMLToRTF(QStringView html)
 {
+    // NextToken's cuts, done in one walk: a text piece is copied (escaped) straight into the body while looking
+    // for the "<" that ends it, and a tag is found by its first ">". A tag with which the input ends is never
+    // converted.
     BodyWriter body(html.size());
     ColourTable colours;
-    QStringView remaining = html;
-    QStringView tag;
-    QStringView piece = NextToken(remaining, tag);
-    // A tag with which the input ends leaves both empty and is never converted.
-    while (!(piece.isEmpty() && remaining.isEmpty())) {
-        if (tag.isEmpty()) {
-            body.appendText(piece);
-        } else if (const std::string_view rtf = tableRtf(tag); !rtf.empty()) {
-            body.appendAscii(rtf);
-        } else {
-            handleAttributes(tag, body, colours);
+    const char16_t* p = html.utf16();
+    const char16_t* const end = p + html.size();
+    while (p < end) {
+        if (*p != u'<') {
+            p = body.appendText(p, end);
+            continue;
         }
-        piece = NextToken(remaining, tag);
+        const char16_t* close = p + 1;
+        while (close < end && *close != u'>')
+            ++close;
+        if (close == end)
+            invalidArgument();
+        const QStringView tag = trimSpaces(QStringView(p + 1, close));
+        p = close + 1;
+        if (p == end)
+            break;
+        if (tag.isEmpty())
+            continue;
+        if (const std::string_view rtf = tableRtf(tag); !rtf.empty())
+            body.appendAscii(rtf);
+        else
+            handleAttributes(tag, body, colours);
     }
     return body.finish(colours.text());
 }
