@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <fstream>
+#include <malloc.h>
 #include <map>
 #include <string>
 
@@ -135,4 +136,16 @@ BENCHMARK(BM_PandocHtmlToRtf)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTim
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // Large blocks always come fresh from the kernel and go back to it when freed (glibc otherwise keeps some
+    // for reuse), so every conversion pays for the memory it writes, as a page fetched once would, and the
+    // peak resident size shows what one conversion needs.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -14,6 +14,9 @@
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace webreader {
 
@@ -164,7 +167,11 @@ QString tableEntry(const RTFColor& colour)
 // at what a removal joins is the same as dropping each occurrence that starts after the last one dropped.
 class BodyWriter {
 public:
-    explicit BodyWriter(qsizetype expected) { grow(expected + expected / 8 + 64); }
+    explicit BodyWriter(qsizetype expected)
+    {
+        grow(kGap + expected + expected / 8 + 64);
+        prefault(m_buffer.data(), kGap + expected);
+    }
 
     void appendAscii(std::string_view s)
     {
@@ -199,8 +206,7 @@ public:
             char16_t* out = m_data + m_length;
             while (p < chunkEnd) {
                 const char16_t* const stretch = p;
-                while (p < chunkEnd && !isSpecial(*p))
-                    ++p;
+                p = skipPlain(p, chunkEnd);
                 std::memcpy(out, stretch, size_t(p - stretch) * sizeof(char16_t));
                 out += p - stretch;
                 if (p == chunkEnd)
@@ -226,24 +232,32 @@ public:
         return p;
     }
 
-    // "{\rtf {\colortbl;" + colour table + "} " + body + "}", built in the body's own buffer when it has room.
+    // "{\rtf {\colortbl;" + colour table + "} " + body + "}". The body was written behind a gap at the front of
+    // its buffer, so a head that fits there goes right in front of it and the string starts at the head;
+    // only a colour table too long for the gap moves the body.
     QString finish(const QString& colourTable)
     {
         static constexpr std::string_view kHead = "{\\rtf {\\colortbl;";
         const qsizetype prefix = qsizetype(kHead.size()) + colourTable.size() + 2;
-        const qsizetype total = prefix + m_length + 1;
-        if (total > m_buffer.size())
-            grow(total);
-        std::memmove(m_data + prefix, m_data, size_t(m_length) * sizeof(char16_t));
-        char16_t* out = m_data;
+        const qsizetype bodyLength = m_length - kGap;
+        qsizetype headAt = kGap - prefix;
+        if (headAt < 0) {
+            reserve(prefix - kGap);
+            std::memmove(m_data + prefix, m_data + kGap, size_t(bodyLength) * sizeof(char16_t));
+            m_length = prefix + bodyLength;
+            headAt = 0;
+        }
+        appendAscii("}");
+        char16_t* out = m_data + headAt;
         for (char c : kHead)
             *out++ = char16_t(uchar(c));
         std::memcpy(out, colourTable.utf16(), size_t(colourTable.size()) * sizeof(char16_t));
         out += colourTable.size();
         *out++ = u'}';
         *out++ = u' ';
-        m_data[total - 1] = u'}';
-        m_buffer.resize(total);
+        m_buffer.resize(m_length);
+        if (headAt > 0)
+            m_buffer.remove(0, headAt); // drops the unused front of the gap without moving anything
         return std::move(m_buffer);
     }
 
@@ -256,6 +270,33 @@ private:
             return table;
         }();
         return c < 128 && kSpecial[c];
+    }
+
+    // The first character at or after p that needs attention in text, or end. Eight at a time where SSE2 is
+    // there (always on x86-64).
+    static const char16_t* skipPlain(const char16_t* p, const char16_t* const end)
+    {
+#ifdef __SSE2__
+        const __m128i lessThan = _mm_set1_epi16(short(u'<'));
+        const __m128i backslash = _mm_set1_epi16(short(u'\\'));
+        const __m128i openBrace = _mm_set1_epi16(short(u'{'));
+        const __m128i closeBrace = _mm_set1_epi16(short(u'}'));
+        const __m128i semicolon = _mm_set1_epi16(short(u';'));
+        while (end - p >= 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i hits = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi16(v, lessThan), _mm_cmpeq_epi16(v, backslash)),
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, openBrace), _mm_cmpeq_epi16(v, closeBrace)),
+                             _mm_cmpeq_epi16(v, semicolon)));
+            const int mask = _mm_movemask_epi8(hits);
+            if (mask != 0)
+                return p + __builtin_ctz(unsigned(mask)) / 2;
+            p += 8;
+        }
+#endif
+        while (p < end && !isSpecial(*p))
+            ++p;
+        return p;
     }
 
     bool endsWithNbspStem(const char16_t* out) const
@@ -280,23 +321,49 @@ private:
         m_data = reinterpret_cast<char16_t*>(m_buffer.data());
     }
 
-    // A body of many megabytes is written once from front to back into fresh memory, so most of the cost of
-    // a large page can be the kernel handing out 4 KB pages one fault at a time; 2 MB pages cut that by 512.
+    // A body of many megabytes is written once from front to back into fresh memory, so much of the cost of
+    // a large page can be the kernel handing out 4 KB pages one fault at a time. Asking for 2 MB pages, and
+    // for the pages the body will surely fill (about as many characters as the page has) in one call, saves
+    // most of those faults. Both are only advice: where the kernel declines, the faults happen as usual.
+    static constexpr qsizetype kAdviseFrom = 512 * 1024; // characters; smaller buffers come from the heap
+
     static void adviseHugePages([[maybe_unused]] QChar* from, [[maybe_unused]] qsizetype chars)
     {
 #ifdef __linux__
-        constexpr quintptr kHuge = 2 * 1024 * 1024;
-        const quintptr begin = (reinterpret_cast<quintptr>(from) + kHuge - 1) & ~(kHuge - 1);
-        const quintptr end = (reinterpret_cast<quintptr>(from + chars)) & ~(kHuge - 1);
+        if (chars < kAdviseFrom)
+            return;
+        const auto [begin, end] = pageRange(from, chars, 2 * 1024 * 1024);
         if (end > begin)
             madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 #endif
     }
 
+    static void prefault([[maybe_unused]] QChar* from, [[maybe_unused]] qsizetype chars)
+    {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+        if (chars < kAdviseFrom)
+            return;
+        const auto [begin, end] = pageRange(from, chars, 4096);
+        if (end > begin)
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#endif
+    }
+
+    // The whole pages of the given size inside [from, from + chars).
+    static std::pair<quintptr, quintptr> pageRange(QChar* from, qsizetype chars, quintptr pageSize)
+    {
+        const quintptr begin = (reinterpret_cast<quintptr>(from) + pageSize - 1) & ~(pageSize - 1);
+        const quintptr end = reinterpret_cast<quintptr>(from + chars) & ~(pageSize - 1);
+        return {begin, end};
+    }
+
+    // Room for the document's head and a colour table of some two hundred entries.
+    static constexpr qsizetype kGap = 4096;
+
     QString m_buffer;
     char16_t* m_data = nullptr;
-    qsizetype m_length = 0;
-    qsizetype m_guard = 0; // no "&nbsp;" may start before this body position (the end of the last one dropped)
+    qsizetype m_length = kGap;
+    qsizetype m_guard = kGap; // no "&nbsp;" may start before this position (the end of the last one dropped)
 };
 
 // The colours met so far, each once, in the order first met; the table text is built as they arrive.
@@ -329,45 +396,60 @@ private:
 // attribute is read, so a lone '"' value fails the conversion whatever the tag.
 void handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
 {
-    if (!tag.contains(u' '))
+    if (std::find(tag.begin(), tag.end(), u' ') == tag.end())
         return; // lower-casing never makes a space
     QVarLengthArray<char16_t, 256> loweredBuffer;
     const QStringView lowered = lowerCase(tag, loweredBuffer);
-    const qsizetype c = lowered.indexOf(u' ');
+    const char16_t* const a = lowered.utf16();
+    const qsizetype n = lowered.size();
+    const qsizetype c = std::find(a, a + n, u' ') - a;
     const QStringView name = lowered.first(c);
     const bool isFont = name == u"font";
     const bool isParagraph = name == u"p";
-    QStringView attributes = lowered.sliced(c + 1);
 
-    // Where the next space and "=" stand, as absolute positions in lowered (-1: none left). The attribute text
-    // only ever loses characters at its front, so each is searched again only once it has been passed.
-    const char16_t* base = lowered.utf16();
+    // The attribute text is lowered[start, n). It only ever loses characters at its front, so where its next
+    // space and "=" stand (absolute positions, -1: none left) is searched again only once they are passed;
+    // the cuts SplitFirst would make are then taken at those positions.
+    qsizetype start = c + 1;
     qsizetype nextSpace = -2;
     qsizetype nextEquals = -2;
     auto firstFrom = [&](char16_t ch, qsizetype& cached) -> qsizetype {
-        const qsizetype from = attributes.utf16() - base;
-        if (cached != -1 && cached < from) {
-            const qsizetype found = attributes.indexOf(QChar(ch));
-            cached = found < 0 ? -1 : from + found;
+        if (cached != -1 && cached < start) {
+            const qsizetype found = std::find(a + start, a + n, ch) - a;
+            cached = found < n ? found : -1;
         }
-        return cached < 0 ? -1 : cached - from;
+        return cached;
     };
 
-    while (!attributes.isEmpty()) {
+    while (start < n) {
         const qsizetype d = firstFrom(u' ', nextSpace);
         const qsizetype e = firstFrom(u'=', nextEquals);
-        QStringView attribute;
-        QStringView value;
+        qsizetype nameEnd = 0;
+        qsizetype valueBegin = 0;
+        qsizetype valueEnd = 0;
+        const qsizetype nameBegin = start;
         if (d >= 0 && d < e) {
-            // A space before the first "=": "size = 30" reads as size and 30.
-            attribute = SplitFirst(attributes, u"=");
-            attributes = trimSpaces(attributes);
-            value = SplitFirst(attributes, u" ");
+            // A space before the first "=": "size = 30" reads as size and 30. The name is cut at the "=", the
+            // rest loses its leading spaces (it has no trailing ones: the tag was trimmed), and the value runs
+            // to the next space.
+            nameEnd = e;
+            start = e + 1;
+            while (start < n && a[start] == u' ')
+                ++start;
+            const qsizetype space = firstFrom(u' ', nextSpace);
+            valueBegin = start;
+            valueEnd = space < 0 ? n : space;
+            start = space < 0 ? n : space + 1;
         } else {
-            QStringView item = SplitFirst(attributes, u" ");
-            attribute = SplitFirst(item, u"=");
-            value = item;
+            // The item runs to the next space; its name is cut at its first "=".
+            const qsizetype itemEnd = d < 0 ? n : d;
+            nameEnd = (e >= 0 && e < itemEnd) ? e : itemEnd;
+            valueBegin = (e >= 0 && e < itemEnd) ? e + 1 : itemEnd;
+            valueEnd = itemEnd;
+            start = d < 0 ? n : d + 1;
         }
+        QStringView attribute = lowered.sliced(nameBegin, nameEnd - nameBegin);
+        QStringView value = lowered.sliced(valueBegin, valueEnd - valueBegin);
         attribute = trimSpaces(attribute);
         value = trimSpaces(value);
         if (!value.isEmpty() && value.front() == u'"' && value.back() == u'"') {
