@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -63,6 +64,15 @@ QString PageFetcher::openUrl(const QString& address)
     m_executing = true;
     QNetworkReply* reply = m_manager->get(request);
     connect(reply, &QNetworkReply::finished, this, [this] { m_executing = false; });
+    bool tooLarge = false;
+    const QMetaObject::Connection progress = connect(
+        reply, &QNetworkReply::downloadProgress, this, [this, reply, &tooLarge](qint64 received) {
+            if (received > m_maximumPageSize && !tooLarge) {
+                tooLarge = true;
+                reply->abort();
+            }
+        });
+    const auto forgetProgress = qScopeGuard([progress] { QObject::disconnect(progress); });
     if (!reply->isFinished()) {
         QEventLoop loop;
         connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -77,6 +87,8 @@ QString PageFetcher::openUrl(const QString& address)
         r->deleteLater();
     });
 
+    if (tooLarge)
+        throw FetchError(QStringLiteral("The page is larger than %1 bytes").arg(m_maximumPageSize));
     if (reply->error() != QNetworkReply::NoError)
         throw FetchError(reply->errorString());
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

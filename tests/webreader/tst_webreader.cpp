@@ -79,6 +79,7 @@ private slots:
         QCOMPARE(m_reader->Content()->font().pointSize(), 6);
         QCOMPARE(m_reader->Content()->backColor(), QColor(Qt::white));
         QCOMPARE(m_reader->typeName(), QStringLiteral("CWL.WebReader"));
+        QCOMPARE(PageFetcher().requestTimeout(), 60s);
         QCOMPARE(WebReader(WebReader::Program::Setup).typeName(), QStringLiteral("Setup.WebReader"));
     }
 
@@ -276,6 +277,14 @@ private slots:
         QCOMPARE(m_reader->PageToPlainText(m_server->url("/broken")), QString::fromUtf8("ok \uFFFD\uFFFD\uFFFD x"));
         m_reader->PageToPlainText(m_server->url("/binary"));
         QCOMPARE(m_server->requests().size(), 3);
+    }
+
+    void pageOverTheSizeLimitFails()
+    {
+        m_reader->Inet1()->setMaximumPageSize(10);
+        QCOMPARE(m_reader->PageToPlainText(m_server->url("/page")), QString());
+        m_reader->Inet1()->setMaximumPageSize(20);
+        QCOMPARE(m_reader->PageToPlainText(m_server->url("/page")), QStringLiteral("Line one\r\nLine two"));
     }
 
     void controlDeletedDuringFetch()
