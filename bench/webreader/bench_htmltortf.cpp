@@ -132,7 +132,7 @@ void BM_PandocHtmlToRtf(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * file.size());
 }
-BENCHMARK(BM_PandocHtmlToRtf)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PandocHtmlToRtf)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(1);
 
 } // namespace
 

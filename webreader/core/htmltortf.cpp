@@ -323,7 +323,7 @@ private:
 
     // A body of many megabytes is written once from front to back into fresh memory, so much of the cost of
     // a large page can be the kernel handing out 4 KB pages one fault at a time. Asking for 2 MB pages, and
-    // for the pages the body will surely fill (about as many characters as the page has) in one call, saves
+    // for the pages the body is expected to fill (about as many characters as the page has) in one call, saves
     // most of those faults. Both are only advice: where the kernel declines, the faults happen as usual.
     static constexpr qsizetype kAdviseFrom = 512 * 1024; // characters; smaller buffers come from the heap
 
