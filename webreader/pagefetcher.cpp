@@ -4,6 +4,7 @@
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -35,16 +36,25 @@ QString decode(const QByteArray& body, const QByteArray& contentType)
     return decoder.decode(body);
 }
 
+// The desktop's own proxy settings (the proxy environment variables here), asked for each request.
+class SystemProxies : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
+    {
+        return QNetworkProxyFactory::systemProxyForQuery(query);
+    }
+};
+
 } // namespace
 
 PageFetcher::PageFetcher(QObject* parent) : QObject(parent), m_manager(new QNetworkAccessManager(this))
 {
-    m_manager->setProxy(QNetworkProxy::NoProxy);
+    m_manager->setProxyFactory(new SystemProxies);
 }
 
 void PageFetcher::setProxy(const QNetworkProxy& proxy)
 {
-    m_manager->setProxy(proxy);
+    m_manager->setProxy(proxy); // replaces the system settings
 }
 
 QString PageFetcher::openUrl(const QString& address)

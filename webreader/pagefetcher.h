@@ -34,7 +34,7 @@ public:
     qint64 maximumPageSize() const { return m_maximumPageSize; }
     void setMaximumPageSize(qint64 bytes) { m_maximumPageSize = bytes; }
 
-    // The proxy requests go through; none unless set.
+    // The proxy requests go through, in place of the desktop's proxy settings that are used unless one is set.
     void setProxy(const QNetworkProxy& proxy);
 
 private:

@@ -58,6 +58,7 @@ private slots:
         };
         m_reader = std::make_unique<WebReader>();
         m_reader->Inet1()->setRequestTimeout(5s);
+        m_reader->Inet1()->setProxy(QNetworkProxy::NoProxy); // the local server, whatever the environment says
     }
 
     void cleanup()
@@ -253,7 +254,7 @@ private slots:
         QElapsedTimer elapsed;
         elapsed.start();
         QCOMPARE(m_reader->PageToPlainText(m_server->url("/silent")), QString());
-        QVERIFY(elapsed.elapsed() >= 290);
+        QVERIFY(elapsed.elapsed() >= 280); // Qt's coarse timers may fire up to 5% early
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         QVERIFY(!m_reader->Inet1()->stillExecuting());
