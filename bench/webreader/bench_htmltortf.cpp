@@ -95,6 +95,54 @@ void BM_HTMLToRTF(benchmark::State& state)
 }
 BENCHMARK(BM_HTMLToRTF)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
+// Shapes that would make a converter that searches from the front of what remains, or re-copies it, take
+// quadratic time: one tag holding a million attributes with the only "=" at its end, a tag full of "<",
+// text made only of characters that need escaping, and "&nbsp;" after "&nbsp;". The time per MB must not
+// grow with the size.
+QString pathological(int shape, qsizetype bytes)
+{
+    QString html;
+    html.reserve(bytes + 16);
+    switch (shape) {
+    case 0:
+        html += u"<p ";
+        while (html.size() < bytes)
+            html += u"a ";
+        html += u"align=center>x";
+        break;
+    case 1:
+        html += u'<';
+        html += QString(bytes, u'<');
+        html += u">x";
+        break;
+    case 2:
+        while (html.size() < bytes)
+            html += u"{}\\;";
+        break;
+    default:
+        while (html.size() < bytes)
+            html += u"&nbsp;";
+        html += u'x';
+        break;
+    }
+    return html;
+}
+
+void BM_HTMLToRTF_Pathological(benchmark::State& state)
+{
+    const QString html = pathological(int(state.range(0)), state.range(1) * kMB);
+    for (auto _ : state) {
+        const QString rtf = webreader::HTMLToRTF(html);
+        benchmark::DoNotOptimize(rtf.constData());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * html.size());
+}
+BENCHMARK(BM_HTMLToRTF_Pathological)
+    ->ArgsProduct({{0, 1, 2, 3}, {1, 10}})
+    ->ArgNames({"shape", "MB"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 void BM_RtfReader(benchmark::State& state)
 {
     const QString rtf = webreader::HTMLToRTF(QString::fromLatin1(page(state.range(0) * kMB)));

@@ -167,11 +167,7 @@ QString tableEntry(const RTFColor& colour)
 // at what a removal joins is the same as dropping each occurrence that starts after the last one dropped.
 class BodyWriter {
 public:
-    explicit BodyWriter(qsizetype expected)
-    {
-        grow(kGap + expected + expected / 8 + 64);
-        prefault(m_buffer.data(), kGap + expected);
-    }
+    explicit BodyWriter(qsizetype expected) { grow(kGap + expected + expected / 8 + 64, kGap + expected); }
 
     void appendAscii(std::string_view s)
     {
@@ -207,8 +203,10 @@ public:
             while (p < chunkEnd) {
                 const char16_t* const stretch = p;
                 p = skipPlain(p, chunkEnd);
-                std::memcpy(out, stretch, size_t(p - stretch) * sizeof(char16_t));
-                out += p - stretch;
+                if (p != stretch) {
+                    std::memcpy(out, stretch, size_t(p - stretch) * sizeof(char16_t));
+                    out += p - stretch;
+                }
                 if (p == chunkEnd)
                     break;
                 const char16_t c = *p;
@@ -310,14 +308,21 @@ private:
     void reserve(qsizetype extra)
     {
         if (m_length + extra > m_buffer.size())
-            grow(std::max(m_length + extra, m_buffer.size() + m_buffer.size() / 2));
+            grow(std::max(m_length + extra, m_buffer.size() + m_buffer.size() / 2), m_length + extra);
     }
 
-    void grow(qsizetype capacity)
+    // A new buffer of the given capacity, advised and partly prefaulted before anything is written to it, with
+    // the body written so far (not the unused rest of the old buffer) copied over.
+    void grow(qsizetype capacity, qsizetype prefaultChars)
     {
-        m_buffer.reserve(capacity);
-        adviseHugePages(m_buffer.data() + m_length, capacity - m_length);
-        m_buffer.resize(capacity);
+        QString bigger;
+        bigger.reserve(capacity);
+        adviseHugePages(bigger.data(), capacity);
+        prefault(bigger.data(), prefaultChars);
+        bigger.resize(capacity);
+        if (m_data)
+            std::memcpy(reinterpret_cast<char16_t*>(bigger.data()), m_data, size_t(m_length) * sizeof(char16_t));
+        m_buffer = std::move(bigger);
         m_data = reinterpret_cast<char16_t*>(m_buffer.data());
     }
 
