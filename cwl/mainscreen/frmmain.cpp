@@ -1,0 +1,502 @@
+#include "cwl/mainscreen/frmmain.h"
+
+#include "cwl/mainscreen/frmnewduedate.h"
+#include "cwl/mainscreen/frmnewtask.h"
+#include "cwl/resources/icons.h"
+#include "cwl/store/appfunctions.h"
+#include "cwl/store/task.h"
+#include "cwl/store/taskconnection.h"
+#include "platform/core/clock.h"
+#include "platform/gui/command.h"
+#include "platform/gui/eventpump.h"
+#include "platform/gui/formregistry.h"
+#include "platform/gui/messagebox.h"
+#include "platform/gui/twips.h"
+
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using platform::MessageBox;
+using platform::twipsToPixels;
+namespace Store = store::AppFunctions;
+
+namespace {
+
+constexpr int EventPumpPasses = 4;
+
+std::function<void(QMenu*, const QPoint&)>& popupHandler()
+{
+    static std::function<void(QMenu*, const QPoint&)> handler;
+    return handler;
+}
+
+int entryTaskId(const QTreeWidgetItem* item)
+{
+    return item->data(0, Qt::UserRole).toInt();
+}
+
+} // namespace
+
+frmMain::frmMain() : frmMain(store::TaskConnection::defaultPath())
+{
+}
+
+frmMain::frmMain(const QString& databasePath)
+    : m_connection(std::make_unique<store::TaskConnection>(databasePath))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_connection->setErrorSink([this](const QString& message) { MessageBox::show(this, message); });
+
+    buildWindow();
+    buildMenus();
+    connectCommands();
+    platform::FormRegistry::instance().add(this);
+
+    DTPicker1->setDate(platform::Clock::today());
+    ShowTasks(0);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildWindow()
+{
+    setWindowTitle(QStringLiteral("Chorewell"));
+    setWindowIcon(resources::dayPlannerIcon());
+
+    auto* central = new QWidget(this);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(8, 8, 8, 8);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Date"), central));
+    DTPicker1 = new QDateEdit(central);
+    DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
+    DTPicker1->setCalendarPopup(true);
+    DTPicker1->setMinimumWidth(twipsToPixels(1575));
+    top->addWidget(DTPicker1);
+
+    auto smallButton = [central](const QString& name, const QString& text, const QString& tip) {
+        auto* button = new QPushButton(text, central);
+        button->setObjectName(name);
+        button->setToolTip(tip);
+        button->setFixedSize(26, 26);
+        return button;
+    };
+    cmdPrev = smallButton(QStringLiteral("cmdPrev"), QStringLiteral("<"), QStringLiteral("Previous Day"));
+    cmdToday = smallButton(QStringLiteral("cmdToday"), QStringLiteral("T"), QStringLiteral("Today"));
+    cmdNext = smallButton(QStringLiteral("cmdNext"), QStringLiteral(">"), QStringLiteral("Next Day"));
+    top->addWidget(cmdPrev);
+    top->addWidget(cmdToday);
+    top->addWidget(cmdNext);
+    top->addSpacing(6);
+
+    cmdAddNew = new QPushButton(QStringLiteral("Add New"), central);
+    cmdAddNew->setObjectName(QStringLiteral("cmdAddNew"));
+    top->addWidget(cmdAddNew);
+    cmdPastDue = new QPushButton(QStringLiteral("Past Due"), central);
+    cmdPastDue->setObjectName(QStringLiteral("cmdPastDue"));
+    cmdPastDue->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(255, 0, 0); color: white;"
+                                             " font-weight: bold; border: 1px solid rgb(128, 0, 0);"
+                                             " border-radius: 3px; padding: 3px 10px; }"
+                                             "QPushButton:pressed { background-color: rgb(190, 0, 0); }"));
+    top->addWidget(cmdPastDue);
+    top->addStretch();
+    outer->addLayout(top);
+
+    auto* body = new QHBoxLayout;
+    tvwTasks = new QTreeWidget(central);
+    tvwTasks->setObjectName(QStringLiteral("tvwTasks"));
+    tvwTasks->setHeaderHidden(true);
+    tvwTasks->setRootIsDecorated(false);
+    tvwTasks->setIconSize(QSize(32, 32));
+    tvwTasks->setUniformRowHeights(true);
+    tvwTasks->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvwTasks->setSelectionMode(QAbstractItemView::SingleSelection);
+    tvwTasks->setFixedSize(twipsToPixels(3375), twipsToPixels(3255));
+    tvwTasks->viewport()->installEventFilter(this);
+    body->addWidget(tvwTasks);
+
+    Frame1 = new QGroupBox(QStringLiteral("Details"), central);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFixedHeight(twipsToPixels(3255));
+    auto* details = new QVBoxLayout(Frame1);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(new QLabel(QStringLiteral("Title:"), Frame1));
+    txtTitle = new QLineEdit(Frame1);
+    txtTitle->setObjectName(QStringLiteral("txtTitle"));
+    titleRow->addWidget(txtTitle);
+    details->addLayout(titleRow);
+    details->addWidget(new QLabel(QStringLiteral("Description"), Frame1));
+    txtDescription = new QPlainTextEdit(Frame1);
+    txtDescription->setObjectName(QStringLiteral("txtDescription"));
+    txtDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    details->addWidget(txtDescription);
+    auto* updateRow = new QHBoxLayout;
+    updateRow->addStretch();
+    cmdUpdate = new QPushButton(QStringLiteral("Update"), Frame1);
+    cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
+    updateRow->addWidget(cmdUpdate);
+    details->addLayout(updateRow);
+    // Keep the row's height while "Update" is hidden.
+    QSizePolicy keep = cmdUpdate->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    cmdUpdate->setSizePolicy(keep);
+    body->addWidget(Frame1, 1);
+    outer->addLayout(body);
+
+    setCentralWidget(central);
+    // A fixed window: the controls keep their places and sizes.
+    const QSize client = platform::twipsSize(8265, 3990).expandedTo(central->sizeHint());
+    central->setFixedSize(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void frmMain::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    mnuAddNew = file->addAction(QStringLiteral("Add New Task..."));
+    file->addSeparator();
+    mnuHide = file->addAction(QStringLiteral("Hide"));
+    mnuExit = file->addAction(QStringLiteral("Quit"));
+
+    QMenu* extras = menuBar()->addMenu(QStringLiteral("Extras"));
+    mnuShowHelp = extras->addAction(QStringLiteral("Show Help"));
+    extras->addSeparator();
+    mnuAutoStart = extras->addAction(QStringLiteral("Auto-Start Options"));
+    extras->addSeparator();
+    mnuAbout = extras->addAction(QStringLiteral("About"));
+
+    mnuPopUp = new QMenu(QStringLiteral("PopUp"), this);
+    mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
+    mnuMarkComplete = mnuPopUp->addAction(QStringLiteral("Mark Complete"));
+    mnuMarkSpecial = mnuPopUp->addAction(QStringLiteral("Mark Special"));
+    mnuMarkNotSpecial = mnuPopUp->addAction(QStringLiteral("Mark Not Special"));
+    mnuMarkIncomplete = mnuPopUp->addAction(QStringLiteral("Mark Incomplete"));
+    mnuDeleteTask = mnuPopUp->addAction(QStringLiteral("Delete Task"));
+    mnuPopUp->addSeparator();
+    mnuDueToday = mnuPopUp->addAction(QStringLiteral("Due Today"));
+    mnuDueTomorrow = mnuPopUp->addAction(QStringLiteral("Due Tomorrow"));
+    QMenu* later = mnuPopUp->addMenu(QStringLiteral("Procrastinate"));
+    mnuProcrastinate = later->menuAction();
+    for (int days = 1; days <= 7; ++days)
+        mnuPro[days - 1] = later->addAction(days == 1 ? QStringLiteral("1 Day") : QStringLiteral("%1 Days").arg(days));
+    mnuNewDueDate = mnuPopUp->addAction(QStringLiteral("Choose Due Date..."));
+
+    mnuNewTaskPopUp = new QMenu(QStringLiteral("New Task PopUp"), this);
+    mnuNewTaskPopUp->setObjectName(QStringLiteral("mnuNewTaskPopUp"));
+    mnuAddNewPopUp = mnuNewTaskPopUp->addAction(QStringLiteral("Add New"));
+}
+
+void frmMain::connectCommands()
+{
+    // Every command runs through runCommand: a database failure ends it with a message, never a crash.
+    auto command = [this](auto body) {
+        return [this, body]() { platform::runCommand(this, [this, body]() { (this->*body)(); }); };
+    };
+    connect(cmdPrev, &QPushButton::clicked, this,
+            [this]() { platform::runCommand(this, [this]() { moveToDay(DTPicker1->date().addDays(-1)); }); });
+    connect(cmdNext, &QPushButton::clicked, this,
+            [this]() { platform::runCommand(this, [this]() { moveToDay(DTPicker1->date().addDays(1)); }); });
+    connect(cmdToday, &QPushButton::clicked, this,
+            [this]() { platform::runCommand(this, [this]() { moveToDay(platform::Clock::today()); }); });
+    connect(cmdUpdate, &QPushButton::clicked, this, command(&frmMain::cmdUpdate_Click));
+    connect(cmdAddNew, &QPushButton::clicked, this, command(&frmMain::AddNewTask));
+    connect(mnuAddNew, &QAction::triggered, this, command(&frmMain::AddNewTask));
+    connect(mnuAddNewPopUp, &QAction::triggered, this, command(&frmMain::AddNewTask));
+    connect(cmdPastDue, &QPushButton::clicked, this, command(&frmMain::showPastDue));
+    connect(mnuHide, &QAction::triggered, this, &QWidget::close);
+    connect(mnuExit, &QAction::triggered, this, command(&frmMain::quit));
+    connect(mnuAutoStart, &QAction::triggered, this, command(&frmMain::autoStartOptions));
+
+    auto status = [this](const QString& word, bool keepSelection) {
+        return [this, word, keepSelection]() {
+            platform::runCommand(this, [=, this]() { setStatus(word, keepSelection); });
+        };
+    };
+    connect(mnuMarkComplete, &QAction::triggered, this, status(store::StatusComplete, false));
+    connect(mnuMarkSpecial, &QAction::triggered, this, status(store::StatusSpecial, true));
+    connect(mnuMarkNotSpecial, &QAction::triggered, this, status(store::StatusIncomplete, true));
+    connect(mnuMarkIncomplete, &QAction::triggered, this, status(store::StatusIncomplete, true));
+    connect(mnuDeleteTask, &QAction::triggered, this, command(&frmMain::deleteTask));
+    connect(mnuDueToday, &QAction::triggered, this,
+            [this]() { platform::runCommand(this, [this]() { setDueDate(platform::Clock::today()); }); });
+    connect(mnuDueTomorrow, &QAction::triggered, this, [this]() {
+        platform::runCommand(this, [this]() { setDueDate(platform::Clock::now().addDays(1).date()); });
+    });
+    for (int days = 1; days <= 7; ++days) {
+        connect(mnuPro[days - 1], &QAction::triggered, this,
+                [this, days]() { platform::runCommand(this, [this, days]() { procrastinate(days); }); });
+    }
+    connect(mnuNewDueDate, &QAction::triggered, this, command(&frmMain::chooseDueDate));
+
+    // The calendar drop-down closing is the picker's CloseUp; typing a date changes nothing by itself.
+    DTPicker1->calendarWidget()->window()->installEventFilter(this);
+}
+
+void frmMain::ShowTasks(int m_SelectTaskID)
+{
+    const int generation = ++m_generation;
+    tvwTasks->clear();
+    txtTitle->clear();
+    txtDescription->clear();
+    cmdUpdate->hide();
+
+    const QDate day = DTPicker1->date();
+    if (!day.isValid())
+        return;
+
+    cmdToday->setEnabled(day != platform::Clock::today());
+    setWindowTitle(QStringLiteral("Chorewell      ") + QLocale().toString(day, QStringLiteral("dddd MMMM d, yyyy")));
+
+    for (const store::Task& task : Store::DayTasks(*m_connection, day)) {
+        auto* entry = new QTreeWidgetItem(tvwTasks, {task.title});
+        entry->setIcon(0, resources::statusIcon(task.status));
+        entry->setData(0, Qt::UserRole, task.id);
+    }
+
+    SetPastDueButton();
+
+    tvwTasks->setCurrentItem(nullptr);
+    tvwTasks->clearSelection();
+    SelectedTaskID = 0;
+
+    for (int i = 0; i < tvwTasks->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* entry = tvwTasks->topLevelItem(i);
+        if (entryTaskId(entry) == m_SelectTaskID && !selectEntry(entry, generation))
+            return;
+    }
+    if (tvwTasks->selectedItems().isEmpty() && tvwTasks->topLevelItemCount() > 0)
+        selectEntry(tvwTasks->topLevelItem(0), generation);
+}
+
+// Selects an entry the way a click does and shows its details. Returns false when the event pump ran
+// another refresh (or closed the window) meanwhile, so the caller's entries are gone.
+bool frmMain::selectEntry(QTreeWidgetItem* entry, int generation)
+{
+    const QPointer<frmMain> self(this);
+    const int taskId = entryTaskId(entry);
+    entry->setSelected(true);
+    platform::pumpEvents(EventPumpPasses);
+    if (!self || m_generation != generation)
+        return false;
+    tvwTasks->setCurrentItem(entry);
+    platform::pumpEvents(EventPumpPasses);
+    if (!self || m_generation != generation)
+        return false;
+    DisplayTaskDetails(taskId);
+    return true;
+}
+
+void frmMain::DisplayTaskDetails(int taskId)
+{
+    SelectedTaskID = taskId;
+    if (const auto task = Store::FindTask(*m_connection, taskId)) {
+        txtTitle->setText(task->title);
+        txtDescription->setPlainText(task->description);
+        cmdUpdate->show();
+    } else {
+        txtTitle->clear();
+        txtDescription->clear();
+        cmdUpdate->hide();
+    }
+}
+
+void frmMain::SetPastDueButton()
+{
+    const int count = Store::CountPastDueTasks(*m_connection);
+    if (count != 0) {
+        cmdPastDue->setText(QStringLiteral("%1 Past Due").arg(count));
+        cmdPastDue->show();
+    } else {
+        cmdPastDue->hide();
+    }
+}
+
+void frmMain::SetPopUpMenuItems()
+{
+    for (QAction* item : {mnuDueToday, mnuDueTomorrow, mnuProcrastinate, mnuNewDueDate, mnuMarkComplete})
+        item->setVisible(true);
+    const QString status = Store::GetTaskStatus(*m_connection, SelectedTaskID).toUpper();
+    if (status == store::StatusSpecial) {
+        mnuMarkNotSpecial->setVisible(true);
+        mnuMarkSpecial->setVisible(false);
+        mnuMarkIncomplete->setVisible(false);
+    } else if (status == store::StatusComplete) {
+        mnuMarkNotSpecial->setVisible(false);
+        mnuMarkSpecial->setVisible(false);
+        mnuMarkIncomplete->setVisible(true);
+        for (QAction* item : {mnuDueToday, mnuDueTomorrow, mnuProcrastinate, mnuNewDueDate, mnuMarkComplete})
+            item->setVisible(false);
+    } else {
+        mnuMarkNotSpecial->setVisible(false);
+        mnuMarkSpecial->setVisible(true);
+        mnuMarkIncomplete->setVisible(false);
+    }
+}
+
+void frmMain::setPopupHandler(std::function<void(QMenu*, const QPoint&)> handler)
+{
+    popupHandler() = std::move(handler);
+}
+
+void frmMain::openPopup(QMenu* menu)
+{
+    const QPoint at = tvwTasks->viewport()->mapToGlobal(QPoint(LastMouseX, LastMouseY));
+    if (popupHandler())
+        popupHandler()(menu, at);
+    else
+        menu->exec(at);
+}
+
+void frmMain::tvwTasks_MouseDown(Qt::MouseButton button, const QPoint& point)
+{
+    // Each step may fail on its own (the list can change under the event pump); none ends the handler.
+    const QPointer<frmMain> self(this);
+    LastMouseX = point.x();
+    LastMouseY = point.y();
+    const int generation = m_generation;
+    QTreeWidgetItem* entry = tvwTasks->itemAt(point);
+    if (!entry) {
+        if (button == Qt::RightButton)
+            openPopup(mnuNewTaskPopUp);
+        return;
+    }
+    bool shown = false;
+    platform::runCommand(this, [&]() {
+        entry->setSelected(true);
+        platform::pumpEvents(EventPumpPasses);
+        if (!self || m_generation != generation)
+            return;
+        const QList<QTreeWidgetItem*> selected = tvwTasks->selectedItems();
+        platform::pumpEvents(EventPumpPasses);
+        if (!self || m_generation != generation || selected.isEmpty())
+            return;
+        DisplayTaskDetails(entryTaskId(selected.first()));
+        shown = true;
+    });
+    if (!self || !shown || button != Qt::RightButton)
+        return;
+    if (platform::runCommand(this, [this]() { SetPopUpMenuItems(); }))
+        openPopup(mnuPopUp);
+}
+
+void frmMain::tvwTasks_DblClick()
+{
+    tvwTasks_MouseDown(Qt::RightButton, QPoint(LastMouseX, LastMouseY));
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tvwTasks->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint at = mouse->position().toPoint();
+            if (mouse->button() == Qt::RightButton) {
+                tvwTasks_MouseDown(Qt::RightButton, at);
+                return true;
+            }
+            if (mouse->button() == Qt::LeftButton) {
+                // Let the list take focus and track the press first.
+                const QPointer<frmMain> self(this);
+                QMetaObject::invokeMethod(
+                    this, [self, at]() { if (self) self->tvwTasks_MouseDown(Qt::LeftButton, at); },
+                    Qt::QueuedConnection);
+                return false;
+            }
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            tvwTasks_DblClick();
+            return true;
+        }
+    } else if (event->type() == QEvent::Hide && watched == DTPicker1->calendarWidget()->window()) {
+        platform::runCommand(this, [this]() { ShowTasks(SelectedTaskID); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::moveToDay(const QDate& day)
+{
+    DTPicker1->setDate(day);
+    ShowTasks(0);
+}
+
+void frmMain::cmdUpdate_Click()
+{
+    if (Store::FindTask(*m_connection, SelectedTaskID))
+        Store::UpdateTitleAndDescription(*m_connection, SelectedTaskID, txtTitle->text(),
+                                         txtDescription->toPlainText());
+    ShowTasks(SelectedTaskID);
+}
+
+void frmMain::AddNewTask()
+{
+    frmNewTask dialog(*m_connection, DTPicker1->date(), this);
+    dialog.exec();
+    if (NewTaskID > 0)
+        ShowTasks(NewTaskID);
+}
+
+void frmMain::setStatus(const QString& status, bool keepSelection)
+{
+    Store::SetTaskStatus(*m_connection, SelectedTaskID, status);
+    ShowTasks(keepSelection ? SelectedTaskID : 0);
+}
+
+void frmMain::setDueDate(const QDate& day)
+{
+    Store::SetTaskDate(*m_connection, SelectedTaskID, day);
+    ShowTasks(SelectedTaskID);
+}
+
+void frmMain::procrastinate(int days)
+{
+    Store::Procrastinate(*m_connection, SelectedTaskID, days);
+    ShowTasks(0);
+}
+
+void frmMain::deleteTask()
+{
+    const QString question = QStringLiteral("Delete ") + txtTitle->text() + QStringLiteral("?");
+    if (MessageBox::show(this, question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+        return;
+    Store::DeleteTask(*m_connection, SelectedTaskID);
+    ShowTasks(0);
+}
+
+void frmMain::chooseDueDate()
+{
+    frmNewDueDate dialog(*m_connection, this);
+    dialog.setTaskID(SelectedTaskID);
+    dialog.move(pos() + platform::twipsPoint(500, 500));
+    dialog.exec();
+    ShowTasks(SelectedTaskID);
+}
+
+void frmMain::showPastDue()
+{
+    ShowTasks(SelectedTaskID);
+}
+
+void frmMain::quit()
+{
+    close();
+    if (QWidget* tray = platform::FormRegistry::instance().find(QStringLiteral("frmSysTray")))
+        tray->close();
+}
+
+void frmMain::autoStartOptions()
+{
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace store {
+class TaskConnection;
+}
+
+// The main screen: one day's tasks with their status icons, the selected task's details, the way between
+// days, and every command on tasks. It owns the task database connection for as long as it is loaded and
+// deletes itself when closed; every command rebuilds the list from the database.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Loads the window: opens the task database at databasePath (throws store::StoreError when it will not
+    // open), goes to today and lists its tasks.
+    explicit frmMain(const QString& databasePath);
+    frmMain();
+    ~frmMain() override;
+
+    void ShowTasks(int m_SelectTaskID);
+    void DisplayTaskDetails(int taskId);
+    void SetPastDueButton();
+    void SetPopUpMenuItems();
+
+    int SelectedTaskID = 0;
+    int LastMouseX = 0;
+    int LastMouseY = 0;
+
+    store::TaskConnection& TaskConnection() { return *m_connection; }
+
+    // Controls and menus, by the names the commands use.
+    QDateEdit* DTPicker1 = nullptr;
+    QPushButton* cmdPrev = nullptr;
+    QPushButton* cmdToday = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdAddNew = nullptr;
+    QPushButton* cmdPastDue = nullptr;
+    QTreeWidget* tvwTasks = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLineEdit* txtTitle = nullptr;
+    QPlainTextEdit* txtDescription = nullptr;
+    QPushButton* cmdUpdate = nullptr;
+
+    QAction* mnuAddNew = nullptr;
+    QAction* mnuHide = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuShowHelp = nullptr;
+    QAction* mnuAutoStart = nullptr;
+    QAction* mnuAbout = nullptr;
+
+    QMenu* mnuPopUp = nullptr;
+    QAction* mnuMarkComplete = nullptr;
+    QAction* mnuMarkSpecial = nullptr;
+    QAction* mnuMarkNotSpecial = nullptr;
+    QAction* mnuMarkIncomplete = nullptr;
+    QAction* mnuDeleteTask = nullptr;
+    QAction* mnuDueToday = nullptr;
+    QAction* mnuDueTomorrow = nullptr;
+    QAction* mnuProcrastinate = nullptr;
+    QAction* mnuPro[7] = {};
+    QAction* mnuNewDueDate = nullptr;
+
+    QMenu* mnuNewTaskPopUp = nullptr;
+    QAction* mnuAddNewPopUp = nullptr;
+
+    // The context menus open through here, so tests can see which menu a press opened without a real pop-up.
+    static void setPopupHandler(std::function<void(QMenu*, const QPoint&)> handler);
+
+    // Mouse press on the task list, at a point in the list's viewport coordinates.
+    void tvwTasks_MouseDown(Qt::MouseButton button, const QPoint& point);
+    void tvwTasks_DblClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildMenus();
+    void connectCommands();
+    bool selectEntry(QTreeWidgetItem* item, int generation);
+    void openPopup(QMenu* menu);
+
+    void cmdUpdate_Click();
+    void moveToDay(const QDate& day);
+    void AddNewTask();
+    void setStatus(const QString& status, bool keepSelection);
+    void setDueDate(const QDate& day);
+    void procrastinate(int days);
+    void deleteTask();
+    void chooseDueDate();
+    void showPastDue();
+    void quit();
+    void autoStartOptions();
+
+    std::unique_ptr<store::TaskConnection> m_connection;
+    // Bumped by every refresh, so a refresh interrupted by another (through the event pump) stops.
+    int m_generation = 0;
+};

@@ -1,0 +1,59 @@
+#include "cwl/mainscreen/frmnewduedate.h"
+
+#include "cwl/resources/icons.h"
+#include "cwl/store/appfunctions.h"
+#include "cwl/store/taskconnection.h"
+#include "platform/gui/command.h"
+#include "platform/gui/formregistry.h"
+#include "platform/gui/messagebox.h"
+#include "platform/gui/twips.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmNewDueDate::frmNewDueDate(store::TaskConnection& connection, QWidget* owner)
+    : QDialog(owner), m_connection(connection)
+{
+    setObjectName(QStringLiteral("frmNewDueDate"));
+    setWindowTitle(QStringLiteral("New Due Date"));
+    setWindowIcon(resources::dayPlannerIcon());
+
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("New Due Date"), this));
+    DTPicker1 = new QDateEdit(this);
+    DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
+    DTPicker1->setCalendarPopup(true);
+    row->addWidget(DTPicker1, 1);
+    layout->addLayout(row);
+    auto* saveRow = new QHBoxLayout;
+    saveRow->addStretch();
+    cmdSave = new QPushButton(QStringLiteral("Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    saveRow->addWidget(cmdSave);
+    layout->addLayout(saveRow);
+    resize(platform::twipsSize(4680, 1350).expandedTo(sizeHint()));
+
+    connect(cmdSave, &QPushButton::clicked, this,
+            [this]() { platform::runCommand(this, [this]() { cmdSave_Click(); }); });
+    platform::FormRegistry::instance().add(this);
+}
+
+void frmNewDueDate::setTaskID(int taskId)
+{
+    m_taskId = taskId;
+    DTPicker1->setDate(store::AppFunctions::GetTaskDate(m_connection, taskId).date());
+}
+
+void frmNewDueDate::cmdSave_Click()
+{
+    if (!DTPicker1->date().isValid()) {
+        platform::MessageBox::show(this, QStringLiteral("Invalid Date"));
+        return;
+    }
+    store::AppFunctions::SetTaskDate(m_connection, m_taskId, DTPicker1->date());
+    accept();
+}

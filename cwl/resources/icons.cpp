@@ -1,0 +1,133 @@
+#include "cwl/resources/icons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include <functional>
+
+namespace resources {
+
+namespace {
+
+enum class Mark { Exclamation, Check, Cross };
+
+QPainterPath shieldOutline(qreal size)
+{
+    const qreal s = size / 32.0;
+    QPainterPath path;
+    path.moveTo(16 * s, 1.5 * s);
+    path.cubicTo(21 * s, 4.5 * s, 25 * s, 5 * s, 29 * s, 5 * s);
+    path.cubicTo(29.5 * s, 17 * s, 25 * s, 25.5 * s, 16 * s, 30.5 * s);
+    path.cubicTo(7 * s, 25.5 * s, 2.5 * s, 17 * s, 3 * s, 5 * s);
+    path.cubicTo(7 * s, 5 * s, 11 * s, 4.5 * s, 16 * s, 1.5 * s);
+    path.closeSubpath();
+    return path;
+}
+
+QPixmap shield(int size, const QColor& fill, const QColor& markColor, Mark mark)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size / 32.0;
+
+    QLinearGradient shade(0, 0, size, size);
+    shade.setColorAt(0, fill.lighter(135));
+    shade.setColorAt(1, fill.darker(125));
+    p.setPen(QPen(fill.darker(220), 1.2 * s));
+    p.setBrush(shade);
+    p.drawPath(shieldOutline(size));
+
+    QPen pen(markColor, 3.6 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    switch (mark) {
+    case Mark::Exclamation:
+        p.drawLine(QPointF(16 * s, 8 * s), QPointF(16 * s, 18.5 * s));
+        p.setBrush(markColor);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(16 * s, 23.5 * s), 2.2 * s, 2.2 * s);
+        break;
+    case Mark::Check:
+        p.drawPolyline(QPolygonF({QPointF(9.5 * s, 16 * s), QPointF(14 * s, 21 * s), QPointF(22.5 * s, 10 * s)}));
+        break;
+    case Mark::Cross:
+        p.drawLine(QPointF(11 * s, 10 * s), QPointF(21 * s, 21 * s));
+        p.drawLine(QPointF(21 * s, 10 * s), QPointF(11 * s, 21 * s));
+        break;
+    }
+    return pixmap;
+}
+
+QPixmap dayPlanner(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size / 32.0;
+
+    // Two open pages with a spine.
+    p.setPen(QPen(QColor(60, 60, 70), 1.0 * s));
+    p.setBrush(QColor(250, 248, 236));
+    p.drawRoundedRect(QRectF(1.5 * s, 4.5 * s, 14.5 * s, 25 * s), 1.5 * s, 1.5 * s);
+    p.drawRoundedRect(QRectF(16 * s, 4.5 * s, 14.5 * s, 25 * s), 1.5 * s, 1.5 * s);
+    // Ruled lines on the left page.
+    p.setPen(QPen(QColor(150, 170, 200), 0.8 * s));
+    for (int i = 0; i < 5; ++i) {
+        const qreal y = (11 + 4 * i) * s;
+        p.drawLine(QPointF(4 * s, y), QPointF(13.5 * s, y));
+    }
+    // Rings on the spine.
+    p.setPen(QPen(QColor(90, 90, 100), 1.2 * s));
+    for (int i = 0; i < 4; ++i) {
+        const qreal y = (8 + 6 * i) * s;
+        p.drawLine(QPointF(14 * s, y), QPointF(18 * s, y));
+    }
+    // The red day number on the right page.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(qRound(13 * s));
+    p.setFont(font);
+    p.setPen(QColor(205, 20, 20));
+    p.drawText(QRectF(16 * s, 8 * s, 14.5 * s, 19 * s), Qt::AlignCenter, QStringLiteral("15"));
+    return pixmap;
+}
+
+QIcon iconAtSizes(const std::function<QPixmap(int)>& draw)
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(draw(size));
+    return icon;
+}
+
+} // namespace
+
+QIcon statusIcon(const QString& status)
+{
+    // Drawn once each: the day view asks for one per row on every refresh.
+    static const QIcon special =
+        iconAtSizes([](int n) { return shield(n, QColor(240, 200, 20), Qt::black, Mark::Exclamation); });
+    static const QIcon complete =
+        iconAtSizes([](int n) { return shield(n, QColor(40, 160, 50), Qt::white, Mark::Check); });
+    static const QIcon incomplete =
+        iconAtSizes([](int n) { return shield(n, QColor(210, 30, 30), Qt::white, Mark::Cross); });
+    if (status == QLatin1String("SPECIAL"))
+        return special;
+    if (status == QLatin1String("COMPLETE"))
+        return complete;
+    if (status == QLatin1String("INCOMPLETE"))
+        return incomplete;
+    return {};
+}
+
+QIcon dayPlannerIcon()
+{
+    static const QIcon icon = iconAtSizes(dayPlanner);
+    return icon;
+}
+
+} // namespace resources

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace resources {
+
+// The 32 × 32 status pictures, keyed by the stored status word: a yellow shield with "!" for "SPECIAL",
+// a green shield with a check for "COMPLETE", a red shield with a cross for "INCOMPLETE".
+// Any other key gives a null icon.
+QIcon statusIcon(const QString& status);
+
+// The program's own icon: an open day planner with a red day number.
+QIcon dayPlannerIcon();
+
+} // namespace resources
