@@ -70,10 +70,18 @@ QString Launcher::startServer()
     QLockFile lock(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
                        .filePath(QStringLiteral("com.vantrey.CWL-%1.lock").arg(QString::fromLatin1(bus.toHex()))));
     lock.setStaleLockTime(m_startTimeout + 10000);
-    if (!lock.tryLock(m_startTimeout))
-        return QStringLiteral("Chorewell could not start CWL: another start did not finish.");
-
     auto owned = [this] { return m_bus.interface()->isServiceRegistered(ServiceName).value(); };
+    QElapsedTimer waited;
+    waited.start();
+    // Short steps of our own (QLockFile's own wait backs off to seconds): a CWL that another launcher started
+    // ends the wait as soon as it owns its name.
+    while (!lock.tryLock(0)) {
+        if (owned())
+            return {};
+        if (waited.elapsed() > m_startTimeout)
+            return QStringLiteral("Chorewell could not start CWL: another start did not finish.");
+        platform::Wait(20);
+    }
     if (owned())
         return {};
 
@@ -95,8 +103,7 @@ QString Launcher::startServer()
     if (!cwl.startDetached(&pid))
         return QStringLiteral("Chorewell could not start CWL (%1): %2").arg(m_cwlPath, cwl.errorString());
 
-    QElapsedTimer waited;
-    waited.start();
+    waited.restart();
     while (!owned()) {
         if (!processAlive(pid))
             return owned() ? QString() : QStringLiteral("CWL ended before it was ready (%1).").arg(m_cwlPath);
