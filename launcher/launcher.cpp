@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
@@ -27,6 +28,16 @@ bool busCouldNotStart(const QDBusMessage& reply)
     const QString name = reply.errorName();
     return name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
            name.startsWith(QLatin1String("org.freedesktop.DBus.Error.Spawn."));
+}
+
+// The end of what a failed CWL wrote, for the message.
+QString lastLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromLocal8Bit(file.readAll()).trimmed();
+    return text.isEmpty() ? QString() : QLatin1Char('\n') + text.right(600);
 }
 
 bool processAlive(qint64 pid)
@@ -67,8 +78,9 @@ QString Launcher::startServer()
 {
     // One launcher at a time starts CWL, so launchers started together make one CWL between them.
     const QByteArray bus = QCryptographicHash::hash(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QCryptographicHash::Sha1);
-    QLockFile lock(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                       .filePath(QStringLiteral("com.vantrey.CWL-%1.lock").arg(QString::fromLatin1(bus.toHex()))));
+    const QDir temp(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
+    const QString name = QStringLiteral("com.vantrey.CWL-%1").arg(QString::fromLatin1(bus.toHex()));
+    QLockFile lock(temp.filePath(name + QStringLiteral(".lock")));
     lock.setStaleLockTime(m_startTimeout + 10000);
     auto owned = [this] { return m_bus.interface()->isServiceRegistered(ServiceName).value(); };
     QElapsedTimer waited;
@@ -98,7 +110,9 @@ QString Launcher::startServer()
     // It outlives the launcher, so it must not hold on to the launcher's terminal or pipes.
     cwl.setStandardInputFile(QProcess::nullDevice());
     cwl.setStandardOutputFile(QProcess::nullDevice());
-    cwl.setStandardErrorFile(QProcess::nullDevice());
+    // Its complaints go to a file, so a CWL that fails to start can say why.
+    const QString log = temp.filePath(name + QStringLiteral(".log"));
+    cwl.setStandardErrorFile(log, QIODevice::Truncate);
     qint64 pid = 0;
     if (!cwl.startDetached(&pid))
         return QStringLiteral("Chorewell could not start CWL (%1): %2").arg(m_cwlPath, cwl.errorString());
@@ -106,7 +120,7 @@ QString Launcher::startServer()
     waited.restart();
     while (!owned()) {
         if (!processAlive(pid))
-            return owned() ? QString() : QStringLiteral("CWL ended before it was ready (%1).").arg(m_cwlPath);
+            return owned() ? QString() : QStringLiteral("CWL ended before it was ready (%1).%2").arg(m_cwlPath, lastLines(log));
         if (waited.elapsed() > m_startTimeout)
             return QStringLiteral("CWL did not answer within %1 seconds.").arg(m_startTimeout / 1000);
         platform::Wait(10);

@@ -37,6 +37,14 @@ int main(int argc, char* argv[])
     if (!serve)
         return registerOnly(argc, argv);
 
+    // A bus started without the desktop's environment starts us without a display: say so and end, and the
+    // launcher starts us itself.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        QTextStream(stderr) << "CWL: no display to show windows on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n";
+        return 1;
+    }
+
     // The application name becomes the tray item's Id and Title.
     QApplication::setApplicationName(QStringLiteral("Chorewell"));
     QApplication app(argc, argv);
