@@ -1,4 +1,4 @@
-// Saves the whole screen of the current display as a PNG: grab_screen <file.png>
+// Saves the screen of the current display as a PNG: grab_screen <file.png> [x y width height]
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -7,12 +7,16 @@
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    if (app.arguments().size() != 2) {
-        QTextStream(stderr) << "usage: grab_screen <file.png>\n";
+    const QStringList args = app.arguments();
+    if (args.size() != 2 && args.size() != 6) {
+        QTextStream(stderr) << "usage: grab_screen <file.png> [x y width height]\n";
         return 2;
     }
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || !screen->grabWindow(0).save(app.arguments().at(1), "PNG")) {
+    QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    if (args.size() == 6)
+        shot = shot.copy(args[2].toInt(), args[3].toInt(), args[4].toInt(), args[5].toInt());
+    if (shot.isNull() || !shot.save(args.at(1), "PNG")) {
         QTextStream(stderr) << "could not grab the screen\n";
         return 1;
     }

@@ -5,6 +5,7 @@
 #include "cwl/host/serviceregistration.h"
 #include "cwl/resources/icons.h"
 #include "platform/gui/formregistry.h"
+#include "platform/gui/guardedapplication.h"
 #include "platform/gui/messagebox.h"
 
 #include <QApplication>
@@ -47,8 +48,7 @@ int main(int argc, char* argv[])
 
     // The application name becomes the tray item's Id and Title.
     QApplication::setApplicationName(QStringLiteral("Chorewell"));
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Chorewell"));
+    platform::GuardedApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(resources::dayPlannerIcon());
     platform::MessageBox::setApplicationTitle(QStringLiteral("CWL"));

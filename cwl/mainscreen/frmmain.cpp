@@ -2,6 +2,9 @@
 
 #include "cwl/mainscreen/frmnewduedate.h"
 #include "cwl/mainscreen/frmnewtask.h"
+#include "cwl/autostart/autostart.h"
+#include "cwl/help/helpcommands.h"
+#include "cwl/pastdue/frmpastdue.h"
 #include "cwl/resources/icons.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/task.h"
@@ -11,6 +14,7 @@
 #include "platform/gui/eventpump.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
+#include "platform/gui/popupmenu.h"
 #include "platform/gui/twips.h"
 
 #include <QCalendarWidget>
@@ -36,12 +40,6 @@ namespace Store = store::AppFunctions;
 namespace {
 
 constexpr int EventPumpPasses = 4;
-
-std::function<void(QMenu*, const QPoint&)>& popupHandler()
-{
-    static std::function<void(QMenu*, const QPoint&)> handler;
-    return handler;
-}
 
 int entryTaskId(const QTreeWidgetItem* item)
 {
@@ -221,6 +219,8 @@ void frmMain::connectCommands()
     connect(mnuHide, &QAction::triggered, this, &QWidget::close);
     connect(mnuExit, &QAction::triggered, this, command(&frmMain::quit));
     connect(mnuAutoStart, &QAction::triggered, this, command(&frmMain::autoStartOptions));
+    connect(mnuShowHelp, &QAction::triggered, this, [this]() { platform::runCommand(this, help::ShowHelp); });
+    connect(mnuAbout, &QAction::triggered, this, [this]() { platform::runCommand(this, help::ShowAbout); });
 
     auto status = [this](const QString& word, bool keepSelection) {
         return [this, word, keepSelection]() {
@@ -289,7 +289,8 @@ bool frmMain::selectEntry(QTreeWidgetItem* entry, int generation)
 {
     const QPointer<frmMain> self(this);
     const int taskId = entryTaskId(entry);
-    entry->setSelected(true);
+    // Selecting an entry replaces the selection, as a click does.
+    tvwTasks->setCurrentItem(entry);
     platform::pumpEvents(EventPumpPasses);
     if (!self || m_generation != generation)
         return false;
@@ -348,18 +349,9 @@ void frmMain::SetPopUpMenuItems()
     }
 }
 
-void frmMain::setPopupHandler(std::function<void(QMenu*, const QPoint&)> handler)
-{
-    popupHandler() = std::move(handler);
-}
-
 void frmMain::openPopup(QMenu* menu)
 {
-    const QPoint at = tvwTasks->viewport()->mapToGlobal(QPoint(LastMouseX, LastMouseY));
-    if (popupHandler())
-        popupHandler()(menu, at);
-    else
-        menu->exec(at);
+    platform::popUpMenu(menu, tvwTasks->viewport()->mapToGlobal(QPoint(LastMouseX, LastMouseY)));
 }
 
 void frmMain::tvwTasks_MouseDown(Qt::MouseButton button, const QPoint& point)
@@ -377,7 +369,7 @@ void frmMain::tvwTasks_MouseDown(Qt::MouseButton button, const QPoint& point)
     }
     bool shown = false;
     platform::runCommand(this, [&]() {
-        entry->setSelected(true);
+        tvwTasks->setCurrentItem(entry);
         platform::pumpEvents(EventPumpPasses);
         if (!self || m_generation != generation)
             return;
@@ -443,9 +435,13 @@ void frmMain::cmdUpdate_Click()
 
 void frmMain::AddNewTask()
 {
-    frmNewTask dialog(*m_connection, DTPicker1->date(), this);
-    dialog.exec();
-    if (NewTaskID > 0)
+    const QPointer<frmMain> self(this);
+    {
+        frmNewTask dialog(*m_connection, DTPicker1->date(), this);
+        dialog.exec();
+    }
+    // "Quit" from the tray may have unloaded this window while the dialog was open.
+    if (self && NewTaskID > 0)
         ShowTasks(NewTaskID);
 }
 
@@ -478,16 +474,26 @@ void frmMain::deleteTask()
 
 void frmMain::chooseDueDate()
 {
-    frmNewDueDate dialog(*m_connection, this);
-    dialog.setTaskID(SelectedTaskID);
-    dialog.move(pos() + platform::twipsPoint(500, 500));
-    dialog.exec();
-    ShowTasks(SelectedTaskID);
+    const QPointer<frmMain> self(this);
+    {
+        frmNewDueDate dialog(*m_connection, this);
+        dialog.setTaskID(SelectedTaskID);
+        dialog.move(pos() + platform::twipsPoint(500, 500));
+        dialog.exec();
+    }
+    if (self)
+        ShowTasks(SelectedTaskID);
 }
 
 void frmMain::showPastDue()
 {
-    ShowTasks(SelectedTaskID);
+    const QPointer<frmMain> self(this);
+    {
+        frmPastDue list(*m_connection);
+        list.exec();
+    }
+    if (self)
+        ShowTasks(SelectedTaskID);
 }
 
 void frmMain::quit()
@@ -499,4 +505,15 @@ void frmMain::quit()
 
 void frmMain::autoStartOptions()
 {
+    const auto answer = MessageBox::show(
+        this, QStringLiteral("Would you like Chorewell to start automatically when Windows starts?"),
+        MessageBox::YesNo, MessageBox::Question);
+    // The report does not depend on the outcome: a refused write is no reason to alarm the user here.
+    if (answer == MessageBox::Yes) {
+        autostart::EnableAutoStart();
+        MessageBox::show(this, QStringLiteral("Auto-Start Enabled"));
+    } else {
+        autostart::DisableAutoStart();
+        MessageBox::show(this, QStringLiteral("Auto-Start Disabled"));
+    }
 }

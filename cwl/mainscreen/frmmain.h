@@ -78,9 +78,6 @@ public:
     QMenu* mnuNewTaskPopUp = nullptr;
     QAction* mnuAddNewPopUp = nullptr;
 
-    // The context menus open through here, so tests can see which menu a press opened without a real pop-up.
-    static void setPopupHandler(std::function<void(QMenu*, const QPoint&)> handler);
-
     // Mouse press on the task list, at a point in the list's viewport coordinates.
     void tvwTasks_MouseDown(Qt::MouseButton button, const QPoint& point);
     void tvwTasks_DblClick();

@@ -1,0 +1,142 @@
+// The task store's hot paths on large databases: the day view's refresh, the past-due count, opening the
+// past-due list, and taking a number for a new task and storing it. Databases of 100,000 and 1,000,000 tasks over three years, with
+// 10,000 overdue open tasks and a day of 20 tasks to show.
+#include "cwl/mainscreen/frmmain.h"
+#include "cwl/pastdue/frmpastdue.h"
+#include "cwl/store/appfunctions.h"
+#include "cwl/store/schema.h"
+#include "cwl/store/taskconnection.h"
+#include "platform/core/clock.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QTreeWidget>
+#include <QTreeWidget>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <random>
+
+using namespace store;
+
+namespace {
+
+const QDate Today(2025, 6, 15);
+constexpr int Overdue = 10000;
+constexpr int DayTasks = 20;
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString path;
+};
+
+// Builds (once per size) a database: tasks spread evenly over the three years around today; all past tasks
+// complete except Overdue of them; the shown day (today + 10) holds exactly DayTasks tasks.
+const Fixture& fixture(int total)
+{
+    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    auto& slot = fixtures[total];
+    if (slot)
+        return *slot;
+    slot = std::make_unique<Fixture>();
+    slot->path = slot->dir.filePath(DatabaseFileName);
+    createEmptyDatabase(slot->path);
+
+    TaskConnection db(slot->path);
+    db.execute("PRAGMA synchronous = OFF");
+    db.execute("BEGIN");
+    const QDate first = Today.addDays(-548);
+    const QDate shown = Today.addDays(10);
+    std::mt19937 random(42);
+    std::uniform_int_distribution<int> dayOf(0, 1095);
+    int pastOpen = 0;
+    const int others = total - DayTasks;
+    for (int id = 1; id <= total; ++id) {
+        QDate day;
+        if (id <= DayTasks) {
+            day = shown;
+        } else {
+            do
+                day = first.addDays(dayOf(random));
+            while (day == shown);
+        }
+        QString status = StatusComplete;
+        if (day >= Today)
+            status = id % 5 == 0 ? StatusSpecial : StatusIncomplete;
+        else if (pastOpen < Overdue && (id - DayTasks) % (others / 2 / Overdue + 1) == 0 && ++pastOpen)
+            status = id % 3 == 0 ? StatusSpecial : StatusIncomplete;
+        AppFunctions::SaveTask(db, {id, QStringLiteral("Task %1").arg(id), QStringLiteral("Notes"), day, status});
+    }
+    db.execute("INSERT INTO sysIDS (CODE, VALUE) VALUES ('TASK', ?)", {total});
+    db.execute("COMMIT");
+    db.execute("ANALYZE");
+    return *slot;
+}
+
+void ShowTasks(benchmark::State& state)
+{
+    const Fixture& f = fixture(int(state.range(0)));
+    platform::Clock::setFixed(Today.startOfDay());
+    frmMain form(f.path);
+    form.DTPicker1->setDate(Today.addDays(10));
+    for (auto _ : state)
+        form.ShowTasks(0);
+    state.counters["tasks_listed"] = form.tvwTasks->topLevelItemCount();
+    state.counters["past_due"] = AppFunctions::CountPastDueTasks(form.TaskConnection());
+}
+
+void CountPastDueTasks(benchmark::State& state)
+{
+    const Fixture& f = fixture(int(state.range(0)));
+    platform::Clock::setFixed(Today.startOfDay());
+    TaskConnection db(f.path);
+    int count = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(count = AppFunctions::CountPastDueTasks(db));
+    state.counters["past_due"] = count;
+}
+
+void NewTask(benchmark::State& state)
+{
+    const Fixture& f = fixture(int(state.range(0)));
+    TaskConnection db(f.path);
+    for (auto _ : state) {
+        const int id = AppFunctions::GetNextID(db, QStringLiteral("TASK"));
+        AppFunctions::SaveTask(db, {id, QStringLiteral("New"), QString(), Today, StatusIncomplete});
+    }
+}
+
+// Opening the past-due list: the window built and its 10,000 rows filled (not painted).
+void OpenPastDueList(benchmark::State& state)
+{
+    const Fixture& f = fixture(int(state.range(0)));
+    platform::Clock::setFixed(Today.startOfDay());
+    TaskConnection db(f.path);
+    int rows = 0;
+    for (auto _ : state) {
+        frmPastDue list(db);
+        rows = list.lstTasks->topLevelItemCount();
+    }
+    state.counters["rows"] = rows;
+}
+
+} // namespace
+
+BENCHMARK(OpenPastDueList)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowTasks)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CountPastDueTasks)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NewTask)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,91 @@
+#include "cwl/autostart/autostart.h"
+
+#include "platform/core/desktopentry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace autostart {
+
+namespace {
+
+const QString EntryName = QStringLiteral("Chorewell.desktop");
+const QString LauncherName = QStringLiteral("Chorewell");
+
+QString withoutTrailingSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
+QString GetSpecialFolder(int csidl)
+{
+    switch (csidl) {
+    case Desktop:
+        return withoutTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    case Programs:
+        return withoutTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
+    case Startup: {
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        return config.isEmpty() ? QString() : withoutTrailingSlash(config) + QStringLiteral("/autostart");
+    }
+    case CommonPrograms:
+        return QStringLiteral("/usr/local/share/applications");
+    default:
+        return {};
+    }
+}
+
+QString AutoStartEntryPath()
+{
+    const QString folder = GetSpecialFolder(Startup);
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + EntryName;
+}
+
+void EnableAutoStart(const QString& programFolder)
+{
+    const QString path = AutoStartEntryPath();
+    // Without an autostart folder there is nowhere to put the entry (never at the file system's root).
+    if (path.isEmpty() || QFileInfo(path).isFile())
+        return;
+    QDir().mkpath(QFileInfo(path).path());
+    MakeShortcut(path, QStringLiteral("Chorewell"), withoutTrailingSlash(programFolder) + QLatin1Char('/') + LauncherName);
+}
+
+void EnableAutoStart()
+{
+    EnableAutoStart(QCoreApplication::applicationDirPath());
+}
+
+void DisableAutoStart()
+{
+    const QString path = AutoStartEntryPath();
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
+
+bool MakeShortcut(QString path, const QString& description, const QString& target, int windowStyle,
+                  const QString& iconLocation, const QString& workingDirectory)
+{
+    Q_UNUSED(windowStyle) // desktop entries have no window state
+    const QString suffix = path.right(8).toLower();
+    if (!suffix.endsWith(QLatin1String(".desktop")) && !suffix.endsWith(QLatin1String(".lnk")) &&
+        !suffix.endsWith(QLatin1String(".url")))
+        path += QStringLiteral(".desktop");
+
+    platform::DesktopEntry entry;
+    entry.name = description;
+    entry.comment = description;
+    entry.program = target;
+    entry.icon = iconLocation.isEmpty() ? target : iconLocation;
+    entry.workingFolder = workingDirectory.isEmpty() ? QFileInfo(target).path() : workingDirectory;
+    return entry.save(path);
+}
+
+} // namespace autostart

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace help {
+
+// One page of the built-in user guide: its title in the topic list, the upper-case key a choice is matched
+// against, and its paragraphs.
+struct HelpTopic {
+    QString title;
+    QString key;
+    QStringList paragraphs;
+};
+
+// The seven topics of the help window, in list order.
+const QList<HelpTopic>& HelpTopics();
+
+// A topic's text as the help window shows it: paragraphs separated by an empty line (two CR/LF pairs),
+// with no line break before the first or after the last.
+QString HelpTopicText(const HelpTopic& topic);
+
+// The text of the first topic whose key equals the upper-cased choice, or the empty text when none does.
+QString HelpTextFor(const QString& choice);
+
+} // namespace help

@@ -1,0 +1,186 @@
+#include "cwl/pastdue/frmpastdue.h"
+
+#include "cwl/mainscreen/frmnewduedate.h"
+#include "cwl/resources/icons.h"
+#include "cwl/store/appfunctions.h"
+#include "cwl/store/taskconnection.h"
+#include "platform/core/clock.h"
+#include "platform/gui/command.h"
+#include "platform/gui/eventpump.h"
+#include "platform/gui/formregistry.h"
+#include "platform/gui/messagebox.h"
+#include "platform/gui/popupmenu.h"
+#include "platform/gui/twips.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTreeWidget>
+
+namespace Store = store::AppFunctions;
+using platform::twipsToPixels;
+
+namespace {
+
+enum Column { DueDate, DaysLate, Title, Description, Status };
+
+constexpr int SelectionPumpPasses = 8;
+
+} // namespace
+
+frmPastDue::frmPastDue(store::TaskConnection& connection) : m_connection(connection)
+{
+    setObjectName(QStringLiteral("frmPastDue"));
+    setWindowTitle(QStringLiteral("Past Due Tasks"));
+    setWindowIcon(resources::dayPlannerIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+
+    lstTasks = new QTreeWidget(this);
+    lstTasks->setObjectName(QStringLiteral("lstTasks"));
+    lstTasks->setHeaderLabels({QStringLiteral("Due Date"), QStringLiteral("Days Late"), QStringLiteral("Title"),
+                               QStringLiteral("Description"), QStringLiteral("Status")});
+    lstTasks->setRootIsDecorated(false);
+    lstTasks->setSortingEnabled(false);
+    lstTasks->setAllColumnsShowFocus(true);
+    lstTasks->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstTasks->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstTasks->header()->setSectionsClickable(false);
+    lstTasks->viewport()->installEventFilter(this);
+
+    mnuPopUp = new QMenu(QStringLiteral("PopUp"), this);
+    mnuMarkComplete = mnuPopUp->addAction(QStringLiteral("Mark Complete"));
+    mnuDelete = mnuPopUp->addAction(QStringLiteral("Delete Task"));
+    mnuPopUp->addSeparator();
+    mnuDueToday = mnuPopUp->addAction(QStringLiteral("Due Today"));
+    mnuDueTomorrow = mnuPopUp->addAction(QStringLiteral("Due Tomorrow"));
+    QMenu* later = mnuPopUp->addMenu(QStringLiteral("Procrastinate"));
+    mnuProcrastinate = later->menuAction();
+    for (int days = 1; days <= 7; ++days)
+        mnuPro[days - 1] = later->addAction(days == 1 ? QStringLiteral("1 Day") : QStringLiteral("%1 Days").arg(days));
+    mnuNewDueDate = mnuPopUp->addAction(QStringLiteral("Choose Due Date"));
+
+    connect(mnuMarkComplete, &QAction::triggered, this,
+            [this]() { act([this](int id) { Store::SetTaskStatus(m_connection, id, store::StatusComplete); }); });
+    connect(mnuDueToday, &QAction::triggered, this,
+            [this]() { act([this](int id) { Store::SetTaskDate(m_connection, id, platform::Clock::today()); }); });
+    connect(mnuDueTomorrow, &QAction::triggered, this, [this]() {
+        act([this](int id) { Store::SetTaskDate(m_connection, id, platform::Clock::today().addDays(1)); });
+    });
+    for (int days = 1; days <= 7; ++days) {
+        connect(mnuPro[days - 1], &QAction::triggered, this,
+                [this, days]() { act([this, days](int id) { Store::Procrastinate(m_connection, id, days); }); });
+    }
+    connect(mnuDelete, &QAction::triggered, this,
+            [this]() { platform::runCommand(this, [this]() { deleteTask(); }); });
+    connect(mnuNewDueDate, &QAction::triggered, this,
+            [this]() { platform::runCommand(this, [this]() { chooseDueDate(); }); });
+
+    resize(platform::twipsSize(9015, 3540));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    platform::FormRegistry::instance().add(this);
+
+    platform::runCommand(this, [this]() { ShowPastDue(); });
+}
+
+void frmPastDue::ShowPastDue()
+{
+    lstTasks->clear();
+    const QDate today = platform::Clock::today();
+    const QLocale locale;
+    // Rows are added in one go: thousands of single insertions each notify the view.
+    QList<QTreeWidgetItem*> rows;
+    for (const store::Task& task : Store::PastDueTasks(m_connection)) {
+        auto* row = new QTreeWidgetItem;
+        row->setText(DueDate, locale.toString(task.date, QLocale::ShortFormat));
+        row->setData(DueDate, Qt::UserRole, task.id);
+        row->setText(DaysLate, QString::number(task.date.daysTo(today)));
+        row->setText(Title, task.title);
+        row->setText(Description, task.description);
+        row->setText(Status, task.status);
+        rows.append(row);
+    }
+    lstTasks->addTopLevelItems(rows);
+}
+
+void frmPastDue::lstTasks_MouseDown(Qt::MouseButton button, const QPoint& point)
+{
+    if (button != Qt::RightButton)
+        return;
+    // A fixed point inside the first column, so a press anywhere across a row picks that row.
+    QTreeWidgetItem* row = lstTasks->itemAt(QPoint(twipsToPixels(100), point.y()));
+    if (row)
+        lstTasks->setCurrentItem(row);
+    else
+        lstTasks->clearSelection();
+    const QPointer<frmPastDue> self(this);
+    platform::pumpEvents(SelectionPumpPasses);
+    if (self && !lstTasks->selectedItems().isEmpty())
+        platform::popUpMenu(mnuPopUp, lstTasks->viewport()->mapToGlobal(point));
+}
+
+bool frmPastDue::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstTasks->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            lstTasks_MouseDown(Qt::RightButton, mouse->position().toPoint());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmPastDue::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const QSize outer = frameGeometry().size();
+    const int width = outer.width() - twipsToPixels(150);
+    const int height = outer.height() - twipsToPixels(550);
+    // A minimised or very small window gives negative sizes; the list keeps its last size then.
+    if (width >= 0 && height >= 0)
+        lstTasks->setGeometry(0, 0, width, height);
+}
+
+int frmPastDue::selectedTaskId() const
+{
+    const QList<QTreeWidgetItem*> selected = lstTasks->selectedItems();
+    return selected.isEmpty() ? 0 : selected.first()->data(DueDate, Qt::UserRole).toInt();
+}
+
+void frmPastDue::act(const std::function<void(int)>& change)
+{
+    platform::runCommand(this, [this, &change]() {
+        change(selectedTaskId());
+        ShowPastDue();
+    });
+}
+
+void frmPastDue::deleteTask()
+{
+    const QList<QTreeWidgetItem*> selected = lstTasks->selectedItems();
+    const QString title = selected.isEmpty() ? QString() : selected.first()->text(Title);
+    const auto answer = platform::MessageBox::show(this, QStringLiteral("Delete ") + title + QStringLiteral("?"),
+                                                   platform::MessageBox::YesNo, platform::MessageBox::Question);
+    if (answer != platform::MessageBox::Yes)
+        return;
+    Store::DeleteTask(m_connection, selectedTaskId());
+    ShowPastDue();
+}
+
+void frmPastDue::chooseDueDate()
+{
+    const QPointer<frmPastDue> self(this);
+    {
+        frmNewDueDate dialog(m_connection, this);
+        dialog.setTaskID(selectedTaskId());
+        dialog.move(pos() + platform::twipsPoint(500, 500));
+        dialog.exec();
+    }
+    if (self)
+        ShowPastDue();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+class QAction;
+class QMenu;
+class QTreeWidget;
+
+namespace store {
+class TaskConnection;
+}
+
+// "Past Due Tasks": every task due before today that is not complete, the oldest first, with its days late,
+// and a context menu that completes, deletes or re-dates a task. Every action rebuilds the list.
+class frmPastDue : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmPastDue(store::TaskConnection& connection);
+
+    void ShowPastDue();
+
+    // Right press on the list at a point in the list's viewport coordinates.
+    void lstTasks_MouseDown(Qt::MouseButton button, const QPoint& point);
+
+    QTreeWidget* lstTasks = nullptr;
+    QMenu* mnuPopUp = nullptr;
+    QAction* mnuMarkComplete = nullptr;
+    QAction* mnuDelete = nullptr;
+    QAction* mnuDueToday = nullptr;
+    QAction* mnuDueTomorrow = nullptr;
+    QAction* mnuProcrastinate = nullptr;
+    QAction* mnuPro[7] = {};
+    QAction* mnuNewDueDate = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int selectedTaskId() const;
+    void act(const std::function<void(int)>& change);
+    void deleteTask();
+    void chooseDueDate();
+
+    store::TaskConnection& m_connection;
+};

@@ -1,0 +1,280 @@
+#include "setup/frmthird.h"
+
+#include "platform/gui/eventpump.h"
+#include "platform/gui/formregistry.h"
+#include "platform/gui/twips.h"
+#include "setup/appfunctions.h"
+#include "setup/frmmessage.h"
+#include "setup/installerstate.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include <cmath>
+#include <functional>
+
+namespace setup {
+
+using platform::twipsPoint;
+using platform::twipsSize;
+
+namespace {
+
+constexpr int TrackWidthTwips = 4695;
+
+// Every installation step ignores its errors: whatever goes wrong, the next step runs.
+template <typename Step>
+void ignoringErrors(const char* name, Step step)
+{
+    try {
+        step();
+    } catch (const std::exception& error) {
+        qWarning() << "installation step" << name << "failed:" << error.what();
+    } catch (...) {
+        qWarning() << "installation step" << name << "failed";
+    }
+}
+
+} // namespace
+
+frmThird::frmThird(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmThird"));
+    platform::FormRegistry::instance().add(this);
+    setWindowTitle(QStringLiteral("Vantrey Installer"));
+    setFixedSize(twipsSize(5430, 2100));
+
+    frameStatus = new QGroupBox(QStringLiteral("Status"), this);
+    frameStatus->setObjectName(QStringLiteral("frameStatus"));
+    frameStatus->setGeometry(QRect(twipsPoint(120, 60), twipsSize(5175, 795)));
+    lblStatus = new QLabel(QStringLiteral("Initalizing..."), frameStatus);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setAlignment(Qt::AlignCenter);
+    lblStatus->setGeometry(QRect(twipsPoint(120, 330), twipsSize(4935, 315)));
+
+    frameProgress = new QGroupBox(QStringLiteral("Progress"), this);
+    frameProgress->setObjectName(QStringLiteral("frameProgress"));
+    frameProgress->setGeometry(QRect(twipsPoint(120, 960), twipsSize(5175, 975)));
+    Picture1 = new QWidget(frameProgress);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(QRect(twipsPoint(240, 390), twipsSize(TrackWidthTwips, 375)));
+    Picture1->setAutoFillBackground(true);
+    QPalette green = Picture1->palette();
+    green.setColor(QPalette::Window, QColor(128, 255, 128));
+    Picture1->setPalette(green);
+    // The cover hides the unfilled part of the track; it slides right as the percentage grows.
+    Picture2 = new QWidget(Picture1);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setGeometry(QRect(twipsPoint(0, 0), twipsSize(5055, 735)));
+    Picture2->setAutoFillBackground(true);
+    QPalette face = Picture2->palette();
+    face.setColor(QPalette::Window, palette().color(QPalette::Button));
+    Picture2->setPalette(face);
+}
+
+void frmThird::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmThird::closeEvent(QCloseEvent* event)
+{
+    // Once started, the installation cannot be cancelled.
+    if (m_installing)
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
+
+void frmThird::Status(const QString& m_Status)
+{
+    lblStatus->setText(m_Status);
+    emit statusChanged(m_Status);
+    platform::pumpEvents(1);
+}
+
+QString frmThird::statusText() const
+{
+    return lblStatus->text();
+}
+
+void frmThird::ScrollBarPercent(int m_Percent)
+{
+    m_percent = m_Percent;
+    m_coverLeftTwips = m_Percent > 0 ? static_cast<int>(std::lround(TrackWidthTwips / 100.0 * m_Percent)) : 0;
+    Picture2->move(platform::twipsToPixels(m_coverLeftTwips), 0);
+    emit percentChanged(m_Percent);
+    platform::pumpEvents(1);
+}
+
+void frmThird::pause(int ms)
+{
+    const auto& timer = InstallerState::instance().WaitTimer;
+    if (timer)
+        timer->Wait(ms);
+}
+
+void frmThird::FinishScrollingProgressBar()
+{
+    int percent = ScrollBarPercent();
+    while (percent < 100) {
+        pause(200);
+        percent += 2;
+        ScrollBarPercent(percent);
+    }
+}
+
+void frmThird::InstallSystemFiles()
+{
+    const InstallerState& state = InstallerState::instance();
+    platform::FileSystem* fs = state.FileSystem.get();
+    for (const QString& name : state.SystemComponentFiles) {
+        // The first failure ends this step; the rest of the list is not tried.
+        if (!fs || state.SystemFolder.isEmpty() || state.SupportFolder.isEmpty())
+            return;
+        const QString destination = AppFunctions::joinPath(state.SystemFolder, name);
+        if (fs->FileExists(destination))
+            continue;
+        if (!fs->CopyFile(AppFunctions::joinPath(state.SupportFolder, name), destination))
+            return;
+        AppFunctions::RegisterFile(destination);
+    }
+}
+
+void frmThird::CopyProgramFiles()
+{
+    const InstallerState& state = InstallerState::instance();
+    platform::FileSystem* fs = state.FileSystem.get();
+    if (state.InstallPath.isEmpty())
+        return;
+    const QStringList files{package::Launcher,    package::Program,       package::ProgramIcon,
+                            package::Uninstaller, package::UninstallIcon, package::Database};
+    for (const QString& name : files) {
+        const QString destination = AppFunctions::joinPath(state.InstallPath, name);
+        ignoringErrors("copy", [&] {
+            if (!fs)
+                return;
+            // The user's tasks: an existing database is never replaced.
+            if (name == package::Database && fs->FileExists(destination))
+                return;
+            fs->CopyFile(AppFunctions::joinPath(state.SupportFolder, name), destination);
+        });
+        // Recorded whether the copy worked or not, and a database left in place too.
+        AppFunctions::AddInstalledItem(destination, InstalledItems::File);
+    }
+}
+
+void frmThird::CreateIcons()
+{
+    const InstallerState& state = InstallerState::instance();
+    struct Kind {
+        QString link, source, description, icon;
+    };
+    const Kind program{QStringLiteral("Chorewell.desktop"), package::Launcher, QStringLiteral("Chorewell"),
+                       package::ProgramIcon};
+    const Kind uninstall{QStringLiteral("Uninstall Chorewell.desktop"), package::Uninstaller,
+                         QStringLiteral("Uninstaller"), package::UninstallIcon};
+    const auto makeSet = [&](const QString& folder, bool withUninstall) {
+        FormatAndCreateIcon(folder, program.link, program.source, program.description, program.icon);
+        if (withUninstall)
+            FormatAndCreateIcon(folder, uninstall.link, uninstall.source, uninstall.description, uninstall.icon);
+    };
+    const auto menuFolder = [](const QString& programs) {
+        return programs.isEmpty() ? QString() : AppFunctions::joinPath(programs, package::ProductFolder);
+    };
+    if (state.StartMenuAllUsers)
+        makeSet(menuFolder(state.CommonProgramsFolder), true);
+    if (state.StartMenuThisUser)
+        makeSet(menuFolder(state.ProgramsFolder), true);
+    if (state.DesktopAllUsers)
+        makeSet(state.CommonDesktopFolder, false);
+    if (state.DesktopThisUser)
+        makeSet(state.DesktopFolder, false);
+}
+
+void frmThird::FormatAndCreateIcon(const QString& m_TargetFolder, const QString& m_LinkName,
+                                   const QString& m_SourceFileName, const QString& m_Description,
+                                   const QString& m_IconName)
+{
+    // A folder this platform does not have (an empty special folder) gets no shortcut and no record.
+    if (m_TargetFolder.isEmpty())
+        return;
+    const QString installPath = InstallerState::instance().InstallPath;
+    AppFunctions::CreateFolderTree(m_TargetFolder);
+    const QString shortcutPath = AppFunctions::joinPath(m_TargetFolder, m_LinkName);
+    ignoringErrors("shortcut", [&] {
+        AppFunctions::MakeShortcut(shortcutPath, m_Description, AppFunctions::joinPath(installPath, m_SourceFileName),
+                                   1, AppFunctions::joinPath(installPath, m_IconName), installPath);
+    });
+    // Recorded also when the shortcut could not be made.
+    AppFunctions::AddInstalledItem(shortcutPath, InstalledItems::Shortcut);
+}
+
+void frmThird::StartInstall()
+{
+    m_installing = true;
+    setCursor(Qt::WaitCursor);
+
+    struct Row {
+        const char* status;
+        std::function<void()> work;
+        bool pause;
+        int percent;
+    };
+    const Row rows[] = {
+        // The folder tree was made when the options page was confirmed.
+        {"Creating Folders...", nullptr, true, 10},
+        {"Regestering Dlls...", [this] { InstallSystemFiles(); }, true, 15},
+        {"Copying Files...", [this] { CopyProgramFiles(); }, true, 30},
+        {"Verifying Files...", nullptr, true, 50},
+        {"Creating Icons...", [this] { CreateIcons(); }, true, 75},
+        {"Wiriting Install Log...", [] { AppFunctions::WriteInstallLog(); }, true, 85},
+        {"Cleaning Up...", [this] { FinishScrollingProgressBar(); }, false, 100},
+    };
+    for (const Row& row : rows) {
+        ignoringErrors(row.status, [&] { Status(QString::fromLatin1(row.status)); });
+        ignoringErrors(row.status, [&] {
+            if (row.work)
+                row.work();
+        });
+        if (row.pause)
+            ignoringErrors("pause", [&] { pause(600); });
+        ignoringErrors("progress", [&] { ScrollBarPercent(row.percent); });
+    }
+
+    ignoringErrors("complete", [&] {
+        Status(QStringLiteral("Installation Complete"));
+        hide();
+        platform::pumpEvents(1);
+        frmMessage message(this);
+        message.exec();
+    });
+
+    const InstallerState& state = InstallerState::instance();
+    ignoringErrors("start", [&] {
+        const QString program = AppFunctions::joinPath(state.InstallPath, package::Program);
+        AppFunctions::RegisterFile(program);
+        // Started on its own, CWL registers itself with the session bus and ends.
+        for (int i = 0; i < 3; ++i) {
+            if (state.Processes)
+                state.Processes->startDetached(program, {}, state.InstallPath);
+        }
+        platform::pumpEvents(1);
+        if (state.Processes)
+            state.Processes->startDetached(AppFunctions::joinPath(state.InstallPath, package::Launcher), {},
+                                           state.InstallPath);
+    });
+
+    m_installing = false;
+    close();
+    AppFunctions::EndSetup();
+}
+
+} // namespace setup

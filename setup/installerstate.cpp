@@ -1,0 +1,16 @@
+#include "setup/installerstate.h"
+
+namespace setup {
+
+InstallerState& InstallerState::instance()
+{
+    static InstallerState state;
+    return state;
+}
+
+void InstallerState::reset()
+{
+    instance() = InstallerState();
+}
+
+} // namespace setup

@@ -1,0 +1,384 @@
+#include "cwl/mainscreen/frmmain.h"
+#include "cwl/store/appfunctions.h"
+#include "cwl/store/taskconnection.h"
+#include "platform/core/clock.h"
+#include "platform/gui/formregistry.h"
+#include "platform/gui/messagebox.h"
+#include "platform/gui/popupmenu.h"
+#include "tests/support/testdatabase.h"
+
+#include <QDateEdit>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using platform::MessageBox;
+using namespace store;
+
+// The day view and its task menu on a real database, on Monday 1/5/2004.
+class TestFrmMain : public QObject {
+    Q_OBJECT
+
+private:
+    const QDate m_today{2004, 1, 5};
+    std::unique_ptr<TestDatabase> m_file;
+    std::unique_ptr<TaskConnection> m_seed; // a second connection, as another program would have
+    QPointer<frmMain> m_form;
+    QMenu* m_openedMenu = nullptr;
+
+    void add(int id, const QString& title, const QDate& day, const QString& status = StatusIncomplete,
+             const QString& description = {})
+    {
+        TestDatabase::addTask(*m_seed, id, title, day, status, description);
+    }
+
+    frmMain& open()
+    {
+        m_form = new frmMain(m_file->path());
+        return *m_form;
+    }
+
+    QStringList titles() const
+    {
+        QStringList list;
+        for (int i = 0; i < m_form->tvwTasks->topLevelItemCount(); ++i)
+            list.append(m_form->tvwTasks->topLevelItem(i)->text(0));
+        return list;
+    }
+
+    QString selectedTitle() const
+    {
+        const auto selected = m_form->tvwTasks->selectedItems();
+        return selected.size() == 1 ? selected.first()->text(0) : QString("<none>");
+    }
+
+    QPoint entryPoint(int row) const
+    {
+        return m_form->tvwTasks->visualItemRect(m_form->tvwTasks->topLevelItem(row)).center();
+    }
+
+    void rightPress(int row)
+    {
+        m_form->tvwTasks_MouseDown(Qt::RightButton, entryPoint(row));
+    }
+
+    QStringList visibleItems(QMenu* menu) const
+    {
+        QStringList items;
+        for (QAction* a : menu->actions()) {
+            if (a->isVisible())
+                items.append(a->isSeparator() ? QString("-") : a->text());
+        }
+        return items;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        platform::setPopUpMenuHandler([this](QMenu* menu, const QPoint&) { m_openedMenu = menu; });
+    }
+
+    void init()
+    {
+        platform::Clock::setFixed(m_today.startOfDay().addSecs(10 * 3600));
+        MessageBox::clearHistory();
+        MessageBox::setAutoAnswer(true);
+        m_file = std::make_unique<TestDatabase>();
+        m_seed = std::make_unique<TaskConnection>(m_file->path());
+        m_openedMenu = nullptr;
+    }
+
+    void cleanup()
+    {
+        delete m_form.data();
+        m_seed.reset();
+        m_file.reset();
+        platform::Clock::reset();
+    }
+
+    void emptyDay()
+    {
+        open();
+        QCOMPARE(m_form->windowTitle(), QString("Chorewell      Monday January 5, 2004"));
+        QCOMPARE(m_form->tvwTasks->topLevelItemCount(), 0);
+        QVERIFY(m_form->txtTitle->text().isEmpty());
+        QVERIFY(m_form->txtDescription->toPlainText().isEmpty());
+        QVERIFY(m_form->cmdUpdate->isHidden());
+        QVERIFY(m_form->cmdPastDue->isHidden());
+        QVERIFY(!m_form->cmdToday->isEnabled());
+        QCOMPARE(m_form->SelectedTaskID, 0);
+        QVERIFY(platform::FormRegistry::instance().isLoaded("FRMMAIN"));
+    }
+
+    void listsTheDayAndShowsTheFirstTask()
+    {
+        add(1, "Milk", m_today, StatusIncomplete, "two litres");
+        add(2, "Dentist", m_today, StatusSpecial);
+        add(3, "Tomorrow's", m_today.addDays(1));
+        open();
+        QCOMPARE(titles(), (QStringList{"Milk", "Dentist"}));
+        QCOMPARE(selectedTitle(), QString("Milk"));
+        QCOMPARE(m_form->SelectedTaskID, 1);
+        QCOMPARE(m_form->txtDescription->toPlainText(), QString("two litres"));
+        QVERIFY(!m_form->cmdUpdate->isHidden());
+        QVERIFY(!m_form->tvwTasks->topLevelItem(1)->icon(0).isNull());
+    }
+
+    void showTasksSelection_data()
+    {
+        QTest::addColumn<int>("wanted");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("a task of the day") << 2 << "Dentist";
+        QTest::newRow("a task of another day") << 3 << "Milk";
+        QTest::newRow("none") << 0 << "Milk";
+        QTest::newRow("no such task") << 99 << "Milk";
+    }
+
+    void showTasksSelection()
+    {
+        QFETCH(int, wanted);
+        QFETCH(QString, selected);
+        add(1, "Milk", m_today);
+        add(2, "Dentist", m_today);
+        add(3, "Elsewhere", m_today.addDays(4));
+        open().ShowTasks(wanted);
+        QCOMPARE(selectedTitle(), selected);
+        QCOMPARE(m_form->txtTitle->text(), selected);
+    }
+
+    void dayButtonsAndTheTodayButton()
+    {
+        add(1, "Monday's", m_today);
+        add(2, "Tuesday's", m_today.addDays(1));
+        open();
+        QTest::mouseClick(m_form->cmdNext, Qt::LeftButton);
+        QCOMPARE(m_form->windowTitle(), QString("Chorewell      Tuesday January 6, 2004"));
+        QCOMPARE(titles(), QStringList{"Tuesday's"});
+        QVERIFY(m_form->cmdToday->isEnabled());
+        QTest::mouseClick(m_form->cmdPrev, Qt::LeftButton);
+        QTest::mouseClick(m_form->cmdPrev, Qt::LeftButton);
+        QCOMPARE(m_form->DTPicker1->date(), QDate(2004, 1, 4));
+        QVERIFY(titles().isEmpty());
+        QTest::mouseClick(m_form->cmdToday, Qt::LeftButton);
+        QCOMPARE(titles(), QStringList{"Monday's"});
+        QVERIFY(!m_form->cmdToday->isEnabled());
+    }
+
+    void typedDateWaitsForTheCalendarToClose()
+    {
+        add(1, "Monday's", m_today);
+        add(2, "Friday's", QDate(2004, 1, 9));
+        open();
+        m_form->DTPicker1->setDate(QDate(2004, 1, 9));
+        QCOMPARE(titles(), QStringList{"Monday's"});
+        QWidget* popup = m_form->DTPicker1->calendarWidget()->window();
+        popup->show();
+        popup->hide();
+        QTRY_COMPARE(titles(), QStringList{"Friday's"});
+    }
+
+    void pastDueButtonCounts()
+    {
+        add(1, "Yesterday's", m_today.addDays(-1));
+        open();
+        QVERIFY(!m_form->cmdPastDue->isHidden());
+        QCOMPARE(m_form->cmdPastDue->text(), QString("1 Past Due"));
+        add(2, "Older", QDate(2003, 12, 1), StatusSpecial);
+        add(3, "Done", QDate(2003, 12, 1), StatusComplete);
+        m_form->ShowTasks(0);
+        QCOMPARE(m_form->cmdPastDue->text(), QString("2 Past Due"));
+    }
+
+    void updateSavesTitleAndDescriptionEvenEmpty()
+    {
+        add(1, "Milk", m_today);
+        add(2, "Bread", m_today);
+        open().ShowTasks(2);
+        m_form->txtTitle->clear();
+        m_form->txtDescription->setPlainText("wholemeal\nsliced");
+        QTest::mouseClick(m_form->cmdUpdate, Qt::LeftButton);
+        const auto task = AppFunctions::FindTask(*m_seed, 2);
+        QCOMPARE(task->title, QString(""));
+        QCOMPARE(task->description, QString("wholemeal\nsliced"));
+        QCOMPARE(titles(), (QStringList{"Milk", ""}));
+        QCOMPARE(m_form->SelectedTaskID, 2);
+    }
+
+    void popupItemsByStatus_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("items");
+        const QStringList dates{"Due Today", "Due Tomorrow", "Procrastinate", "Choose Due Date..."};
+        QTest::newRow("special") << StatusSpecial
+                                 << (QStringList{"Mark Complete", "Mark Not Special", "Delete Task", "-"} + dates);
+        QTest::newRow("complete") << StatusComplete << QStringList{"Mark Incomplete", "Delete Task", "-"};
+        QTest::newRow("incomplete") << StatusIncomplete
+                                    << (QStringList{"Mark Complete", "Mark Special", "Delete Task", "-"} + dates);
+        QTest::newRow("task gone") << QString() << (QStringList{"Mark Complete", "Mark Special", "Delete Task", "-"} + dates);
+    }
+
+    void popupItemsByStatus()
+    {
+        QFETCH(QString, status);
+        QFETCH(QStringList, items);
+        add(1, "Task", m_today, status.isEmpty() ? StatusIncomplete : status);
+        open();
+        if (status.isEmpty())
+            AppFunctions::DeleteTask(*m_seed, 1);
+        m_form->SetPopUpMenuItems();
+        QCOMPARE(visibleItems(m_form->mnuPopUp), items);
+    }
+
+    void pressesOpenTheRightMenu()
+    {
+        add(1, "First", m_today);
+        add(2, "Second", m_today, StatusComplete);
+        open().show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form));
+
+        // Right press on the empty part: the new-task menu, nothing selected or changed.
+        m_form->tvwTasks_MouseDown(Qt::RightButton, QPoint(5, entryPoint(1).y() + 60));
+        QCOMPARE(m_openedMenu, m_form->mnuNewTaskPopUp);
+        QCOMPARE(m_form->SelectedTaskID, 1);
+
+        // Right press on an entry: selects it, then the task menu for its status.
+        m_openedMenu = nullptr;
+        rightPress(1);
+        QCOMPARE(m_openedMenu, m_form->mnuPopUp);
+        QCOMPARE(m_form->SelectedTaskID, 2);
+        QCOMPARE(visibleItems(m_form->mnuPopUp), (QStringList{"Mark Incomplete", "Delete Task", "-"}));
+
+        // Left press selects without a menu; a double click opens the menu for the last press.
+        m_openedMenu = nullptr;
+        m_form->tvwTasks_MouseDown(Qt::LeftButton, entryPoint(0));
+        QCOMPARE(m_openedMenu, nullptr);
+        QCOMPARE(m_form->txtTitle->text(), QString("First"));
+        m_form->tvwTasks_DblClick();
+        QCOMPARE(m_openedMenu, m_form->mnuPopUp);
+        QCOMPARE(m_form->SelectedTaskID, 1);
+    }
+
+    void realClicksReachTheHandlers()
+    {
+        add(1, "First", m_today);
+        add(2, "Second", m_today);
+        open().show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form));
+        QWidget* viewport = m_form->tvwTasks->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, entryPoint(1));
+        QTRY_COMPARE(m_form->SelectedTaskID, 2);
+        QTest::mouseClick(viewport, Qt::RightButton, {}, entryPoint(0));
+        QTRY_COMPARE(m_openedMenu, m_form->mnuPopUp);
+        QCOMPARE(m_form->SelectedTaskID, 1);
+    }
+
+    void statusCommandsAndTheirSelection()
+    {
+        add(1, "First", m_today);
+        add(2, "Second", m_today);
+        open().ShowTasks(2);
+        m_form->mnuMarkSpecial->trigger();
+        QCOMPARE(AppFunctions::GetTaskStatus(*m_seed, 2), StatusSpecial);
+        QCOMPARE(selectedTitle(), QString("Second"));
+
+        m_form->mnuMarkNotSpecial->trigger();
+        QCOMPARE(AppFunctions::GetTaskStatus(*m_seed, 2), StatusIncomplete);
+        QCOMPARE(selectedTitle(), QString("Second"));
+
+        m_form->mnuMarkComplete->trigger();
+        QCOMPARE(AppFunctions::GetTaskStatus(*m_seed, 2), StatusComplete);
+        QCOMPARE(selectedTitle(), QString("First"));
+    }
+
+    void dateCommandsMoveTheTaskOffTheList()
+    {
+        add(1, "Stays", QDate(2004, 1, 30));
+        add(2, "Moves", QDate(2004, 1, 30));
+        open();
+        m_form->DTPicker1->setDate(QDate(2004, 1, 30));
+        m_form->ShowTasks(2);
+        m_form->mnuPro[2]->trigger(); // "3 Days"
+        QCOMPARE(AppFunctions::FindTask(*m_seed, 2)->date, QDate(2004, 2, 2));
+        QCOMPARE(titles(), QStringList{"Stays"});
+        QCOMPARE(selectedTitle(), QString("Stays"));
+
+        m_form->mnuDueTomorrow->trigger();
+        QCOMPARE(AppFunctions::FindTask(*m_seed, 1)->date, m_today.addDays(1));
+        m_form->ShowTasks(0);
+        QVERIFY(titles().isEmpty());
+    }
+
+    void deleteAsksWithTheUnsavedTitle()
+    {
+        add(1, "Milk", m_today);
+        add(2, "Bread", m_today);
+        open().ShowTasks(2);
+        m_form->txtTitle->setText("Bread (edited)");
+
+        MessageBox::setNextAnswer(MessageBox::No);
+        m_form->mnuDeleteTask->trigger();
+        QCOMPARE(MessageBox::history().last().text, QString("Delete Bread (edited)?"));
+        QCOMPARE(MessageBox::history().last().buttons, MessageBox::YesNo);
+        QCOMPARE(titles().size(), 2);
+
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        m_form->mnuDeleteTask->trigger();
+        QVERIFY(!AppFunctions::FindTask(*m_seed, 2));
+        QCOMPARE(titles(), QStringList{"Milk"});
+        QCOMPARE(m_form->SelectedTaskID, 1);
+    }
+
+    void taskChangedElsewhereBeforeTheCommand()
+    {
+        add(1, "Milk", m_today);
+        add(2, "Bread", m_today);
+        open().ShowTasks(2);
+        AppFunctions::DeleteTask(*m_seed, 2); // gone while the menu was open
+        m_form->mnuMarkSpecial->trigger();
+        QCOMPARE(titles(), QStringList{"Milk"});
+        QCOMPARE(m_form->SelectedTaskID, 1);
+        QVERIFY(!AppFunctions::FindTask(*m_seed, 2));
+        QCOMPARE(AppFunctions::GetTaskStatus(*m_seed, 1), StatusIncomplete);
+        QVERIFY(MessageBox::history().isEmpty());
+    }
+
+    void databaseErrorsEndTheCommandNotTheWindow()
+    {
+        add(1, "Milk", m_today);
+        open();
+        m_seed->execute("ALTER TABLE TASKS RENAME TO TASKS_AWAY");
+
+        m_form->mnuMarkSpecial->trigger(); // the setter reports its own failure
+        QVERIFY(MessageBox::history().size() >= 1);
+        QVERIFY(MessageBox::history().first().text.startsWith("ERROR:\n"));
+        QCOMPARE(MessageBox::history().first().title, QString("CWL"));
+
+        MessageBox::clearHistory();
+        MessageBox::setAutoAnswer(true);
+        QTest::mouseClick(m_form->cmdNext, Qt::LeftButton); // the refresh fails: a message, no crash
+        QCOMPARE(MessageBox::history().size(), 1);
+        QVERIFY2(MessageBox::history().first().text.contains("TASKS"), qPrintable(MessageBox::history().first().text));
+
+        m_seed->execute("ALTER TABLE TASKS_AWAY RENAME TO TASKS");
+        QTest::mouseClick(m_form->cmdToday, Qt::LeftButton);
+        QCOMPARE(titles(), QStringList{"Milk"});
+    }
+
+    void closingUnloadsTheWindow()
+    {
+        open().show();
+        m_form->close();
+        QTRY_VERIFY(m_form.isNull());
+        QVERIFY(!platform::FormRegistry::instance().isLoaded("frmMain"));
+    }
+};
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_frmmain.moc"

@@ -1,0 +1,209 @@
+#include "uninstaller/uninstaller.h"
+
+#include "platform/gui/messagebox.h"
+#include "uninstaller/commandline.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace uninstall {
+
+namespace {
+
+const QString LogName = QStringLiteral("CHOREWELL-InstallLog.txt");
+const QString DatabaseName = QStringLiteral("Chorewell.mdb");
+const QString UninstallerName = QStringLiteral("ChorewellUninstaller");
+
+// An absolute path written the one plain way: no "." or ".." parts, no doubled or trailing "/", no control
+// characters, not the root.
+bool isPlainAbsolute(const QString& path)
+{
+    if (!path.startsWith(QLatin1Char('/')) || path == QLatin1String("/") || QDir::cleanPath(path) != path)
+        return false;
+    return std::none_of(path.begin(), path.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+bool isAncestorOrSelf(const QString& folder, const QString& path)
+{
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+int depth(const QString& path)
+{
+    return static_cast<int>(path.count(QLatin1Char('/')));
+}
+
+} // namespace
+
+Uninstaller::Uninstaller(const QString& installFolder, const QString& dataHome, const QString& configHome)
+    : m_installFolder(QDir::cleanPath(installFolder)), m_dataHome(dataHome), m_configHome(configHome)
+{
+}
+
+bool Uninstaller::isInside(const QString& path) const
+{
+    return path.startsWith(m_installFolder + QLatin1Char('/'));
+}
+
+bool Uninstaller::startsThisInstallation(const QString& entryFile, const QString& group) const
+{
+    const QFileInfo info(entryFile);
+    if (!info.isFile() || info.isSymLink())
+        return false;
+    const bool desktopEntry = group == QLatin1String("Desktop Entry");
+    const QString program =
+        CommandLine::programOf(CommandLine::readKey(entryFile, group, QStringLiteral("Exec"), desktopEntry));
+    return !program.isEmpty() && QDir::cleanPath(program) == program && isInside(program);
+}
+
+void Uninstaller::remove(const QString& path, Result& result)
+{
+    if (m_fs.DeleteFile(path))
+        result.removed.append(path);
+}
+
+Uninstaller::Result Uninstaller::run(QWidget* parent)
+{
+    Result result;
+    const QString logPath = m_installFolder + QLatin1Char('/') + LogName;
+    QFile log(logPath);
+    if (!log.open(QIODevice::ReadOnly)) {
+        result.message = QStringLiteral("Chorewell is not installed in %1: there is no install log \"%2\" there. "
+                                        "Nothing was removed.")
+                             .arg(m_installFolder, LogName);
+        return result;
+    }
+    QStringList lines = QString::fromUtf8(log.read(4 * 1024 * 1024)).split(QLatin1Char('\n'));
+    log.close();
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+
+    // The log must be this folder's own: line 1 names the folder the uninstaller stands in.
+    const QString prefix = QStringLiteral("INSTALLPATH=");
+    const QString installPath = lines.first().startsWith(prefix) ? lines.first().mid(prefix.size()) : QString();
+    if (!isPlainAbsolute(installPath) ||
+        QFileInfo(installPath).canonicalFilePath() != QFileInfo(m_installFolder).canonicalFilePath()) {
+        result.message = QStringLiteral("The install log in %1 does not describe this folder, so it cannot be "
+                                        "trusted. Nothing was removed.")
+                             .arg(m_installFolder);
+        return result;
+    }
+    // Compare in the log's own spelling of the folder from here on.
+    m_installFolder = installPath;
+    result.logFound = true;
+
+    // First pass: shortcuts (their folders make menu folders acceptable), files and the installation's folders.
+    QList<Entry> entries;
+    QStringList shortcutFolders;
+    QStringList candidates;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        if (line.isEmpty())
+            continue;
+        if (!isPlainAbsolute(line)) {
+            result.refused.append(line);
+            continue;
+        }
+        const QFileInfo info(line);
+        if (line == m_installFolder) {
+            entries.append({line, Folder});
+        } else if (isInside(line)) {
+            if (info.isDir() && !info.isSymLink())
+                entries.append({line, Folder});
+            else if (line == m_installFolder + QLatin1Char('/') + DatabaseName)
+                entries.append({line, Database});
+            else if (line != logPath)
+                entries.append({line, File});
+        } else if (line.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive)) {
+            if (!info.exists() && !info.isSymLink()) {
+                continue; // removed before
+            } else if (startsThisInstallation(line, QStringLiteral("Desktop Entry"))) {
+                entries.append({line, Shortcut});
+                shortcutFolders.append(info.path());
+            } else {
+                result.refused.append(line);
+            }
+        } else {
+            candidates.append(line);
+        }
+    }
+    // A folder outside the installation is removed only when it holds the installation or one of its
+    // shortcuts (checked above), and never the home folder or one above it.
+    const QString home = QDir::cleanPath(QDir::homePath());
+    shortcutFolders.append(m_installFolder);
+    for (const QString& folder : candidates) {
+        const bool holdsShortcut = std::any_of(shortcutFolders.begin(), shortcutFolders.end(),
+                                               [&](const QString& f) { return isAncestorOrSelf(folder, f); });
+        if (holdsShortcut && !isAncestorOrSelf(folder, home))
+            entries.append({folder, Folder});
+        else
+            result.refused.append(folder);
+    }
+
+    for (const Entry& entry : entries) {
+        if (entry.kind == Shortcut)
+            remove(entry.path, result);
+    }
+    // The uninstaller itself goes last, with the log, and only when nothing is left for it to do.
+    const QString self = m_installFolder + QLatin1Char('/') + UninstallerName;
+    for (const Entry& entry : entries) {
+        if (entry.kind == File && entry.path != self)
+            remove(entry.path, result);
+    }
+
+    // CWL's own registrations, when they start this installation's CWL.
+    const QString service = m_dataHome + QStringLiteral("/dbus-1/services/com.vantrey.CWL.service");
+    if (startsThisInstallation(service, QStringLiteral("D-BUS Service")))
+        remove(service, result);
+    const QString autostart = m_configHome + QStringLiteral("/autostart/Chorewell.desktop");
+    if (startsThisInstallation(autostart, QStringLiteral("Desktop Entry")))
+        remove(autostart, result);
+
+    // The user's tasks go only when the user says so.
+    bool databaseLeft = false;
+    for (const Entry& entry : entries) {
+        if (entry.kind != Database || !QFileInfo::exists(entry.path))
+            continue;
+        const auto answer = platform::MessageBox::show(
+            parent,
+            QStringLiteral("Delete the task database as well?\n\n%1\n\nIt holds all your tasks. "
+                           "Answer No to keep it.")
+                .arg(entry.path),
+            platform::MessageBox::YesNo, platform::MessageBox::Question);
+        if (answer == platform::MessageBox::Yes)
+            remove(entry.path, result);
+        databaseLeft = QFileInfo::exists(entry.path);
+        result.databaseKept = databaseLeft;
+    }
+    // A kept database keeps the log and the uninstaller beside it, so the user can still remove it later.
+    if (!databaseLeft) {
+        if (std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.path == self; }))
+            remove(self, result);
+        remove(logPath, result);
+    }
+
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return depth(a.path) > depth(b.path); });
+    for (const Entry& entry : entries) {
+        if (entry.kind == Folder && QFileInfo(entry.path).isDir() && QDir().rmdir(entry.path))
+            result.removed.append(entry.path);
+    }
+
+    result.message = result.databaseKept
+                         ? QStringLiteral("Chorewell has been removed. Your task database was kept in %1; run the "
+                                          "uninstaller there to remove it later.")
+                               .arg(m_installFolder)
+                         : QStringLiteral("Chorewell has been removed.");
+    if (!result.refused.isEmpty())
+        result.message += QStringLiteral("\n\nThese entries of the install log lie outside the installation "
+                                         "and were left alone:\n") +
+                          result.refused.join(QLatin1Char('\n'));
+    return result;
+}
+
+} // namespace uninstall
