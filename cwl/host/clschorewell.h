@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDBusContext>
+#include <QObject>
+
+// The program's one way in from outside: the object the launcher reaches on the session bus (name
+// com.vantrey.CWL, object /clsChorewell), whose only method brings up the tray icon and the main screen.
+// Owning the name is what makes this the one running instance that serves every later request.
+class clsChorewell : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "com.vantrey.CWL.clsChorewell")
+
+public:
+    static const QString ServiceName;
+    static const QString ObjectPath;
+    static const QString InterfaceName;
+    // The error a failed ShowMainScreen returns to its caller; its message is the failure's description.
+    static const QString ErrorName;
+
+    using QObject::QObject;
+
+    // Puts the object on the connection (only ShowMainScreen is exported), then claims the name. False when the
+    // object cannot be registered or another process already owns the name.
+    bool publish(QDBusConnection& bus);
+
+public slots:
+    // Loads the tray window when it is not loaded, then shows the main screen. A failure (a database that will
+    // not open) goes back to the caller as a D-Bus error, and the tray window stays loaded.
+    Q_SCRIPTABLE void ShowMainScreen();
+};

@@ -1,0 +1,152 @@
+#include "cwl/tray/frmsystray.h"
+
+#include "cwl/host/isformloaded.h"
+#include "cwl/mainscreen/frmmain.h"
+#include "cwl/resources/icons.h"
+#include "cwl/tray/systray.h"
+#include "platform/core/propertybag.h"
+#include "platform/gui/command.h"
+#include "platform/gui/eventpump.h"
+#include "platform/gui/formregistry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+
+namespace {
+
+std::function<QWidget*()>& mainScreenLoader()
+{
+    static std::function<QWidget*()> loader;
+    return loader;
+}
+
+const QString MainScreen = QStringLiteral("frmMain");
+
+} // namespace
+
+frmSysTray::frmSysTray()
+{
+    setObjectName(QStringLiteral("frmSysTray"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Chorewell"));
+    setWindowIcon(resources::dayPlannerIcon());
+
+    SysTray1 = new SysTray(this);
+    SysTray1->setObjectName(QStringLiteral("SysTray1"));
+    // The settings this window keeps for its icon control; the font plays no part with a picture icon.
+    platform::PropertyBag saved;
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setPointSizeF(20.25);
+    courier.setBold(true);
+    saved.writeProperty(QStringLiteral("Font"), courier);
+    SysTray1->readProperties(saved);
+
+    mnuTrayPopUp = new QMenu(QStringLiteral("Tray PopUp"), this);
+    mnuTrayPopUp->setObjectName(QStringLiteral("mnuTrayPopUp"));
+    mnuHideTasks = mnuTrayPopUp->addAction(QStringLiteral("Hide Tasks"));
+    mnuHideTasks->setObjectName(QStringLiteral("mnuHideTasks"));
+    mnuShowTasks = mnuTrayPopUp->addAction(QStringLiteral("Show Tasks"));
+    mnuShowTasks->setObjectName(QStringLiteral("mnuShowTasks"));
+    mnuExit = mnuTrayPopUp->addAction(QStringLiteral("Quit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    SetMenuItems();
+
+    connect(SysTray1, &SysTray::RClicked, this, &frmSysTray::SysTray1_RClicked);
+    connect(SysTray1, &SysTray::DblClicked, this, &frmSysTray::SysTray1_DblClicked);
+    // A StatusNotifierItem host opens the menu itself, without a right click reaching us first.
+    connect(mnuTrayPopUp, &QMenu::aboutToShow, this, &frmSysTray::SetMenuItems);
+    connect(mnuHideTasks, &QAction::triggered, this, &frmSysTray::mnuHideTasks_Click);
+    connect(mnuShowTasks, &QAction::triggered, this, &frmSysTray::mnuShowTasks_Click);
+    connect(mnuExit, &QAction::triggered, this, &frmSysTray::mnuExit_Click);
+    SysTray1->setTrayMenu(mnuTrayPopUp);
+
+    platform::FormRegistry::instance().add(this);
+
+    // Load.
+    SysTray1->setTrayType(0);
+    SysTray1->setTrayIcon(windowIcon());
+    SysTray1->setTrayTip(QStringLiteral("Chorewell"));
+    SysTray1->setTrayVisible(true);
+}
+
+frmSysTray::~frmSysTray() = default;
+
+void frmSysTray::showMainScreen()
+{
+    QWidget* main = platform::FormRegistry::instance().find(MainScreen);
+    if (!main)
+        main = mainScreenLoader() ? mainScreenLoader()() : new frmMain();
+    main->show();
+}
+
+void frmSysTray::setMainScreenLoader(std::function<QWidget*()> loader)
+{
+    mainScreenLoader() = std::move(loader);
+}
+
+void frmSysTray::SysTray1_RClicked()
+{
+    SetMenuItems();
+    SysTray1->popUpMenu(mnuTrayPopUp);
+}
+
+void frmSysTray::SysTray1_DblClicked()
+{
+    if (modalWindowOpen() || IsFormLoaded(MainScreen))
+        return;
+    platform::runCommand(nullptr, &frmSysTray::showMainScreen);
+}
+
+void frmSysTray::SetMenuItems()
+{
+    const bool mainLoaded = IsFormLoaded(MainScreen);
+    mnuShowTasks->setVisible(!mainLoaded);
+    mnuHideTasks->setVisible(mainLoaded);
+    // While one of the program's modal dialogs is open, the icon's menu offers nothing: the dialog's opener
+    // acts on its result after it closes, so the windows under it must stay.
+    const bool enabled = !modalWindowOpen();
+    for (QAction* item : {mnuHideTasks, mnuShowTasks, mnuExit})
+        item->setEnabled(enabled);
+}
+
+void frmSysTray::mnuHideTasks_Click()
+{
+    if (modalWindowOpen())
+        return;
+    if (QWidget* main = platform::FormRegistry::instance().find(MainScreen))
+        main->close();
+}
+
+void frmSysTray::mnuShowTasks_Click()
+{
+    if (modalWindowOpen())
+        return;
+    platform::runCommand(nullptr, &frmSysTray::showMainScreen);
+}
+
+void frmSysTray::mnuExit_Click()
+{
+    if (modalWindowOpen())
+        return;
+    close();
+}
+
+void frmSysTray::closeEvent(QCloseEvent* event)
+{
+    for (QWidget* form : platform::FormRegistry::instance().loadedForms()) {
+        if (form->objectName().compare(objectName(), Qt::CaseInsensitive) == 0)
+            continue;
+        // Unload: close it, and make sure a window that does not delete itself on close goes too.
+        if (form->close() && !form->testAttribute(Qt::WA_DeleteOnClose))
+            form->deleteLater();
+    }
+    SysTray1->setTrayVisible(false);
+    platform::pumpEvents(9);
+    event->accept();
+}
+
+bool frmSysTray::modalWindowOpen() const
+{
+    return QApplication::activeModalWidget() != nullptr;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class SysTray;
+
+// The tray window: loaded but never shown, it owns the program's notification-area icon and the icon's menu,
+// and keeps the program alive while the main screen is closed. Closing it is how the program shuts down:
+// it closes every other window and removes the icon.
+class frmSysTray : public QWidget {
+    Q_OBJECT
+
+public:
+    // Loads the window, which puts the icon into the notification area.
+    frmSysTray();
+    ~frmSysTray() override;
+
+    // Shows the main screen, modeless and without an owner, loading it first when it is not loaded (its load
+    // opens the task database and throws store::StoreError when that fails). A loaded one is only shown.
+    static void showMainScreen();
+    // Tests: how the main screen is loaded (by default a new frmMain on the program's own database).
+    static void setMainScreenLoader(std::function<QWidget*()> loader);
+
+    SysTray* SysTray1 = nullptr;
+    QMenu* mnuTrayPopUp = nullptr;
+    QAction* mnuHideTasks = nullptr;
+    QAction* mnuShowTasks = nullptr;
+    QAction* mnuExit = nullptr;
+
+    void SysTray1_RClicked();
+    void SysTray1_DblClicked();
+
+protected:
+    // Unload.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void SetMenuItems();
+    void mnuHideTasks_Click();
+    void mnuShowTasks_Click();
+    void mnuExit_Click();
+    bool modalWindowOpen() const;
+};
