@@ -3,7 +3,7 @@
 #include "platform/gui/eventpump.h"
 #include "setup/installerstate.h"
 
-#include "setup/desktopentry.h"
+#include "platform/core/desktopentry.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -73,7 +73,7 @@ bool MakeShortcut(const QString& shortcutPath, const QString& description, const
     const QFileInfo info(path);
     if (!info.isAbsolute() || info.absolutePath() == QLatin1String("/"))
         return false;
-    DesktopEntry entry;
+    platform::DesktopEntry entry;
     entry.name = info.completeBaseName();
     entry.comment = description;
     entry.program = targetPath;

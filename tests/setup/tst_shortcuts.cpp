@@ -2,7 +2,7 @@
 // (checked with desktop-file-validate and by launching them through GLib), the shortcut sets of the four
 // choices, and the log's exact text and grouping.
 #include "setup/appfunctions.h"
-#include "setup/desktopentry.h"
+#include "platform/core/desktopentry.h"
 #include "setup/frmthird.h"
 #include "setup/installerstate.h"
 #include "setupfixture.h"
