@@ -1,5 +1,6 @@
 #include "cwl/mainscreen/frmmain.h"
 
+#include "cwl/mainscreen/datemenu.h"
 #include "cwl/mainscreen/frmnewduedate.h"
 #include "cwl/mainscreen/frmnewtask.h"
 #include "cwl/autostart/autostart.h"
@@ -32,6 +33,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using platform::MessageBox;
 using platform::twipsToPixels;
@@ -186,12 +189,11 @@ void frmMain::buildMenus()
     mnuMarkIncomplete = mnuPopUp->addAction(QStringLiteral("Mark Incomplete"));
     mnuDeleteTask = mnuPopUp->addAction(QStringLiteral("Delete Task"));
     mnuPopUp->addSeparator();
-    mnuDueToday = mnuPopUp->addAction(QStringLiteral("Due Today"));
-    mnuDueTomorrow = mnuPopUp->addAction(QStringLiteral("Due Tomorrow"));
-    QMenu* later = mnuPopUp->addMenu(QStringLiteral("Procrastinate"));
-    mnuProcrastinate = later->menuAction();
-    for (int days = 1; days <= 7; ++days)
-        mnuPro[days - 1] = later->addAction(days == 1 ? QStringLiteral("1 Day") : QStringLiteral("%1 Days").arg(days));
+    const DateMenuItems dates = addDateMenuItems(mnuPopUp);
+    mnuDueToday = dates.dueToday;
+    mnuDueTomorrow = dates.dueTomorrow;
+    mnuProcrastinate = dates.procrastinate;
+    std::copy(std::begin(dates.days), std::end(dates.days), std::begin(mnuPro));
     mnuNewDueDate = mnuPopUp->addAction(QStringLiteral("Choose Due Date..."));
 
     mnuNewTaskPopUp = new QMenu(QStringLiteral("New Task PopUp"), this);

@@ -1,5 +1,6 @@
 #include "cwl/pastdue/frmpastdue.h"
 
+#include "cwl/mainscreen/datemenu.h"
 #include "cwl/mainscreen/frmnewduedate.h"
 #include "cwl/resources/icons.h"
 #include "cwl/store/appfunctions.h"
@@ -19,6 +20,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace Store = store::AppFunctions;
 using platform::twipsToPixels;
@@ -55,12 +58,11 @@ frmPastDue::frmPastDue(store::TaskConnection& connection) : m_connection(connect
     mnuMarkComplete = mnuPopUp->addAction(QStringLiteral("Mark Complete"));
     mnuDelete = mnuPopUp->addAction(QStringLiteral("Delete Task"));
     mnuPopUp->addSeparator();
-    mnuDueToday = mnuPopUp->addAction(QStringLiteral("Due Today"));
-    mnuDueTomorrow = mnuPopUp->addAction(QStringLiteral("Due Tomorrow"));
-    QMenu* later = mnuPopUp->addMenu(QStringLiteral("Procrastinate"));
-    mnuProcrastinate = later->menuAction();
-    for (int days = 1; days <= 7; ++days)
-        mnuPro[days - 1] = later->addAction(days == 1 ? QStringLiteral("1 Day") : QStringLiteral("%1 Days").arg(days));
+    const DateMenuItems dates = addDateMenuItems(mnuPopUp);
+    mnuDueToday = dates.dueToday;
+    mnuDueTomorrow = dates.dueTomorrow;
+    mnuProcrastinate = dates.procrastinate;
+    std::copy(std::begin(dates.days), std::end(dates.days), std::begin(mnuPro));
     mnuNewDueDate = mnuPopUp->addAction(QStringLiteral("Choose Due Date"));
 
     connect(mnuMarkComplete, &QAction::triggered, this,

@@ -19,6 +19,8 @@
 #include "setup/installerstate.h"
 #include "setup/startchecks.h"
 
+#include "tests/support/isolatedsession.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDBusConnection>
@@ -465,40 +467,8 @@ void tst_WizardEndToEnd::realSetupWithoutDriverAbortsAtPrompt()
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty(InnerFlag)) {
-        const QString xvfb = QStandardPaths::findExecutable("xvfb-run");
-        const QString bus = QStandardPaths::findExecutable("dbus-run-session");
-        if (!xvfb.isEmpty() && !bus.isEmpty()) {
-            QTemporaryDir home;
-            if (!home.isValid())
-                return 1;
-            const QString h = home.path();
-            QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-            e.insert("HOME", h);
-            e.insert("XDG_DATA_HOME", h + "/.local/share");
-            e.insert("XDG_CONFIG_HOME", h + "/.config");
-            e.insert("XDG_CACHE_HOME", h + "/.cache");
-            e.insert("XDG_RUNTIME_DIR", h + "/runtime");
-            e.insert("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
-            e.insert("QT_QPA_PLATFORM", "xcb");
-            e.insert(InnerFlag, "1");
-            e.remove("DBUS_SESSION_BUS_ADDRESS");
-            e.remove("DISPLAY");
-            e.remove("WAYLAND_DISPLAY");
-            QDir().mkpath(h + "/runtime");
-            QFile::setPermissions(h + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QStringList args{"-a", "-s", "-screen 0 1024x768x24", bus, "--", QString::fromLocal8Bit(argv[0])};
-            for (int i = 1; i < argc; ++i)
-                args.append(QString::fromLocal8Bit(argv[i]));
-            QProcess inner;
-            inner.setProcessEnvironment(e);
-            inner.setProcessChannelMode(QProcess::ForwardedChannels);
-            inner.start(xvfb, args);
-            if (!inner.waitForStarted() || !inner.waitForFinished(-1))
-                return 1;
-            return inner.exitStatus() == QProcess::NormalExit ? inner.exitCode() : 1;
-        }
-    }
+    if (const auto outer = rerunInIsolatedSession(argc, argv, InnerFlag))
+        return *outer;
     QApplication app(argc, argv);
     tst_WizardEndToEnd test;
     return QTest::qExec(&test, argc, argv);
