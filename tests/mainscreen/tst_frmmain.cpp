@@ -28,14 +28,14 @@ class TestFrmMain : public QObject {
 private:
     const QDate m_today{2004, 1, 5};
     std::unique_ptr<TestDatabase> m_file;
-    std::unique_ptr<TaskConnection> m_seed; // a second connection, as another program would have
+    std::unique_ptr<TaskConnection> m_other; // a second connection, as another program would have
     QPointer<frmMain> m_form;
     QMenu* m_openedMenu = nullptr;
 
     void add(int id, const QString& title, const QDate& day, const QString& status = StatusIncomplete,
              const QString& description = {})
     {
-        TestDatabase::addTask(*m_seed, id, title, day, status, description);
+        TestDatabase::addTask(*m_other, id, title, day, status, description);
     }
 
     frmMain& open()
@@ -91,14 +91,14 @@ private slots:
         MessageBox::clearHistory();
         MessageBox::setAutoAnswer(true);
         m_file = std::make_unique<TestDatabase>();
-        m_seed = std::make_unique<TaskConnection>(m_file->path());
+        m_other = std::make_unique<TaskConnection>(m_file->path());
         m_openedMenu = nullptr;
     }
 
     void cleanup()
     {
         delete m_form.data();
-        m_seed.reset();
+        m_other.reset();
         m_file.reset();
         platform::Clock::reset();
     }
@@ -204,7 +204,7 @@ private slots:
         m_form->txtTitle->clear();
         m_form->txtDescription->setPlainText("wholemeal\nsliced");
         QTest::mouseClick(m_form->cmdUpdate, Qt::LeftButton);
-        const auto task = AppFunctions::FindTask(*m_seed, 2);
+        const auto task = AppFunctions::FindTask(*m_other, 2);
         QCOMPARE(task->title, QString(""));
         QCOMPARE(task->description, QString("wholemeal\nsliced"));
         QCOMPARE(titles(), (QStringList{"Milk", ""}));
@@ -231,7 +231,7 @@ private slots:
         add(1, "Task", m_today, status.isEmpty() ? StatusIncomplete : status);
         open();
         if (status.isEmpty())
-            AppFunctions::DeleteTask(*m_seed, 1);
+            AppFunctions::DeleteTask(*m_other, 1);
         m_form->SetPopUpMenuItems();
         QCOMPARE(visibleItems(m_form->mnuPopUp), items);
     }
@@ -285,15 +285,15 @@ private slots:
         add(2, "Second", m_today);
         open().ShowTasks(2);
         m_form->mnuMarkSpecial->trigger();
-        QCOMPARE(AppFunctions::GetTaskStatus(*m_seed, 2), StatusSpecial);
+        QCOMPARE(AppFunctions::GetTaskStatus(*m_other, 2), StatusSpecial);
         QCOMPARE(selectedTitle(), QString("Second"));
 
         m_form->mnuMarkNotSpecial->trigger();
-        QCOMPARE(AppFunctions::GetTaskStatus(*m_seed, 2), StatusIncomplete);
+        QCOMPARE(AppFunctions::GetTaskStatus(*m_other, 2), StatusIncomplete);
         QCOMPARE(selectedTitle(), QString("Second"));
 
         m_form->mnuMarkComplete->trigger();
-        QCOMPARE(AppFunctions::GetTaskStatus(*m_seed, 2), StatusComplete);
+        QCOMPARE(AppFunctions::GetTaskStatus(*m_other, 2), StatusComplete);
         QCOMPARE(selectedTitle(), QString("First"));
     }
 
@@ -305,12 +305,12 @@ private slots:
         m_form->DTPicker1->setDate(QDate(2004, 1, 30));
         m_form->ShowTasks(2);
         m_form->mnuPro[2]->trigger(); // "3 Days"
-        QCOMPARE(AppFunctions::FindTask(*m_seed, 2)->date, QDate(2004, 2, 2));
+        QCOMPARE(AppFunctions::FindTask(*m_other, 2)->date, QDate(2004, 2, 2));
         QCOMPARE(titles(), QStringList{"Stays"});
         QCOMPARE(selectedTitle(), QString("Stays"));
 
         m_form->mnuDueTomorrow->trigger();
-        QCOMPARE(AppFunctions::FindTask(*m_seed, 1)->date, m_today.addDays(1));
+        QCOMPARE(AppFunctions::FindTask(*m_other, 1)->date, m_today.addDays(1));
         m_form->ShowTasks(0);
         QVERIFY(titles().isEmpty());
     }
@@ -330,7 +330,7 @@ private slots:
 
         MessageBox::setNextAnswer(MessageBox::Yes);
         m_form->mnuDeleteTask->trigger();
-        QVERIFY(!AppFunctions::FindTask(*m_seed, 2));
+        QVERIFY(!AppFunctions::FindTask(*m_other, 2));
         QCOMPARE(titles(), QStringList{"Milk"});
         QCOMPARE(m_form->SelectedTaskID, 1);
     }
@@ -340,12 +340,12 @@ private slots:
         add(1, "Milk", m_today);
         add(2, "Bread", m_today);
         open().ShowTasks(2);
-        AppFunctions::DeleteTask(*m_seed, 2); // gone while the menu was open
+        AppFunctions::DeleteTask(*m_other, 2); // gone while the menu was open
         m_form->mnuMarkSpecial->trigger();
         QCOMPARE(titles(), QStringList{"Milk"});
         QCOMPARE(m_form->SelectedTaskID, 1);
-        QVERIFY(!AppFunctions::FindTask(*m_seed, 2));
-        QCOMPARE(AppFunctions::GetTaskStatus(*m_seed, 1), StatusIncomplete);
+        QVERIFY(!AppFunctions::FindTask(*m_other, 2));
+        QCOMPARE(AppFunctions::GetTaskStatus(*m_other, 1), StatusIncomplete);
         QVERIFY(MessageBox::history().isEmpty());
     }
 
@@ -353,7 +353,7 @@ private slots:
     {
         add(1, "Milk", m_today);
         open();
-        m_seed->execute("ALTER TABLE TASKS RENAME TO TASKS_AWAY");
+        m_other->execute("ALTER TABLE TASKS RENAME TO TASKS_AWAY");
 
         m_form->mnuMarkSpecial->trigger(); // the setter reports its own failure
         QVERIFY(MessageBox::history().size() >= 1);
@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(MessageBox::history().size(), 1);
         QVERIFY2(MessageBox::history().first().text.contains("TASKS"), qPrintable(MessageBox::history().first().text));
 
-        m_seed->execute("ALTER TABLE TASKS_AWAY RENAME TO TASKS");
+        m_other->execute("ALTER TABLE TASKS_AWAY RENAME TO TASKS");
         QTest::mouseClick(m_form->cmdToday, Qt::LeftButton);
         QCOMPARE(titles(), QStringList{"Milk"});
     }
