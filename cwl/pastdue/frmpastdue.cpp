@@ -52,6 +52,10 @@ frmPastDue::frmPastDue(store::TaskConnection& connection) : m_connection(connect
     lstTasks->setSelectionMode(QAbstractItemView::SingleSelection);
     lstTasks->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstTasks->header()->setSectionsClickable(false);
+    // Room for the texts that matter most; measuring thousands of rows would slow the opening down.
+    const int widths[] = {95, 70, 190, 190};
+    for (int column = DueDate; column <= Description; ++column)
+        lstTasks->setColumnWidth(column, widths[column]);
     lstTasks->viewport()->installEventFilter(this);
 
     mnuPopUp = new QMenu(QStringLiteral("PopUp"), this);
