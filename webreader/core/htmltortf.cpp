@@ -58,17 +58,6 @@ QStringView lowerCase(QStringView s, QVarLengthArray<char16_t, 256>& buffer)
     return QStringView(buffer.data(), buffer.size());
 }
 
-bool equalsAscii(QStringView s, std::string_view ascii)
-{
-    if (s.size() != qsizetype(ascii.size()))
-        return false;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] != QLatin1Char(ascii[size_t(i)]))
-            return false;
-    }
-    return true;
-}
-
 struct TagRtf {
     std::string_view tag;
     std::string_view rtf;
@@ -85,12 +74,40 @@ constexpr TagRtf kTagTable[] = {
 };
 constexpr qsizetype kLongestTableTag = 7;
 
+// A lower-case ASCII tag of at most seven characters packed into one number: a byte per character and the
+// length in the top byte, so comparing tags is comparing numbers.
+constexpr quint64 packedTag(std::string_view tag)
+{
+    quint64 key = quint64(tag.size()) << 56;
+    for (size_t i = 0; i < tag.size(); ++i)
+        key |= quint64(uchar(tag[i])) << (8 * i);
+    return key;
+}
+
+constexpr auto kTagKeys = [] {
+    std::array<quint64, std::size(kTagTable)> keys{};
+    for (size_t i = 0; i < keys.size(); ++i)
+        keys[i] = packedTag(kTagTable[i].tag);
+    return keys;
+}();
+
+bool equalsAscii(QStringView s, std::string_view ascii)
+{
+    if (s.size() != qsizetype(ascii.size()))
+        return false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] != QLatin1Char(ascii[size_t(i)]))
+            return false;
+    }
+    return true;
+}
+
 // The RTF for a tag of the table, matched as a whole and without regard to case; empty when it is not there.
 std::string_view tableRtf(QStringView tag)
 {
     if (tag.size() > kLongestTableTag)
         return {};
-    char16_t lowered[kLongestTableTag];
+    quint64 key = quint64(tag.size()) << 56;
     const char16_t* in = tag.utf16();
     for (qsizetype i = 0; i < tag.size(); ++i) {
         const char16_t c = in[i];
@@ -103,12 +120,12 @@ std::string_view tableRtf(QStringView tag)
             }
             return {};
         }
-        lowered[i] = (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+        const char16_t lowered = (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+        key |= quint64(lowered) << (8 * i);
     }
-    const QStringView key(lowered, tag.size());
-    for (const TagRtf& entry : kTagTable) {
-        if (equalsAscii(key, entry.tag))
-            return entry.rtf;
+    for (size_t i = 0; i < kTagKeys.size(); ++i) {
+        if (kTagKeys[i] == key)
+            return kTagTable[i].rtf;
     }
     return {};
 }
@@ -190,23 +207,36 @@ public:
         m_length += digits.size();
     }
 
-    // Copies text from p up to the next "<" (returned) or end: "\", "{" and "}" get a backslash in front,
-    // everything else is copied as it stands. Stretches without any of those (or ';', which may end an
-    // "&nbsp;") are copied in one go.
+    // Copies text from p up to the next "<" (returned) or end: "\\", "{" and "}" get a backslash in front,
+    // everything else is copied as it stands. Plain stretches (without those, "<" or ';', which may end an
+    // "&nbsp;") are copied eight characters at a time while they are looked through: each block is stored
+    // whole and the output then advances only past its plain front, the room for a chunk written at worst
+    // twice over leaving space for the overshoot.
     const char16_t* appendText(const char16_t* p, const char16_t* const end)
     {
         constexpr qsizetype kChunk = 16384;
         while (p < end) {
             const char16_t* const chunkEnd = p + std::min<qsizetype>(end - p, kChunk);
-            reserve(2 * (chunkEnd - p));
+            reserve(2 * (chunkEnd - p) + 8);
             char16_t* out = m_data + m_length;
             while (p < chunkEnd) {
-                const char16_t* const stretch = p;
-                p = skipPlain(p, chunkEnd);
-                if (p != stretch) {
-                    std::memcpy(out, stretch, size_t(p - stretch) * sizeof(char16_t));
-                    out += p - stretch;
+#ifdef __SSE2__
+                while (chunkEnd - p >= 8) {
+                    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+                    const int mask = specialMask(v);
+                    if (mask != 0) {
+                        const int plain = __builtin_ctz(unsigned(mask)) / 2;
+                        p += plain;
+                        out += plain;
+                        break;
+                    }
+                    p += 8;
+                    out += 8;
                 }
+#endif
+                while (p < chunkEnd && !isSpecial(*p))
+                    *out++ = *p++;
                 if (p == chunkEnd)
                     break;
                 const char16_t c = *p;
@@ -270,32 +300,19 @@ private:
         return c < 128 && kSpecial[c];
     }
 
-    // The first character at or after p that needs attention in text, or end. Eight at a time where SSE2 is
-    // there (always on x86-64).
-    static const char16_t* skipPlain(const char16_t* p, const char16_t* const end)
-    {
 #ifdef __SSE2__
-        const __m128i lessThan = _mm_set1_epi16(short(u'<'));
-        const __m128i backslash = _mm_set1_epi16(short(u'\\'));
-        const __m128i openBrace = _mm_set1_epi16(short(u'{'));
-        const __m128i closeBrace = _mm_set1_epi16(short(u'}'));
-        const __m128i semicolon = _mm_set1_epi16(short(u';'));
-        while (end - p >= 8) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i hits = _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi16(v, lessThan), _mm_cmpeq_epi16(v, backslash)),
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, openBrace), _mm_cmpeq_epi16(v, closeBrace)),
-                             _mm_cmpeq_epi16(v, semicolon)));
-            const int mask = _mm_movemask_epi8(hits);
-            if (mask != 0)
-                return p + __builtin_ctz(unsigned(mask)) / 2;
-            p += 8;
-        }
-#endif
-        while (p < end && !isSpecial(*p))
-            ++p;
-        return p;
+    // Two bits per character of v that needs attention in text (see isSpecial).
+    static int specialMask(__m128i v)
+    {
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'<'))),
+                         _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'\\')))),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'{'))),
+                                      _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'}')))),
+                         _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u';')))));
+        return _mm_movemask_epi8(hits);
     }
+#endif
 
     bool endsWithNbspStem(const char16_t* out) const
     {
