@@ -229,7 +229,7 @@ public:
                         const int plain = __builtin_ctz(unsigned(mask)) / 2;
                         p += plain;
                         out += plain;
-                        break;
+                        goto special;
                     }
                     p += 8;
                     out += 8;
@@ -239,6 +239,9 @@ public:
                     *out++ = *p++;
                 if (p == chunkEnd)
                     break;
+#ifdef __SSE2__
+            special:
+#endif
                 const char16_t c = *p;
                 if (c == u'<') {
                     m_length = out - m_data;
@@ -260,18 +263,47 @@ public:
         return p;
     }
 
+    static constexpr std::string_view kHead = "{\\rtf {\\colortbl;";
+
+    static qsizetype headLength(qsizetype colourTableLength)
+    {
+        return qsizetype(kHead.size()) + colourTableLength + 2;
+    }
+
+    // Widens the gap in front of the body once the head would no longer fit it, to what the colour table
+    // promises to grow to by the end of the page (its length so far scaled by the share of the page read, and
+    // a quarter more), at least doubling it. The body is still short when the table outgrows the first gap, so
+    // moving it then costs far less than moving the whole body once it is complete.
+    void keepRoomForHead(qsizetype colourTableLength, qsizetype inputDone, qsizetype inputTotal)
+    {
+        const qsizetype needed = headLength(colourTableLength);
+        if (needed <= m_gap)
+            return;
+        qsizetype wanted = needed * inputTotal / std::max<qsizetype>(inputDone, 1);
+        wanted += wanted / 4;
+        wanted = std::max(wanted, 2 * needed);
+        wanted = std::min(wanted, needed + 2 * (inputTotal - inputDone)); // a colour costs a tag of the page
+        const qsizetype shift = wanted - m_gap;
+        if (shift <= 0)
+            return;
+        reserve(shift);
+        std::memmove(m_data + wanted, m_data + m_gap, size_t(m_length - m_gap) * sizeof(char16_t));
+        m_length += shift;
+        m_guard += shift;
+        m_gap = wanted;
+    }
+
     // "{\rtf {\colortbl;" + colour table + "} " + body + "}". The body was written behind a gap at the front of
     // its buffer, so a head that fits there goes right in front of it and the string starts at the head;
     // only a colour table too long for the gap moves the body.
     QString finish(const QString& colourTable)
     {
-        static constexpr std::string_view kHead = "{\\rtf {\\colortbl;";
-        const qsizetype prefix = qsizetype(kHead.size()) + colourTable.size() + 2;
-        const qsizetype bodyLength = m_length - kGap;
-        qsizetype headAt = kGap - prefix;
+        const qsizetype prefix = headLength(colourTable.size());
+        const qsizetype bodyLength = m_length - m_gap;
+        qsizetype headAt = m_gap - prefix;
         if (headAt < 0) {
-            reserve(prefix - kGap);
-            std::memmove(m_data + prefix, m_data + kGap, size_t(bodyLength) * sizeof(char16_t));
+            reserve(prefix - m_gap);
+            std::memmove(m_data + prefix, m_data + m_gap, size_t(bodyLength) * sizeof(char16_t));
             m_length = prefix + bodyLength;
             headAt = 0;
         }
@@ -381,6 +413,7 @@ private:
 
     // Room for the document's head and a colour table of some two hundred entries.
     static constexpr qsizetype kGap = 4096;
+    qsizetype m_gap = kGap;
 
     QString m_buffer;
     char16_t* m_data = nullptr;
@@ -415,11 +448,11 @@ private:
 };
 
 // A tag that is neither in the table nor empty: only font and p attributes write anything, but every
-// attribute is read, so a lone '"' value fails the conversion whatever the tag.
-void handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
+// attribute is read, so a lone '"' value fails the conversion whatever the tag. True when the colour table grew.
+bool handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
 {
     if (std::find(tag.begin(), tag.end(), u' ') == tag.end())
-        return; // lower-casing never makes a space
+        return false; // lower-casing never makes a space
     QVarLengthArray<char16_t, 256> loweredBuffer;
     const QStringView lowered = lowerCase(tag, loweredBuffer);
     const char16_t* const a = lowered.utf16();
@@ -428,6 +461,7 @@ void handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
     const QStringView name = lowered.first(c);
     const bool isFont = name == u"font";
     const bool isParagraph = name == u"p";
+    bool coloured = false;
 
     // The attribute text is lowered[start, n). It only ever loses characters at its front, so where its next
     // space and "=" stand (absolute positions, -1: none left) is searched again only once they are passed;
@@ -483,7 +517,9 @@ void handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
         if (isFont) {
             if (attribute == u"color") {
                 body.appendAscii("\\cf");
+                const qsizetype tableLength = colours.text().size();
                 body.appendNumber(colours.indexOf(value) + 1);
+                coloured = coloured || colours.text().size() != tableLength;
                 body.appendAscii(" ");
             } else if (attribute == u"size") {
                 const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar ch) {
@@ -507,6 +543,7 @@ void handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
             }
         }
     }
+    return coloured;
 }
 
 } // namespace
@@ -569,6 +606,18 @@ QString HTMLToRTF(QStringView html)
             continue;
         }
         const char16_t* close = p + 1;
+#ifdef __SSE2__
+        const __m128i greaterThan = _mm_set1_epi16(short(u'>'));
+        while (end - close >= 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(close));
+            const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(v, greaterThan));
+            if (mask != 0) {
+                close += __builtin_ctz(unsigned(mask)) / 2;
+                break;
+            }
+            close += 8;
+        }
+#endif
         while (close < end && *close != u'>')
             ++close;
         if (close == end)
@@ -581,8 +630,8 @@ QString HTMLToRTF(QStringView html)
             continue;
         if (const std::string_view rtf = tableRtf(tag); !rtf.empty())
             body.appendAscii(rtf);
-        else
-            handleAttributes(tag, body, colours);
+        else if (handleAttributes(tag, body, colours))
+            body.keepRoomForHead(colours.text().size(), p - html.utf16(), html.size());
     }
     return body.finish(colours.text());
 }
