@@ -84,12 +84,34 @@ constexpr quint64 packedTag(std::string_view tag)
     return key;
 }
 
-constexpr auto kTagKeys = [] {
-    std::array<quint64, std::size(kTagTable)> keys{};
-    for (size_t i = 0; i < keys.size(); ++i)
-        keys[i] = packedTag(kTagTable[i].tag);
-    return keys;
-}();
+// The table's tags spread over 128 slots by a multiplier found when compiling, so that no two share a slot
+// and a lookup is one comparison. A free slot holds key 0, which no tag of the table packs to.
+struct TagSlot {
+    quint64 key = 0;
+    std::string_view rtf;
+};
+
+constexpr unsigned kTagSlotShift = 57;
+
+constexpr std::pair<quint64, std::array<TagSlot, 128>> tagSlots()
+{
+    for (quint64 multiplier = 0x9E3779B97F4A7C15ull;; multiplier += 0x2545F4914F6CDD1Dull * 2) {
+        std::array<TagSlot, 128> table{};
+        bool clash = false;
+        for (const TagRtf& entry : kTagTable) {
+            TagSlot& slot = table[(packedTag(entry.tag) * multiplier) >> kTagSlotShift];
+            if (slot.key != 0) {
+                clash = true;
+                break;
+            }
+            slot = {packedTag(entry.tag), entry.rtf};
+        }
+        if (!clash)
+            return {multiplier, table};
+    }
+}
+
+constexpr auto kTagSlots = tagSlots();
 
 bool equalsAscii(QStringView s, std::string_view ascii)
 {
@@ -123,11 +145,8 @@ std::string_view tableRtf(QStringView tag)
         const char16_t lowered = (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
         key |= quint64(lowered) << (8 * i);
     }
-    for (size_t i = 0; i < kTagKeys.size(); ++i) {
-        if (kTagKeys[i] == key)
-            return kTagTable[i].rtf;
-    }
-    return {};
+    const TagSlot& slot = kTagSlots.second[(key * kTagSlots.first) >> kTagSlotShift];
+    return slot.key == key ? slot.rtf : std::string_view();
 }
 
 int hexDigit(QChar c)
@@ -447,6 +466,13 @@ private:
     QString m_text;
 };
 
+// Whether s is exactly word, compared inline (attribute names and values are short).
+template <size_t N>
+bool is(QStringView s, const char16_t (&word)[N])
+{
+    return s.size() == qsizetype(N - 1) && std::memcmp(s.utf16(), word, (N - 1) * sizeof(char16_t)) == 0;
+}
+
 // A tag that is neither in the table nor empty: only font and p attributes write anything, but every
 // attribute is read, so a lone '"' value fails the conversion whatever the tag. True when the colour table grew.
 bool handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
@@ -459,8 +485,8 @@ bool handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
     const qsizetype n = lowered.size();
     const qsizetype c = std::find(a, a + n, u' ') - a;
     const QStringView name = lowered.first(c);
-    const bool isFont = name == u"font";
-    const bool isParagraph = name == u"p";
+    const bool isFont = is(name, u"font");
+    const bool isParagraph = is(name, u"p");
     bool coloured = false;
 
     // The attribute text is lowered[start, n). It only ever loses characters at its front, so where its next
@@ -515,13 +541,13 @@ bool handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
         }
 
         if (isFont) {
-            if (attribute == u"color") {
+            if (is(attribute, u"color")) {
                 body.appendAscii("\\cf");
                 const qsizetype tableLength = colours.text().size();
                 body.appendNumber(colours.indexOf(value) + 1);
                 coloured = coloured || colours.text().size() != tableLength;
                 body.appendAscii(" ");
-            } else if (attribute == u"size") {
+            } else if (is(attribute, u"size")) {
                 const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar ch) {
                     return ch >= u'0' && ch <= u'9';
                 });
@@ -533,12 +559,12 @@ bool handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
             }
         } else if (isParagraph) {
             body.appendAscii("\\par");
-            if (attribute == u"align") {
-                if (value == u"left")
+            if (is(attribute, u"align")) {
+                if (is(value, u"left"))
                     body.appendAscii("\\ql ");
-                else if (value == u"right")
+                else if (is(value, u"right"))
                     body.appendAscii("\\qr ");
-                else if (value == u"center")
+                else if (is(value, u"center"))
                     body.appendAscii("\\qc ");
             }
         }
