@@ -184,18 +184,24 @@ RTFColor parseComponents(QStringView value)
     return colour;
 }
 
-// "\red255\green0\blue0", written by hand.
-QString tableEntry(const RTFColor& colour)
+// "\red255\green0\blue0", written by hand into entry (room for 32 characters); returns its end.
+char* writeTableEntry(const RTFColor& colour, char* entry)
 {
-    char entry[32];
     char* out = entry;
     for (const auto& [word, component] : {std::pair<std::string_view, quint8>{"\\red", colour.Red},
                                           {"\\green", colour.Green},
                                           {"\\blue", colour.Blue}}) {
         out = std::copy(word.begin(), word.end(), out);
-        out = std::to_chars(out, entry + sizeof entry, component).ptr;
+        out = std::to_chars(out, entry + 32, component).ptr;
     }
-    return QString::fromLatin1(entry, out - entry);
+    return out;
+}
+
+QString tableEntry(const RTFColor& colour)
+{
+    char entry[32];
+    const char* const end = writeTableEntry(colour, entry);
+    return QString::fromLatin1(entry, end - entry);
 }
 
 // The body under construction. It writes straight into one buffer that grows by half again when full, and it
@@ -203,7 +209,10 @@ QString tableEntry(const RTFColor& colour)
 // at what a removal joins is the same as dropping each occurrence that starts after the last one dropped.
 class BodyWriter {
 public:
-    explicit BodyWriter(qsizetype expected) { grow(kGap + expected + expected / 8 + 64, kGap + expected); }
+    explicit BodyWriter(qsizetype expected) : m_inputTotal(expected)
+    {
+        grow(kGap + expected + expected / 8 + 64, kGap + expected);
+    }
 
     void appendAscii(std::string_view s)
     {
@@ -289,49 +298,30 @@ public:
         return qsizetype(kHead.size()) + colourTableLength + 2;
     }
 
-    // Widens the gap in front of the body once the head would no longer fit it, to what the colour table
-    // promises to grow to by the end of the page (its length so far scaled by the share of the page read, and
-    // a quarter more), at least doubling it. The body is still short when the table outgrows the first gap, so
-    // moving it then costs far less than moving the whole body once it is complete.
-    void keepRoomForHead(qsizetype colourTableLength, qsizetype inputDone, qsizetype inputTotal)
+    // Adds an entry to the colour table. The table is written into the gap in front of the body, after room
+    // for the document's opening, and moved up against the body once the page is done; inputDone (how much of
+    // the page has been read) tells how far the table may still grow.
+    void appendTableEntry(std::string_view entry, qsizetype inputDone)
     {
-        const qsizetype needed = headLength(colourTableLength);
-        if (needed <= m_gap)
-            return;
-        qsizetype wanted = needed * inputTotal / std::max<qsizetype>(inputDone, 1);
-        wanted += wanted / 4;
-        wanted = std::max(wanted, 2 * needed);
-        wanted = std::min(wanted, needed + 2 * (inputTotal - inputDone)); // a colour costs a tag of the page
-        const qsizetype shift = wanted - m_gap;
-        if (shift <= 0)
-            return;
-        reserve(shift);
-        std::memmove(m_data + wanted, m_data + m_gap, size_t(m_length - m_gap) * sizeof(char16_t));
-        m_length += shift;
-        m_guard += shift;
-        m_gap = wanted;
+        keepRoomForHead(m_tableLength + qsizetype(entry.size()), inputDone);
+        char16_t* out = m_data + kHead.size() + m_tableLength;
+        for (char c : entry)
+            *out++ = char16_t(uchar(c));
+        m_tableLength += qsizetype(entry.size());
     }
 
     // "{\rtf {\colortbl;" + colour table + "} " + body + "}". The body was written behind a gap at the front of
-    // its buffer, so a head that fits there goes right in front of it and the string starts at the head;
-    // only a colour table too long for the gap moves the body.
-    QString finish(const QString& colourTable)
+    // its buffer that the head always fits, so the table moves up against the body, the opening goes in front
+    // of it, and the string starts at the head.
+    QString finish()
     {
-        const qsizetype prefix = headLength(colourTable.size());
-        const qsizetype bodyLength = m_length - m_gap;
-        qsizetype headAt = m_gap - prefix;
-        if (headAt < 0) {
-            reserve(prefix - m_gap);
-            std::memmove(m_data + prefix, m_data + m_gap, size_t(bodyLength) * sizeof(char16_t));
-            m_length = prefix + bodyLength;
-            headAt = 0;
-        }
         appendAscii("}");
+        const qsizetype headAt = m_gap - headLength(m_tableLength);
+        std::memmove(m_data + headAt + kHead.size(), m_data + kHead.size(), size_t(m_tableLength) * sizeof(char16_t));
         char16_t* out = m_data + headAt;
         for (char c : kHead)
             *out++ = char16_t(uchar(c));
-        std::memcpy(out, colourTable.utf16(), size_t(colourTable.size()) * sizeof(char16_t));
-        out += colourTable.size();
+        out += m_tableLength;
         *out++ = u'}';
         *out++ = u' ';
         m_buffer.resize(m_length);
@@ -341,6 +331,27 @@ public:
     }
 
 private:
+    // Widens the gap in front of the body once the head would no longer fit it, to what the colour table
+    // promises to grow to by the end of the page (its length so far scaled by the share of the page read, and
+    // a quarter more), at least doubling it. The body is still short when the table outgrows the first gap, so
+    // moving it then costs far less than moving the whole body once it is complete.
+    void keepRoomForHead(qsizetype colourTableLength, qsizetype inputDone)
+    {
+        const qsizetype needed = headLength(colourTableLength);
+        if (needed <= m_gap)
+            return;
+        qsizetype wanted = needed * m_inputTotal / std::max<qsizetype>(inputDone, 1);
+        wanted += wanted / 4;
+        wanted = std::max(wanted, 2 * needed);
+        wanted = std::min(wanted, needed + 2 * (m_inputTotal - inputDone)); // a colour costs a tag of the page
+        const qsizetype shift = wanted - m_gap;
+        reserve(shift);
+        std::memmove(m_data + wanted, m_data + m_gap, size_t(m_length - m_gap) * sizeof(char16_t));
+        m_length += shift;
+        m_guard += shift;
+        m_gap = wanted;
+    }
+
     static bool isSpecial(char16_t c)
     {
         static constexpr auto kSpecial = [] {
@@ -433,6 +444,8 @@ private:
     // Room for the document's head and a colour table of some two hundred entries.
     static constexpr qsizetype kGap = 4096;
     qsizetype m_gap = kGap;
+    qsizetype m_tableLength = 0; // the colour table, written at the front of the gap after room for kHead
+    qsizetype m_inputTotal = 0;
 
     QString m_buffer;
     char16_t* m_data = nullptr;
@@ -440,12 +453,13 @@ private:
     qsizetype m_guard = kGap; // no "&nbsp;" may start before this position (the end of the last one dropped)
 };
 
-// The colours met so far, each once, in the order first met; the table text is built as they arrive.
+// The colours met so far, each once, in the order first met; their table entries go into the body's gap as
+// they arrive.
 class ColourTable {
 public:
     // The 0-based position in the table of the colour value names, adding it when it is new. Colours are
     // keyed by their components, which is the same as by their table entry texts.
-    qsizetype indexOf(QStringView value)
+    qsizetype indexOf(QStringView value, BodyWriter& body, qsizetype inputDone)
     {
         const RTFColor rgb = parseComponents(value);
         const quint32 key = (quint32(rgb.Red) << 16) | (quint32(rgb.Green) << 8) | rgb.Blue;
@@ -454,16 +468,15 @@ public:
             return *it;
         const qsizetype index = m_index.size();
         m_index.insert(key, index);
-        m_text += tableEntry(rgb);
-        m_text += u';';
+        char entry[33];
+        char* const end = writeTableEntry(rgb, entry);
+        *end = ';';
+        body.appendTableEntry(std::string_view(entry, size_t(end + 1 - entry)), inputDone);
         return index;
     }
 
-    const QString& text() const { return m_text; }
-
 private:
     QHash<quint32, qsizetype> m_index;
-    QString m_text;
 };
 
 // Whether s is exactly word, compared inline (attribute names and values are short).
@@ -474,11 +487,12 @@ bool is(QStringView s, const char16_t (&word)[N])
 }
 
 // A tag that is neither in the table nor empty: only font and p attributes write anything, but every
-// attribute is read, so a lone '"' value fails the conversion whatever the tag. True when the colour table grew.
-bool handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
+// attribute is read, so a lone '"' value fails the conversion whatever the tag. inputDone: how much of the page
+// has been read.
+void handleAttributes(QStringView tag, qsizetype inputDone, BodyWriter& body, ColourTable& colours)
 {
     if (std::find(tag.begin(), tag.end(), u' ') == tag.end())
-        return false; // lower-casing never makes a space
+        return; // lower-casing never makes a space
     QVarLengthArray<char16_t, 256> loweredBuffer;
     const QStringView lowered = lowerCase(tag, loweredBuffer);
     const char16_t* const a = lowered.utf16();
@@ -487,7 +501,6 @@ bool handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
     const QStringView name = lowered.first(c);
     const bool isFont = is(name, u"font");
     const bool isParagraph = is(name, u"p");
-    bool coloured = false;
 
     // The attribute text is lowered[start, n). It only ever loses characters at its front, so where its next
     // space and "=" stand (absolute positions, -1: none left) is searched again only once they are passed;
@@ -543,9 +556,7 @@ bool handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
         if (isFont) {
             if (is(attribute, u"color")) {
                 body.appendAscii("\\cf");
-                const qsizetype tableLength = colours.text().size();
-                body.appendNumber(colours.indexOf(value) + 1);
-                coloured = coloured || colours.text().size() != tableLength;
+                body.appendNumber(colours.indexOf(value, body, inputDone) + 1);
                 body.appendAscii(" ");
             } else if (is(attribute, u"size")) {
                 const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar ch) {
@@ -569,7 +580,6 @@ bool handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
             }
         }
     }
-    return coloured;
 }
 
 } // namespace
@@ -656,10 +666,10 @@ QString HTMLToRTF(QStringView html)
             continue;
         if (const std::string_view rtf = tableRtf(tag); !rtf.empty())
             body.appendAscii(rtf);
-        else if (handleAttributes(tag, body, colours))
-            body.keepRoomForHead(colours.text().size(), p - html.utf16(), html.size());
+        else
+            handleAttributes(tag, p - html.utf16(), body, colours);
     }
-    return body.finish(colours.text());
+    return body.finish();
 }
 
 } // namespace webreader
