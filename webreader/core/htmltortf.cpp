@@ -45,7 +45,23 @@ QStringView lowerCase(QStringView s, QVarLengthArray<char16_t, 256>& buffer)
 {
     buffer.resize(s.size());
     const char16_t* in = s.utf16();
-    for (qsizetype i = 0; i < s.size(); ++i) {
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Eight at a time while all are ASCII: 'A'..'Z' gain 0x20.
+    const __m128i beforeA = _mm_set1_epi16(short(u'A' - 1));
+    const __m128i afterZ = _mm_set1_epi16(short(u'Z' + 1));
+    const __m128i nonAscii = _mm_set1_epi16(short(0xFF80));
+    const __m128i caseBit = _mm_set1_epi16(short(0x20));
+    for (; s.size() - i >= 8; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, nonAscii), _mm_setzero_si128())) != 0xFFFF)
+            break;
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi16(v, beforeA), _mm_cmplt_epi16(v, afterZ));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer.data() + i),
+                         _mm_add_epi16(v, _mm_and_si128(upper, caseBit)));
+    }
+#endif
+    for (; i < s.size(); ++i) {
         const char16_t c = in[i];
         if (c >= 0x80) {
             const QString unicode = s.toString().toLower();
