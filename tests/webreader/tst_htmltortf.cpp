@@ -216,6 +216,28 @@ private slots:
                 QFAIL(qPrintable(u"differs on: "_s + html));
         }
     }
+
+    // Long pages: text runs crossing the converter's internal chunks, "&nbsp;" and escapes everywhere, and
+    // hundreds of colours, so the colour table outgrows the room first kept for it in front of the body.
+    void agreesWithReferenceOnLongPages()
+    {
+        const QStringList parts = {"plain words here ", "&nbsp;", "&nb", "sp;", "{", "}", "\\", ";", "<b>", "</b>",
+                                   "<p align=right>", "<font size=12>", "</font>", "\r\n", "\u00e9"};
+        QRandomGenerator random(19991231);
+        for (int round = 0; round < 4; ++round) {
+            QString html;
+            while (html.size() < 60000) {
+                if (random.bounded(8) == 0)
+                    html += QStringLiteral("<font color=#%1>").arg(random.bounded(1 << 24), 6, 16, QLatin1Char('0'));
+                else
+                    html += parts[random.bounded(int(parts.size()))];
+                if (round % 2 == 1 && random.bounded(400) == 0)
+                    html += QString(20000, u'a'); // one run longer than a chunk
+            }
+            if (HTMLToRTF(html) != reference::HTMLToRTF(html))
+                QFAIL(qPrintable(u"differs on round "_s + QString::number(round)));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHtmlToRtf)

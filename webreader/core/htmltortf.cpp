@@ -45,7 +45,23 @@ QStringView lowerCase(QStringView s, QVarLengthArray<char16_t, 256>& buffer)
 {
     buffer.resize(s.size());
     const char16_t* in = s.utf16();
-    for (qsizetype i = 0; i < s.size(); ++i) {
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Eight at a time while all are ASCII: 'A'..'Z' gain 0x20.
+    const __m128i beforeA = _mm_set1_epi16(short(u'A' - 1));
+    const __m128i afterZ = _mm_set1_epi16(short(u'Z' + 1));
+    const __m128i nonAscii = _mm_set1_epi16(short(0xFF80));
+    const __m128i caseBit = _mm_set1_epi16(short(0x20));
+    for (; s.size() - i >= 8; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, nonAscii), _mm_setzero_si128())) != 0xFFFF)
+            break;
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi16(v, beforeA), _mm_cmplt_epi16(v, afterZ));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer.data() + i),
+                         _mm_add_epi16(v, _mm_and_si128(upper, caseBit)));
+    }
+#endif
+    for (; i < s.size(); ++i) {
         const char16_t c = in[i];
         if (c >= 0x80) {
             const QString unicode = s.toString().toLower();
@@ -56,17 +72,6 @@ QStringView lowerCase(QStringView s, QVarLengthArray<char16_t, 256>& buffer)
         buffer[i] = (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
     }
     return QStringView(buffer.data(), buffer.size());
-}
-
-bool equalsAscii(QStringView s, std::string_view ascii)
-{
-    if (s.size() != qsizetype(ascii.size()))
-        return false;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] != QLatin1Char(ascii[size_t(i)]))
-            return false;
-    }
-    return true;
 }
 
 struct TagRtf {
@@ -85,12 +90,62 @@ constexpr TagRtf kTagTable[] = {
 };
 constexpr qsizetype kLongestTableTag = 7;
 
+// A lower-case ASCII tag of at most seven characters packed into one number: a byte per character and the
+// length in the top byte, so comparing tags is comparing numbers.
+constexpr quint64 packedTag(std::string_view tag)
+{
+    quint64 key = quint64(tag.size()) << 56;
+    for (size_t i = 0; i < tag.size(); ++i)
+        key |= quint64(uchar(tag[i])) << (8 * i);
+    return key;
+}
+
+// The table's tags spread over 128 slots by a multiplier found when compiling, so that no two share a slot
+// and a lookup is one comparison. A free slot holds key 0, which no tag of the table packs to.
+struct TagSlot {
+    quint64 key = 0;
+    std::string_view rtf;
+};
+
+constexpr unsigned kTagSlotShift = 57;
+
+constexpr std::pair<quint64, std::array<TagSlot, 128>> tagSlots()
+{
+    for (quint64 multiplier = 0x9E3779B97F4A7C15ull;; multiplier += 0x2545F4914F6CDD1Dull * 2) {
+        std::array<TagSlot, 128> table{};
+        bool clash = false;
+        for (const TagRtf& entry : kTagTable) {
+            TagSlot& slot = table[(packedTag(entry.tag) * multiplier) >> kTagSlotShift];
+            if (slot.key != 0) {
+                clash = true;
+                break;
+            }
+            slot = {packedTag(entry.tag), entry.rtf};
+        }
+        if (!clash)
+            return {multiplier, table};
+    }
+}
+
+constexpr auto kTagSlots = tagSlots();
+
+bool equalsAscii(QStringView s, std::string_view ascii)
+{
+    if (s.size() != qsizetype(ascii.size()))
+        return false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] != QLatin1Char(ascii[size_t(i)]))
+            return false;
+    }
+    return true;
+}
+
 // The RTF for a tag of the table, matched as a whole and without regard to case; empty when it is not there.
 std::string_view tableRtf(QStringView tag)
 {
     if (tag.size() > kLongestTableTag)
         return {};
-    char16_t lowered[kLongestTableTag];
+    quint64 key = quint64(tag.size()) << 56;
     const char16_t* in = tag.utf16();
     for (qsizetype i = 0; i < tag.size(); ++i) {
         const char16_t c = in[i];
@@ -103,14 +158,11 @@ std::string_view tableRtf(QStringView tag)
             }
             return {};
         }
-        lowered[i] = (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+        const char16_t lowered = (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+        key |= quint64(lowered) << (8 * i);
     }
-    const QStringView key(lowered, tag.size());
-    for (const TagRtf& entry : kTagTable) {
-        if (equalsAscii(key, entry.tag))
-            return entry.rtf;
-    }
-    return {};
+    const TagSlot& slot = kTagSlots.second[(key * kTagSlots.first) >> kTagSlotShift];
+    return slot.key == key ? slot.rtf : std::string_view();
 }
 
 int hexDigit(QChar c)
@@ -148,18 +200,24 @@ RTFColor parseComponents(QStringView value)
     return colour;
 }
 
-// "\red255\green0\blue0", written by hand.
-QString tableEntry(const RTFColor& colour)
+// "\red255\green0\blue0", written by hand into entry (room for 32 characters); returns its end.
+char* writeTableEntry(const RTFColor& colour, char* entry)
 {
-    char entry[32];
     char* out = entry;
     for (const auto& [word, component] : {std::pair<std::string_view, quint8>{"\\red", colour.Red},
                                           {"\\green", colour.Green},
                                           {"\\blue", colour.Blue}}) {
         out = std::copy(word.begin(), word.end(), out);
-        out = std::to_chars(out, entry + sizeof entry, component).ptr;
+        out = std::to_chars(out, entry + 32, component).ptr;
     }
-    return QString::fromLatin1(entry, out - entry);
+    return out;
+}
+
+QString tableEntry(const RTFColor& colour)
+{
+    char entry[32];
+    const char* const end = writeTableEntry(colour, entry);
+    return QString::fromLatin1(entry, end - entry);
 }
 
 // The body under construction. It writes straight into one buffer that grows by half again when full, and it
@@ -167,7 +225,10 @@ QString tableEntry(const RTFColor& colour)
 // at what a removal joins is the same as dropping each occurrence that starts after the last one dropped.
 class BodyWriter {
 public:
-    explicit BodyWriter(qsizetype expected) { grow(kGap + expected + expected / 8 + 64, kGap + expected); }
+    explicit BodyWriter(qsizetype expected) : m_inputTotal(expected)
+    {
+        grow(kGap + expected + expected / 8 + 64, kGap + expected);
+    }
 
     void appendAscii(std::string_view s)
     {
@@ -190,25 +251,41 @@ public:
         m_length += digits.size();
     }
 
-    // Copies text from p up to the next "<" (returned) or end: "\", "{" and "}" get a backslash in front,
-    // everything else is copied as it stands. Stretches without any of those (or ';', which may end an
-    // "&nbsp;") are copied in one go.
+    // Copies text from p up to the next "<" (returned) or end: "\\", "{" and "}" get a backslash in front,
+    // everything else is copied as it stands. Plain stretches (without those, "<" or ';', which may end an
+    // "&nbsp;") are copied eight characters at a time while they are looked through: each block is stored
+    // whole and the output then advances only past its plain front, the room for a chunk written at worst
+    // twice over leaving space for the overshoot.
     const char16_t* appendText(const char16_t* p, const char16_t* const end)
     {
         constexpr qsizetype kChunk = 16384;
         while (p < end) {
             const char16_t* const chunkEnd = p + std::min<qsizetype>(end - p, kChunk);
-            reserve(2 * (chunkEnd - p));
+            reserve(2 * (chunkEnd - p) + 8);
             char16_t* out = m_data + m_length;
             while (p < chunkEnd) {
-                const char16_t* const stretch = p;
-                p = skipPlain(p, chunkEnd);
-                if (p != stretch) {
-                    std::memcpy(out, stretch, size_t(p - stretch) * sizeof(char16_t));
-                    out += p - stretch;
+#ifdef __SSE2__
+                while (chunkEnd - p >= 8) {
+                    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+                    const int mask = specialMask(v);
+                    if (mask != 0) {
+                        const int plain = __builtin_ctz(unsigned(mask)) / 2;
+                        p += plain;
+                        out += plain;
+                        goto special;
+                    }
+                    p += 8;
+                    out += 8;
                 }
+#endif
+                while (p < chunkEnd && !isSpecial(*p))
+                    *out++ = *p++;
                 if (p == chunkEnd)
                     break;
+#ifdef __SSE2__
+            special:
+#endif
                 const char16_t c = *p;
                 if (c == u'<') {
                     m_length = out - m_data;
@@ -230,27 +307,37 @@ public:
         return p;
     }
 
-    // "{\rtf {\colortbl;" + colour table + "} " + body + "}". The body was written behind a gap at the front of
-    // its buffer, so a head that fits there goes right in front of it and the string starts at the head;
-    // only a colour table too long for the gap moves the body.
-    QString finish(const QString& colourTable)
+    static constexpr std::string_view kHead = "{\\rtf {\\colortbl;";
+
+    static qsizetype headLength(qsizetype colourTableLength)
     {
-        static constexpr std::string_view kHead = "{\\rtf {\\colortbl;";
-        const qsizetype prefix = qsizetype(kHead.size()) + colourTable.size() + 2;
-        const qsizetype bodyLength = m_length - kGap;
-        qsizetype headAt = kGap - prefix;
-        if (headAt < 0) {
-            reserve(prefix - kGap);
-            std::memmove(m_data + prefix, m_data + kGap, size_t(bodyLength) * sizeof(char16_t));
-            m_length = prefix + bodyLength;
-            headAt = 0;
-        }
+        return qsizetype(kHead.size()) + colourTableLength + 2;
+    }
+
+    // Adds an entry to the colour table. The table is written into the gap in front of the body, after room
+    // for the document's opening, and moved up against the body once the page is done; inputDone (how much of
+    // the page has been read) tells how far the table may still grow.
+    void appendTableEntry(std::string_view entry, qsizetype inputDone)
+    {
+        keepRoomForHead(m_tableLength + qsizetype(entry.size()), inputDone);
+        char16_t* out = m_data + kHead.size() + m_tableLength;
+        for (char c : entry)
+            *out++ = char16_t(uchar(c));
+        m_tableLength += qsizetype(entry.size());
+    }
+
+    // "{\rtf {\colortbl;" + colour table + "} " + body + "}". The body was written behind a gap at the front of
+    // its buffer that the head always fits, so the table moves up against the body, the opening goes in front
+    // of it, and the string starts at the head.
+    QString finish()
+    {
         appendAscii("}");
+        const qsizetype headAt = m_gap - headLength(m_tableLength);
+        std::memmove(m_data + headAt + kHead.size(), m_data + kHead.size(), size_t(m_tableLength) * sizeof(char16_t));
         char16_t* out = m_data + headAt;
         for (char c : kHead)
             *out++ = char16_t(uchar(c));
-        std::memcpy(out, colourTable.utf16(), size_t(colourTable.size()) * sizeof(char16_t));
-        out += colourTable.size();
+        out += m_tableLength;
         *out++ = u'}';
         *out++ = u' ';
         m_buffer.resize(m_length);
@@ -260,6 +347,27 @@ public:
     }
 
 private:
+    // Widens the gap in front of the body once the head would no longer fit it, to what the colour table
+    // promises to grow to by the end of the page (its length so far scaled by the share of the page read, and
+    // a quarter more), at least doubling it. The body is still short when the table outgrows the first gap, so
+    // moving it then costs far less than moving the whole body once it is complete.
+    void keepRoomForHead(qsizetype colourTableLength, qsizetype inputDone)
+    {
+        const qsizetype needed = headLength(colourTableLength);
+        if (needed <= m_gap)
+            return;
+        qsizetype wanted = needed * m_inputTotal / std::max<qsizetype>(inputDone, 1);
+        wanted += wanted / 4;
+        wanted = std::max(wanted, 2 * needed);
+        wanted = std::min(wanted, needed + 2 * (m_inputTotal - inputDone)); // a colour costs a tag of the page
+        const qsizetype shift = wanted - m_gap;
+        reserve(shift);
+        std::memmove(m_data + wanted, m_data + m_gap, size_t(m_length - m_gap) * sizeof(char16_t));
+        m_length += shift;
+        m_guard += shift;
+        m_gap = wanted;
+    }
+
     static bool isSpecial(char16_t c)
     {
         static constexpr auto kSpecial = [] {
@@ -270,32 +378,19 @@ private:
         return c < 128 && kSpecial[c];
     }
 
-    // The first character at or after p that needs attention in text, or end. Eight at a time where SSE2 is
-    // there (always on x86-64).
-    static const char16_t* skipPlain(const char16_t* p, const char16_t* const end)
-    {
 #ifdef __SSE2__
-        const __m128i lessThan = _mm_set1_epi16(short(u'<'));
-        const __m128i backslash = _mm_set1_epi16(short(u'\\'));
-        const __m128i openBrace = _mm_set1_epi16(short(u'{'));
-        const __m128i closeBrace = _mm_set1_epi16(short(u'}'));
-        const __m128i semicolon = _mm_set1_epi16(short(u';'));
-        while (end - p >= 8) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i hits = _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi16(v, lessThan), _mm_cmpeq_epi16(v, backslash)),
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, openBrace), _mm_cmpeq_epi16(v, closeBrace)),
-                             _mm_cmpeq_epi16(v, semicolon)));
-            const int mask = _mm_movemask_epi8(hits);
-            if (mask != 0)
-                return p + __builtin_ctz(unsigned(mask)) / 2;
-            p += 8;
-        }
-#endif
-        while (p < end && !isSpecial(*p))
-            ++p;
-        return p;
+    // Two bits per character of v that needs attention in text (see isSpecial).
+    static int specialMask(__m128i v)
+    {
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'<'))),
+                         _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'\\')))),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'{'))),
+                                      _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'}')))),
+                         _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u';')))));
+        return _mm_movemask_epi8(hits);
     }
+#endif
 
     bool endsWithNbspStem(const char16_t* out) const
     {
@@ -364,6 +459,9 @@ private:
 
     // Room for the document's head and a colour table of some two hundred entries.
     static constexpr qsizetype kGap = 4096;
+    qsizetype m_gap = kGap;
+    qsizetype m_tableLength = 0; // the colour table, written at the front of the gap after room for kHead
+    qsizetype m_inputTotal = 0;
 
     QString m_buffer;
     char16_t* m_data = nullptr;
@@ -371,12 +469,13 @@ private:
     qsizetype m_guard = kGap; // no "&nbsp;" may start before this position (the end of the last one dropped)
 };
 
-// The colours met so far, each once, in the order first met; the table text is built as they arrive.
+// The colours met so far, each once, in the order first met; their table entries go into the body's gap as
+// they arrive.
 class ColourTable {
 public:
     // The 0-based position in the table of the colour value names, adding it when it is new. Colours are
     // keyed by their components, which is the same as by their table entry texts.
-    qsizetype indexOf(QStringView value)
+    qsizetype indexOf(QStringView value, BodyWriter& body, qsizetype inputDone)
     {
         const RTFColor rgb = parseComponents(value);
         const quint32 key = (quint32(rgb.Red) << 16) | (quint32(rgb.Green) << 8) | rgb.Blue;
@@ -385,21 +484,28 @@ public:
             return *it;
         const qsizetype index = m_index.size();
         m_index.insert(key, index);
-        m_text += tableEntry(rgb);
-        m_text += u';';
+        char entry[33];
+        char* const end = writeTableEntry(rgb, entry);
+        *end = ';';
+        body.appendTableEntry(std::string_view(entry, size_t(end + 1 - entry)), inputDone);
         return index;
     }
 
-    const QString& text() const { return m_text; }
-
 private:
     QHash<quint32, qsizetype> m_index;
-    QString m_text;
 };
 
+// Whether s is exactly word, compared inline (attribute names and values are short).
+template <size_t N>
+bool is(QStringView s, const char16_t (&word)[N])
+{
+    return s.size() == qsizetype(N - 1) && std::memcmp(s.utf16(), word, (N - 1) * sizeof(char16_t)) == 0;
+}
+
 // A tag that is neither in the table nor empty: only font and p attributes write anything, but every
-// attribute is read, so a lone '"' value fails the conversion whatever the tag.
-void handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
+// attribute is read, so a lone '"' value fails the conversion whatever the tag. inputDone: how much of the page
+// has been read.
+void handleAttributes(QStringView tag, qsizetype inputDone, BodyWriter& body, ColourTable& colours)
 {
     if (std::find(tag.begin(), tag.end(), u' ') == tag.end())
         return; // lower-casing never makes a space
@@ -409,8 +515,8 @@ void handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
     const qsizetype n = lowered.size();
     const qsizetype c = std::find(a, a + n, u' ') - a;
     const QStringView name = lowered.first(c);
-    const bool isFont = name == u"font";
-    const bool isParagraph = name == u"p";
+    const bool isFont = is(name, u"font");
+    const bool isParagraph = is(name, u"p");
 
     // The attribute text is lowered[start, n). It only ever loses characters at its front, so where its next
     // space and "=" stand (absolute positions, -1: none left) is searched again only once they are passed;
@@ -464,11 +570,11 @@ void handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
         }
 
         if (isFont) {
-            if (attribute == u"color") {
+            if (is(attribute, u"color")) {
                 body.appendAscii("\\cf");
-                body.appendNumber(colours.indexOf(value) + 1);
+                body.appendNumber(colours.indexOf(value, body, inputDone) + 1);
                 body.appendAscii(" ");
-            } else if (attribute == u"size") {
+            } else if (is(attribute, u"size")) {
                 const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar ch) {
                     return ch >= u'0' && ch <= u'9';
                 });
@@ -480,12 +586,12 @@ void handleAttributes(QStringView tag, BodyWriter& body, ColourTable& colours)
             }
         } else if (isParagraph) {
             body.appendAscii("\\par");
-            if (attribute == u"align") {
-                if (value == u"left")
+            if (is(attribute, u"align")) {
+                if (is(value, u"left"))
                     body.appendAscii("\\ql ");
-                else if (value == u"right")
+                else if (is(value, u"right"))
                     body.appendAscii("\\qr ");
-                else if (value == u"center")
+                else if (is(value, u"center"))
                     body.appendAscii("\\qc ");
             }
         }
@@ -552,6 +658,18 @@ QString HTMLToRTF(QStringView html)
             continue;
         }
         const char16_t* close = p + 1;
+#ifdef __SSE2__
+        const __m128i greaterThan = _mm_set1_epi16(short(u'>'));
+        while (end - close >= 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(close));
+            const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(v, greaterThan));
+            if (mask != 0) {
+                close += __builtin_ctz(unsigned(mask)) / 2;
+                break;
+            }
+            close += 8;
+        }
+#endif
         while (close < end && *close != u'>')
             ++close;
         if (close == end)
@@ -565,9 +683,9 @@ QString HTMLToRTF(QStringView html)
         if (const std::string_view rtf = tableRtf(tag); !rtf.empty())
             body.appendAscii(rtf);
         else
-            handleAttributes(tag, body, colours);
+            handleAttributes(tag, p - html.utf16(), body, colours);
     }
-    return body.finish(colours.text());
+    return body.finish();
 }
 
 } // namespace webreader
