@@ -1,13 +1,13 @@
 #include "setup/frmfirst.h"
 
 #include "platform/gui/eventpump.h"
-#include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
 #include "platform/gui/twips.h"
 #include "setup/appfunctions.h"
 #include "setup/frmsecond.h"
 #include "setup/installerstate.h"
 #include "setup/startchecks.h"
+#include "setup/wizardpage.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -55,15 +55,7 @@ frmFirst::frmFirst(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("frmFirst"));
-    platform::FormRegistry::instance().add(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Vantrey Installer"));
-    setFixedSize(twipsSize(5685, 4575));
-    QFont bold = font();
-    bold.setBold(true);
-    bold.setPointSizeF(8.25);
-    setFont(bold);
+    setUpWizardPage(this, QStringLiteral("frmFirst"));
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

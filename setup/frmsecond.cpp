@@ -1,7 +1,6 @@
 #include "setup/frmsecond.h"
 
 #include "platform/gui/eventpump.h"
-#include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
 #include "platform/gui/twips.h"
 #include "setup/appfunctions.h"
@@ -9,6 +8,7 @@
 #include "setup/frmthird.h"
 #include "setup/installerstate.h"
 #include "setup/startchecks.h"
+#include "setup/wizardpage.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -39,15 +39,7 @@ frmSecond::frmSecond(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("frmSecond"));
-    platform::FormRegistry::instance().add(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Vantrey Installer"));
-    setFixedSize(twipsSize(5685, 4575));
-    QFont bold = font();
-    bold.setBold(true);
-    bold.setPointSizeF(8.25);
-    setFont(bold);
+    setUpWizardPage(this, QStringLiteral("frmSecond"));
 
     const auto place = [](QWidget* widget, int left, int top, int width, int height) {
         widget->setGeometry(QRect(twipsPoint(left, top), twipsSize(width, height)));

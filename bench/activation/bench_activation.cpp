@@ -91,21 +91,29 @@ void BM_BareWindow(benchmark::State& state)
     }
 }
 
+// Starts the launcher and times it until the main screen is painted; false (with the error set) when it never is.
+bool timeLauncher(benchmark::State& state)
+{
+    QProcess launcher;
+    launcher.setProcessEnvironment(session->environment());
+    const auto start = std::chrono::steady_clock::now();
+    launcher.start(session->launcherPath(), {});
+    if (!waitFor(true)) {
+        state.SkipWithError("the main screen never appeared at the probe");
+        return false;
+    }
+    state.SetIterationTime(secondsSince(start));
+    launcher.waitForFinished();
+    return true;
+}
+
 void BM_LauncherCold(benchmark::State& state)
 {
     for (auto _ : state) {
         endCWL();
         waitFor(false);
-        QProcess launcher;
-        launcher.setProcessEnvironment(session->environment());
-        const auto start = std::chrono::steady_clock::now();
-        launcher.start(session->launcherPath(), {});
-        if (!waitFor(true)) {
-            state.SkipWithError("the main screen never appeared at the probe");
+        if (!timeLauncher(state))
             break;
-        }
-        state.SetIterationTime(secondsSince(start));
-        launcher.waitForFinished();
     }
     endCWL();
 }
@@ -121,16 +129,8 @@ void BM_LauncherWarm(benchmark::State& state)
             state.SkipWithError("could not hide the main screen");
             break;
         }
-        QProcess launcher;
-        launcher.setProcessEnvironment(session->environment());
-        const auto start = std::chrono::steady_clock::now();
-        launcher.start(session->launcherPath(), {});
-        if (!waitFor(true)) {
-            state.SkipWithError("the main screen never appeared at the probe");
+        if (!timeLauncher(state))
             break;
-        }
-        state.SetIterationTime(secondsSince(start));
-        launcher.waitForFinished();
     }
     endCWL();
 }

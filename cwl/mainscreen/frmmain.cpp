@@ -429,9 +429,8 @@ void frmMain::moveToDay(const QDate& day)
 
 void frmMain::cmdUpdate_Click()
 {
-    if (Store::FindTask(*m_connection, SelectedTaskID))
-        Store::UpdateTitleAndDescription(*m_connection, SelectedTaskID, txtTitle->text(),
-                                         txtDescription->toPlainText());
+    // A task that no longer exists is simply not updated.
+    Store::UpdateTitleAndDescription(*m_connection, SelectedTaskID, txtTitle->text(), txtDescription->toPlainText());
     ShowTasks(SelectedTaskID);
 }
 
