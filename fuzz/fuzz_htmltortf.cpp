@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const QString plain = webreader::RtfReader::read(*rtf).plainText();
     // Text with nothing the converter or RTF treats specially reads back exactly as it went in.
-    const bool onlyText = !html.contains(u'<') && !html.contains(u'&') && !html.contains(u'\r') &&
-                          !html.contains(u'\n');
+    const bool onlyText =
+        !html.contains(u'<') && !html.contains(u'&') && !html.contains(u'\r') && !html.contains(u'\n');
     if (onlyText && plain != html) {
         std::fprintf(stderr, "plain text does not read back\n");
         std::abort();

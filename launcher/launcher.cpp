@@ -47,9 +47,7 @@ bool processAlive(qint64 pid)
 
 } // namespace
 
-Launcher::Launcher(QDBusConnection bus, QString cwlPath) : m_bus(std::move(bus)), m_cwlPath(std::move(cwlPath))
-{
-}
+Launcher::Launcher(QDBusConnection bus, QString cwlPath) : m_bus(std::move(bus)), m_cwlPath(std::move(cwlPath)) {}
 
 QString Launcher::showMainScreen()
 {
@@ -105,7 +103,8 @@ QString Launcher::startServer()
     // Started to serve, exactly as the bus would start it.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_STARTER_BUS_TYPE"), QStringLiteral("session"));
-    environment.insert(QStringLiteral("DBUS_STARTER_ADDRESS"), QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")));
+    environment.insert(QStringLiteral("DBUS_STARTER_ADDRESS"),
+                       QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")));
     cwl.setProcessEnvironment(environment);
     // It outlives the launcher, so it must not hold on to the launcher's terminal or pipes.
     cwl.setStandardInputFile(QProcess::nullDevice());
@@ -120,7 +119,8 @@ QString Launcher::startServer()
     waited.restart();
     while (!owned()) {
         if (!processAlive(pid))
-            return owned() ? QString() : QStringLiteral("CWL ended before it was ready (%1).%2").arg(m_cwlPath, lastLines(log));
+            return owned() ? QString()
+                           : QStringLiteral("CWL ended before it was ready (%1).%2").arg(m_cwlPath, lastLines(log));
         if (waited.elapsed() > m_startTimeout)
             return QStringLiteral("CWL did not answer within %1 seconds.").arg(m_startTimeout / 1000);
         platform::Wait(10);

@@ -62,8 +62,8 @@ void AddInstalledItem(const QString& path, InstalledItems::Kind kind)
     InstallerState::instance().InstalledItems.add(path, kind);
 }
 
-bool MakeShortcut(const QString& shortcutPath, const QString& description, const QString& targetPath,
-                  int windowStyle, const QString& iconLocation, const QString& workingFolder)
+bool MakeShortcut(const QString& shortcutPath, const QString& description, const QString& targetPath, int windowStyle,
+                  const QString& iconLocation, const QString& workingFolder)
 {
     Q_UNUSED(windowStyle) // every shortcut opens a normal window; there is nothing to write for it
     QString path = shortcutPath;

@@ -29,8 +29,8 @@ void AddInstalledItem(const QString& path, InstalledItems::Kind kind);
 // Makes one shortcut: a Desktop Entry file at shortcutPath (".desktop" is appended when the path does not end
 // in it) that starts targetPath with no arguments in workingFolder, with the description as its comment and
 // iconLocation as its icon. The window style has no counterpart here and is not written. True when saved.
-bool MakeShortcut(const QString& shortcutPath, const QString& description, const QString& targetPath,
-                  int windowStyle, const QString& iconLocation, const QString& workingFolder);
+bool MakeShortcut(const QString& shortcutPath, const QString& description, const QString& targetPath, int windowStyle,
+                  const QString& iconLocation, const QString& workingFolder);
 
 // Writes CHOREWELL-InstallLog.txt into the installation folder, replacing any earlier one: line 1
 // "INSTALLPATH=" and the folder, then the installed files, the shortcuts and the folders, each group in the

@@ -29,9 +29,9 @@ constexpr int PathRole = Qt::UserRole;
 // Folders whose file system is of no use for installing a program.
 bool isPseudoFileSystem(const QStorageInfo& volume)
 {
-    static const QList<QByteArray> pseudo{"proc",   "sysfs",  "devtmpfs", "devpts",    "cgroup",  "cgroup2",
-                                          "mqueue", "pstore", "debugfs",  "tracefs",   "securityfs", "bpf",
-                                          "fusectl", "configfs", "hugetlbfs", "binfmt_misc", "autofs", "overlay"};
+    static const QList<QByteArray> pseudo{"proc",    "sysfs",    "devtmpfs",  "devpts",      "cgroup",     "cgroup2",
+                                          "mqueue",  "pstore",   "debugfs",   "tracefs",     "securityfs", "bpf",
+                                          "fusectl", "configfs", "hugetlbfs", "binfmt_misc", "autofs",     "overlay"};
     return pseudo.contains(volume.fileSystemType()) && volume.rootPath() != QLatin1String("/");
 }
 

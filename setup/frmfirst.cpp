@@ -147,10 +147,9 @@ bool frmFirst::EnsureFileSystemObject()
     platform::pumpEvents(1);
     if (state.FileSystem)
         return true;
-    platform::MessageBox::show(nullptr, QStringLiteral("Unable to register required file.") + QStringLiteral("\n") +
-                                            QStringLiteral("(") +
-                                            AppFunctions::joinPath(state.SystemFolder, QStringLiteral("scrrun.dll")) +
-                                            QStringLiteral(")"));
+    platform::MessageBox::show(
+        nullptr, QStringLiteral("Unable to register required file.") + QStringLiteral("\n") + QStringLiteral("(") +
+                     AppFunctions::joinPath(state.SystemFolder, QStringLiteral("scrrun.dll")) + QStringLiteral(")"));
     AppFunctions::EndSetup();
     return false;
 }

@@ -13,8 +13,7 @@ namespace setup {
 using platform::twipsPoint;
 using platform::twipsSize;
 
-frmMessage::frmMessage(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+frmMessage::frmMessage(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmMessage"));
     platform::FormRegistry::instance().add(this);

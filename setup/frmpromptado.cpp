@@ -82,8 +82,8 @@ frmPromptADO::frmPromptADO(QWidget* parent)
         return button;
     };
     optInstall = option("optInstall", QStringLiteral("Install MDAC 2.5   (Recommended)"), 360);
-    optSkip = option("optSkip", QStringLiteral("Continue the installation without MDAC, and install MDAC manually later"),
-                     840);
+    optSkip = option("optSkip",
+                     QStringLiteral("Continue the installation without MDAC, and install MDAC manually later"), 840);
     optAbort = option("optAbort", QStringLiteral("Abort the installation"), 1440);
     optInstall->setChecked(true);
 

@@ -68,8 +68,7 @@ frmSecond::frmSecond(QWidget* parent)
         group->setExclusive(true);
         return std::pair{box, group};
     };
-    const auto option = [&](std::pair<QGroupBox*, QButtonGroup*> box, const char* name, const QString& text,
-                            int top) {
+    const auto option = [&](std::pair<QGroupBox*, QButtonGroup*> box, const char* name, const QString& text, int top) {
         auto* button = new QRadioButton(text, box.first);
         button->setObjectName(QLatin1String(name));
         button->move(twipsPoint(360, top));

@@ -45,7 +45,8 @@ frmTestADO::frmTestADO(QWidget* parent)
 
     m_test = new QProcess(this);
     m_test->setProcessChannelMode(QProcess::ForwardedChannels);
-    m_caption = new CheckWindowCaption(this, [this] { return testProcessId(); }, this);
+    m_caption = new CheckWindowCaption(
+        this, [this] { return testProcessId(); }, this);
     // Load.
     Activated = false;
 }

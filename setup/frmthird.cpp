@@ -27,8 +27,7 @@ namespace {
 constexpr int TrackWidthTwips = 4695;
 
 // Every installation step ignores its errors: whatever goes wrong, the next step runs.
-template <typename Step>
-void ignoringErrors(const char* name, Step step)
+template <typename Step> void ignoringErrors(const char* name, Step step)
 {
     try {
         step();

@@ -2,9 +2,7 @@
 
 namespace setup {
 
-InstalledItems::InstalledItems() : m_items(1)
-{
-}
+InstalledItems::InstalledItems() : m_items(1) {}
 
 void InstalledItems::add(const QString& path, Kind kind)
 {

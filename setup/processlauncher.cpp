@@ -25,8 +25,7 @@ bool ProcessLauncher::runAndWait(const QString& program, const QStringList& argu
     return true;
 }
 
-bool ProcessLauncher::startDetached(const QString& program, const QStringList& arguments,
-                                    const QString& workingFolder)
+bool ProcessLauncher::startDetached(const QString& program, const QStringList& arguments, const QString& workingFolder)
 {
     if (program.isEmpty())
         return false;

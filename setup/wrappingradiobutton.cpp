@@ -6,9 +6,7 @@
 
 namespace setup {
 
-WrappingRadioButton::WrappingRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent)
-{
-}
+WrappingRadioButton::WrappingRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
 
 QRect WrappingRadioButton::textRect(int width) const
 {

@@ -20,11 +20,11 @@ namespace uninstall {
 class Uninstaller {
 public:
     struct Result {
-        bool logFound = false;       // a log of this folder was there and readable
-        QStringList removed;         // everything removed, in order
-        QStringList refused;         // log lines not acted on
-        bool databaseKept = false;   // the user kept the task database
-        QString message;             // what to tell the user at the end
+        bool logFound = false;     // a log of this folder was there and readable
+        QStringList removed;       // everything removed, in order
+        QStringList refused;       // log lines not acted on
+        bool databaseKept = false; // the user kept the task database
+        QString message;           // what to tell the user at the end
     };
 
     // installFolder: the folder the uninstaller was installed into (its own folder). dataHome and

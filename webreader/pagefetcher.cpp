@@ -75,8 +75,8 @@ QString PageFetcher::openUrl(const QString& address)
     QNetworkReply* reply = m_manager->get(request);
     connect(reply, &QNetworkReply::finished, this, [this] { m_executing = false; });
     bool tooLarge = false;
-    const QMetaObject::Connection progress = connect(
-        reply, &QNetworkReply::downloadProgress, this, [this, reply, &tooLarge](qint64 received) {
+    const QMetaObject::Connection progress =
+        connect(reply, &QNetworkReply::downloadProgress, this, [this, reply, &tooLarge](qint64 received) {
             if (received > m_maximumPageSize && !tooLarge) {
                 tooLarge = true;
                 reply->abort();
@@ -93,9 +93,8 @@ QString PageFetcher::openUrl(const QString& address)
     if (!self)
         throw FetchError(QStringLiteral("The request was cancelled"));
     m_executing = false;
-    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply, [](QNetworkReply* r) {
-        r->deleteLater();
-    });
+    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply,
+                                                                         [](QNetworkReply* r) { r->deleteLater(); });
 
     if (tooLarge)
         throw FetchError(QStringLiteral("The page is larger than %1 bytes").arg(m_maximumPageSize));

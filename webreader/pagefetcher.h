@@ -13,8 +13,8 @@ namespace webreader {
 // The web reader's transfer component: fetches one http or https address synchronously (a local event loop
 // runs meanwhile, so windows stay alive) and hands back the document as text. Redirects are followed; an HTTP
 // error status, a network failure or a request that has been silent for the time-out (60 s unless set) fails
-// with FetchError, and so does a page over the size limit. The body is decoded by the charset the server or the page names, UTF-8 otherwise; bytes
-// that do not decode become U+FFFD.
+// with FetchError, and so does a page over the size limit. The body is decoded by the charset the server or the page
+// names, UTF-8 otherwise; bytes that do not decode become U+FFFD.
 class PageFetcher : public QObject {
     Q_OBJECT
 

@@ -149,8 +149,8 @@ void BM_CallWarm(benchmark::State& state)
         }
         const auto start = std::chrono::steady_clock::now();
         const QDBusMessage reply = session->bus().call(QDBusMessage::createMethodCall(
-            QStringLiteral("com.vantrey.CWL"), QStringLiteral("/clsChorewell"), QStringLiteral("com.vantrey.CWL.clsChorewell"),
-            QStringLiteral("ShowMainScreen")));
+            QStringLiteral("com.vantrey.CWL"), QStringLiteral("/clsChorewell"),
+            QStringLiteral("com.vantrey.CWL.clsChorewell"), QStringLiteral("ShowMainScreen")));
         if (reply.type() != QDBusMessage::ReplyMessage || !waitFor(true)) {
             state.SkipWithError("the main screen never appeared at the probe");
             break;

@@ -1,6 +1,6 @@
 // The task store's hot paths on large databases: the day view's refresh, the past-due count, opening the
-// past-due list, and taking a number for a new task and storing it. Databases of 100,000 and 1,000,000 tasks over three years, with
-// 10,000 overdue open tasks and a day of 20 tasks to show.
+// past-due list, and taking a number for a new task and storing it. Databases of 100,000 and 1,000,000 tasks over three
+// years, with 10,000 overdue open tasks and a day of 20 tasks to show.
 #include "cwl/mainscreen/frmmain.h"
 #include "cwl/pastdue/frmpastdue.h"
 #include "cwl/store/appfunctions.h"
@@ -10,10 +10,9 @@
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QTreeWidget>
-#include <QTreeWidget>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 

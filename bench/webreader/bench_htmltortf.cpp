@@ -38,7 +38,8 @@ const QByteArray& page(qsizetype bytes)
         const QByteArray colour = QByteArray::number((next() >> 8) & 0xFFFFFF, 16).rightJustified(6, '0');
         const QByteArray n = QByteArray::number(block);
         html += "<p align=center><font color=#" + colour + " size=28>Heading " + n + "</font></p>\n";
-        html += "<p class=body>Tasks for day " + n + ": <b>water the plants</b>, <i>call the plumber</i> and "
+        html += "<p class=body>Tasks for day " + n +
+                ": <b>water the plants</b>, <i>call the plumber</i> and "
                 "<u>pay the bills</u>; the note says {see C:\\notes\\todo} and x &gt; y.&nbsp;Done?</p>\n";
         html += "<div><span>Fill text to make the page long enough for a real reading test, with "
                 "<strong>strong</strong> and <em>emphasis</em>, <strike>old</strike> H<sub>2</sub>O and "

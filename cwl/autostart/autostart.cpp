@@ -55,7 +55,8 @@ void EnableAutoStart(const QString& programFolder)
     if (path.isEmpty() || QFileInfo(path).isFile())
         return;
     QDir().mkpath(QFileInfo(path).path());
-    MakeShortcut(path, QStringLiteral("Chorewell"), withoutTrailingSlash(programFolder) + QLatin1Char('/') + LauncherName);
+    MakeShortcut(path, QStringLiteral("Chorewell"),
+                 withoutTrailingSlash(programFolder) + QLatin1Char('/') + LauncherName);
 }
 
 void EnableAutoStart()

@@ -29,9 +29,9 @@ QFont msSansSerif(qreal pointSize, bool bold)
 
 QFont palatinoLinotype(qreal pointSize, bool bold, bool underline)
 {
-    static const QStringList families{QStringLiteral("Palatino Linotype"), QStringLiteral("Palatino"),
-                                      QStringLiteral("P052"),              QStringLiteral("URW Palladio L"),
-                                      QStringLiteral("TeX Gyre Pagella"),  QStringLiteral("DejaVu Serif")};
+    static const QStringList families{
+        QStringLiteral("Palatino Linotype"), QStringLiteral("Palatino"),         QStringLiteral("P052"),
+        QStringLiteral("URW Palladio L"),    QStringLiteral("TeX Gyre Pagella"), QStringLiteral("DejaVu Serif")};
     return makeFont(families, QFont::Serif, pointSize, bold, underline);
 }
 

@@ -36,8 +36,7 @@ frmAbout::UrlOpener& urlOpener()
 }
 
 // The window's handlers never report an error: a step that fails is left out and the next one runs.
-template <typename Step>
-void ignoringErrors(Step&& step) noexcept
+template <typename Step> void ignoringErrors(Step&& step) noexcept
 {
     try {
         step();

@@ -26,8 +26,7 @@ constexpr int heightAllowance = 575; // below the text area, within the window's
 
 } // namespace
 
-frmHelp::frmHelp(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setAttribute(Qt::WA_DeleteOnClose);

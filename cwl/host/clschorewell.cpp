@@ -20,7 +20,7 @@ bool clsChorewell::publish(QDBusConnection& bus)
     if (!bus.registerObject(ObjectPath, this, QDBusConnection::ExportScriptableSlots))
         return false;
     const auto reply = bus.interface()->registerService(ServiceName, QDBusConnectionInterface::DontQueueService,
-                                                         QDBusConnectionInterface::DontAllowReplacement);
+                                                        QDBusConnectionInterface::DontAllowReplacement);
     return reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
 }
 

@@ -34,8 +34,8 @@ QString serviceFilePath()
 
 QString serviceFileText(const QString& executable)
 {
-    return QStringLiteral("[D-BUS Service]\nName=%1\nExec=%2\n").arg(clsChorewell::ServiceName,
-                                                                   quotedForExec(executable));
+    return QStringLiteral("[D-BUS Service]\nName=%1\nExec=%2\n")
+        .arg(clsChorewell::ServiceName, quotedForExec(executable));
 }
 
 bool registerExecutable(const QString& executable, QString* error)

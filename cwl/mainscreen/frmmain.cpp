@@ -1,10 +1,10 @@
 #include "cwl/mainscreen/frmmain.h"
 
+#include "cwl/autostart/autostart.h"
+#include "cwl/help/helpcommands.h"
 #include "cwl/mainscreen/datemenu.h"
 #include "cwl/mainscreen/frmnewduedate.h"
 #include "cwl/mainscreen/frmnewtask.h"
-#include "cwl/autostart/autostart.h"
-#include "cwl/help/helpcommands.h"
 #include "cwl/pastdue/frmpastdue.h"
 #include "cwl/resources/icons.h"
 #include "cwl/store/appfunctions.h"
@@ -51,12 +51,9 @@ int entryTaskId(const QTreeWidgetItem* item)
 
 } // namespace
 
-frmMain::frmMain() : frmMain(store::TaskConnection::defaultPath())
-{
-}
+frmMain::frmMain() : frmMain(store::TaskConnection::defaultPath()) {}
 
-frmMain::frmMain(const QString& databasePath)
-    : m_connection(std::make_unique<store::TaskConnection>(databasePath))
+frmMain::frmMain(const QString& databasePath) : m_connection(std::make_unique<store::TaskConnection>(databasePath))
 {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -407,7 +404,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
                 // Let the list take focus and track the press first.
                 const QPointer<frmMain> self(this);
                 QMetaObject::invokeMethod(
-                    this, [self, at]() { if (self) self->tvwTasks_MouseDown(Qt::LeftButton, at); },
+                    this,
+                    [self, at]() {
+                        if (self)
+                            self->tvwTasks_MouseDown(Qt::LeftButton, at);
+                    },
                     Qt::QueuedConnection);
                 return false;
             }
@@ -506,9 +507,9 @@ void frmMain::quit()
 
 void frmMain::autoStartOptions()
 {
-    const auto answer = MessageBox::show(
-        this, QStringLiteral("Would you like Chorewell to start automatically when Windows starts?"),
-        MessageBox::YesNo, MessageBox::Question);
+    const auto answer =
+        MessageBox::show(this, QStringLiteral("Would you like Chorewell to start automatically when Windows starts?"),
+                         MessageBox::YesNo, MessageBox::Question);
     // The report does not depend on the outcome: a refused write is no reason to alarm the user here.
     if (answer == MessageBox::Yes) {
         autostart::EnableAutoStart();

@@ -80,8 +80,7 @@ frmPastDue::frmPastDue(store::TaskConnection& connection) : m_connection(connect
         connect(mnuPro[days - 1], &QAction::triggered, this,
                 [this, days]() { act([this, days](int id) { Store::Procrastinate(m_connection, id, days); }); });
     }
-    connect(mnuDelete, &QAction::triggered, this,
-            [this]() { platform::runCommand(this, [this]() { deleteTask(); }); });
+    connect(mnuDelete, &QAction::triggered, this, [this]() { platform::runCommand(this, [this]() { deleteTask(); }); });
     connect(mnuNewDueDate, &QAction::triggered, this,
             [this]() { platform::runCommand(this, [this]() { chooseDueDate(); }); });
 

@@ -108,9 +108,9 @@ QDateTime GetTaskDate(TaskConnection& db, int id)
 int CountPastDueTasks(TaskConnection& db)
 {
     // The status word stays in the text so SQLite can answer from the index of open tasks.
-    QSqlQuery query = db.execute(
-        QStringLiteral("SELECT COUNT(*) FROM TASKS WHERE TASK_DATE < ? AND TASK_STATUS <> 'COMPLETE'"),
-        {dayValue(platform::Clock::today())});
+    QSqlQuery query =
+        db.execute(QStringLiteral("SELECT COUNT(*) FROM TASKS WHERE TASK_DATE < ? AND TASK_STATUS <> 'COMPLETE'"),
+                   {dayValue(platform::Clock::today())});
     return query.next() ? query.value(0).toInt() : 0;
 }
 

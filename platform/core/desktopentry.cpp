@@ -39,8 +39,8 @@ QString DesktopEntry::quoteArgument(const QString& argument)
     for (const QChar c : argument) {
         if (c == QLatin1Char('%'))
             out += QLatin1String("%%");
-        else if (needsQuotes && (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
-                                 c == QLatin1Char('\\')))
+        else if (needsQuotes &&
+                 (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\')))
             out += QLatin1Char('\\') + c;
         else
             out += c;

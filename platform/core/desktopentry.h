@@ -12,10 +12,10 @@ class DesktopEntry {
 public:
     QString name;
     QString comment;
-    QString program;        // absolute path of the program to start
-    QStringList arguments;  // passed one by one after the program
-    QString icon;           // icon file path (or theme icon name)
-    QString workingFolder;  // the Path key
+    QString program;       // absolute path of the program to start
+    QStringList arguments; // passed one by one after the program
+    QString icon;          // icon file path (or theme icon name)
+    QString workingFolder; // the Path key
 
     // The file's text.
     QString text() const;

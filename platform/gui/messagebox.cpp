@@ -23,12 +23,18 @@ State& state()
 QList<MessageBox::Button> buttonsOf(MessageBox::Buttons buttons)
 {
     switch (buttons) {
-    case MessageBox::OkOnly: return {MessageBox::Ok};
-    case MessageBox::OkCancel: return {MessageBox::Ok, MessageBox::Cancel};
-    case MessageBox::YesNo: return {MessageBox::Yes, MessageBox::No};
-    case MessageBox::YesNoCancel: return {MessageBox::Yes, MessageBox::No, MessageBox::Cancel};
-    case MessageBox::AbortRetryIgnore: return {MessageBox::Abort, MessageBox::Retry, MessageBox::Ignore};
-    case MessageBox::RetryCancel: return {MessageBox::Retry, MessageBox::Cancel};
+    case MessageBox::OkOnly:
+        return {MessageBox::Ok};
+    case MessageBox::OkCancel:
+        return {MessageBox::Ok, MessageBox::Cancel};
+    case MessageBox::YesNo:
+        return {MessageBox::Yes, MessageBox::No};
+    case MessageBox::YesNoCancel:
+        return {MessageBox::Yes, MessageBox::No, MessageBox::Cancel};
+    case MessageBox::AbortRetryIgnore:
+        return {MessageBox::Abort, MessageBox::Retry, MessageBox::Ignore};
+    case MessageBox::RetryCancel:
+        return {MessageBox::Retry, MessageBox::Cancel};
     }
     return {MessageBox::Ok};
 }
@@ -36,13 +42,20 @@ QList<MessageBox::Button> buttonsOf(MessageBox::Buttons buttons)
 QMessageBox::StandardButton standardButton(MessageBox::Button button)
 {
     switch (button) {
-    case MessageBox::Ok: return QMessageBox::Ok;
-    case MessageBox::Cancel: return QMessageBox::Cancel;
-    case MessageBox::Yes: return QMessageBox::Yes;
-    case MessageBox::No: return QMessageBox::No;
-    case MessageBox::Abort: return QMessageBox::Abort;
-    case MessageBox::Retry: return QMessageBox::Retry;
-    case MessageBox::Ignore: return QMessageBox::Ignore;
+    case MessageBox::Ok:
+        return QMessageBox::Ok;
+    case MessageBox::Cancel:
+        return QMessageBox::Cancel;
+    case MessageBox::Yes:
+        return QMessageBox::Yes;
+    case MessageBox::No:
+        return QMessageBox::No;
+    case MessageBox::Abort:
+        return QMessageBox::Abort;
+    case MessageBox::Retry:
+        return QMessageBox::Retry;
+    case MessageBox::Ignore:
+        return QMessageBox::Ignore;
     }
     return QMessageBox::Ok;
 }
@@ -50,11 +63,16 @@ QMessageBox::StandardButton standardButton(MessageBox::Button button)
 QMessageBox::Icon qtIcon(MessageBox::Icon icon)
 {
     switch (icon) {
-    case MessageBox::NoIcon: return QMessageBox::NoIcon;
-    case MessageBox::Information: return QMessageBox::Information;
-    case MessageBox::Question: return QMessageBox::Question;
-    case MessageBox::Warning: return QMessageBox::Warning;
-    case MessageBox::Critical: return QMessageBox::Critical;
+    case MessageBox::NoIcon:
+        return QMessageBox::NoIcon;
+    case MessageBox::Information:
+        return QMessageBox::Information;
+    case MessageBox::Question:
+        return QMessageBox::Question;
+    case MessageBox::Warning:
+        return QMessageBox::Warning;
+    case MessageBox::Critical:
+        return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
 }

@@ -33,7 +33,11 @@ QStringList execWords(const QString& value)
     for (int i = 0; i < value.size(); ++i) {
         if (value[i] == '\\' && i + 1 < value.size()) {
             const QChar c = value[++i];
-            unescaped += c == 's' ? QChar(' ') : c == 'n' ? QChar('\n') : c == 't' ? QChar('\t') : c == 'r' ? QChar('\r') : c;
+            unescaped += c == 's'   ? QChar(' ')
+                         : c == 'n' ? QChar('\n')
+                         : c == 't' ? QChar('\t')
+                         : c == 'r' ? QChar('\r')
+                                    : c;
         } else {
             unescaped += value[i];
         }
@@ -169,11 +173,16 @@ private slots:
     {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("written");
-        QTest::newRow("desktop") << "a.desktop" << "a.desktop";
-        QTest::newRow("upper LNK") << "a.LNK" << "a.LNK";
-        QTest::newRow("url") << "a.Url" << "a.Url";
-        QTest::newRow("none") << "a" << "a.desktop";
-        QTest::newRow("other") << "a.txt" << "a.txt.desktop";
+        QTest::newRow("desktop") << "a.desktop"
+                                 << "a.desktop";
+        QTest::newRow("upper LNK") << "a.LNK"
+                                   << "a.LNK";
+        QTest::newRow("url") << "a.Url"
+                             << "a.Url";
+        QTest::newRow("none") << "a"
+                              << "a.desktop";
+        QTest::newRow("other") << "a.txt"
+                               << "a.txt.desktop";
     }
 
     void shortcutSuffixes()

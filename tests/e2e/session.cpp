@@ -101,8 +101,8 @@ bool Session::start(bool busHasDisplay)
     m_busProcess->setProcessEnvironment(busEnvironment);
     m_busProcess->setProcessChannelMode(QProcess::SeparateChannels);
     m_busProcess->setStandardErrorFile(QProcess::nullDevice());
-    m_busProcess->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                       QStringLiteral("--print-address=1")});
+    m_busProcess->start(QStringLiteral("dbus-daemon"),
+                        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     if (!m_busProcess->waitForStarted(10000)) {
         m_error = QStringLiteral("dbus-daemon did not start: ") + m_busProcess->errorString();
         return false;
@@ -129,8 +129,8 @@ QString Session::serviceFile() const
     return m_env.value(QStringLiteral("XDG_DATA_HOME")) + QStringLiteral("/dbus-1/services/com.vantrey.CWL.service");
 }
 
-int Session::run(const QString& program, const QStringList& arguments, QString* output, QString* errors,
-                 int timeoutMs, const QProcessEnvironment* environment)
+int Session::run(const QString& program, const QStringList& arguments, QString* output, QString* errors, int timeoutMs,
+                 const QProcessEnvironment* environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment ? *environment : m_env);
@@ -205,23 +205,23 @@ QList<qint64> Session::cwlProcesses() const
 QStringList Session::windows(const QString& titlePattern)
 {
     QString output;
-    run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                    titlePattern},
-        &output);
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titlePattern}, &output);
     return output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 void Session::keys(const QString& window, const QStringList& keys)
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} + keys);
+    run(QStringLiteral("xdotool"),
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} + keys);
 }
 
 void Session::clickAt(const QString& window, int x, int y)
 {
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
-                                    window, QString::number(x), QString::number(y), QStringLiteral("click"),
-                                    QStringLiteral("1")});
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), window, QString::number(x),
+         QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 QStringList Session::trayItems()
@@ -229,7 +229,8 @@ QStringList Session::trayItems()
     QDBusMessage get = QDBusMessage::createMethodCall(
         QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    get.setArguments({QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("RegisteredStatusNotifierItems")});
+    get.setArguments(
+        {QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("RegisteredStatusNotifierItems")});
     const QDBusMessage reply = m_bus.call(get);
     if (reply.type() != QDBusMessage::ReplyMessage)
         return {};
@@ -238,9 +239,8 @@ QStringList Session::trayItems()
 
 QVariant Session::itemProperty(const QString& item, const QString& name)
 {
-    QDBusMessage get = QDBusMessage::createMethodCall(serviceOf(item), pathOf(item),
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        serviceOf(item), pathOf(item), QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get.setArguments({QStringLiteral("org.kde.StatusNotifierItem"), name});
     const QDBusMessage reply = m_bus.call(get);
     if (reply.type() != QDBusMessage::ReplyMessage)
@@ -250,8 +250,8 @@ QVariant Session::itemProperty(const QString& item, const QString& name)
 
 QDBusMessage Session::callItem(const QString& item, const QString& method, const QVariantList& arguments)
 {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(serviceOf(item), pathOf(item), QStringLiteral("org.kde.StatusNotifierItem"), method);
+    QDBusMessage call = QDBusMessage::createMethodCall(serviceOf(item), pathOf(item),
+                                                       QStringLiteral("org.kde.StatusNotifierItem"), method);
     call.setArguments(arguments);
     return m_bus.call(call);
 }
@@ -267,8 +267,7 @@ QDBusMessage Session::callItemMenu(const QString& item, const QString& method, c
 
 QList<Session::MenuEntry> Session::itemMenu(const QString& item)
 {
-    const QDBusMessage reply = callItemMenu(item, QStringLiteral("GetLayout"),
-                                            {0, -1, QStringList()});
+    const QDBusMessage reply = callItemMenu(item, QStringLiteral("GetLayout"), {0, -1, QStringList()});
     QList<MenuEntry> entries;
     if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 2)
         readMenuNode(reply.arguments().at(1).value<QDBusArgument>(), entries);

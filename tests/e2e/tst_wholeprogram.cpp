@@ -103,17 +103,19 @@ private slots:
         const QString xml = session.bus().call(introspect).arguments().value(0).toString();
         QCOMPARE(xml.count(QStringLiteral("<method ")), 7); // ShowMainScreen plus the bus's own six
         static const QRegularExpression ours(
-            QStringLiteral("<interface name=\"com.vantrey.CWL.clsChorewell\">\\s*<method name=\"ShowMainScreen\"\\s*(/>|>\\s*</method>)"
+            QStringLiteral("<interface name=\"com.vantrey.CWL.clsChorewell\">\\s*<method "
+                           "name=\"ShowMainScreen\"\\s*(/>|>\\s*</method>)"
                            "\\s*</interface>"));
         QVERIFY2(ours.match(xml).hasMatch(), qPrintable(xml));
         QVERIFY(!xml.contains(QStringLiteral("<property ")));
-        const QString root = session.bus()
-                                 .call(QDBusMessage::createMethodCall(Service, QStringLiteral("/"),
-                                                                      QStringLiteral("org.freedesktop.DBus.Introspectable"),
-                                                                      QStringLiteral("Introspect")))
-                                 .arguments()
-                                 .value(0)
-                                 .toString();
+        const QString root =
+            session.bus()
+                .call(QDBusMessage::createMethodCall(Service, QStringLiteral("/"),
+                                                     QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                                                     QStringLiteral("Introspect")))
+                .arguments()
+                .value(0)
+                .toString();
         QCOMPARE(root.count(QStringLiteral("<node name=")), 1);
         QVERIFY(root.contains(QStringLiteral("<node name=\"clsChorewell\"/>")));
 

@@ -51,8 +51,7 @@ namespace {
 const char* const InnerFlag = "CHOREWELL_WIZARD_E2E_INNER";
 const QString PackageDir = QStringLiteral(CHOREWELL_PACKAGE_DIR);
 
-template <typename Form>
-Form* loaded(const char* name)
+template <typename Form> Form* loaded(const char* name)
 {
     return qobject_cast<Form*>(FormRegistry::instance().find(QLatin1String(name)));
 }
@@ -243,14 +242,16 @@ void tst_WizardEndToEnd::installFromLicenceToEnd()
     QVERIFY(m_ended);
     QVERIFY(MessageBox::history().isEmpty());
 
-    for (const char* name : {"Chorewell", "CWL", "ZerUduvozo.ico", "ChorewellUninstaller", "Skull.ico", "Chorewell.mdb"}) {
+    for (const char* name :
+         {"Chorewell", "CWL", "ZerUduvozo.ico", "ChorewellUninstaller", "Skull.ico", "Chorewell.mdb"}) {
         const bool inPackage = QFileInfo::exists(package + "/Support/" + name);
         QCOMPARE(QFileInfo::exists(installPath + "/" + name), inPackage);
     }
     const QString menu = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + "/Chorewell";
     QVERIFY(QFileInfo(menu + "/Chorewell.desktop").isFile());
     QVERIFY(QFileInfo(menu + "/Uninstall Chorewell.desktop").isFile());
-    QVERIFY(QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + "/Chorewell.desktop").isFile());
+    QVERIFY(
+        QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + "/Chorewell.desktop").isFile());
     QFile log(installPath + "/CHOREWELL-InstallLog.txt");
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
@@ -322,11 +323,10 @@ void tst_WizardEndToEnd::missingDriverEndsAtPrompt()
         if (check && check->Activated && !intruderStarted &&
             QDBusConnection::sessionBus().interface()->isServiceRegistered(setup::checkwindow::Service).value()) {
             intruderStarted = true;
-            intruder.start(QStringLiteral("gdbus"),
-                           {"call", "--session", "--dest", setup::checkwindow::Service, "--object-path",
-                            setup::checkwindow::Path, "--method",
-                            setup::checkwindow::Interface + "." + setup::checkwindow::Method, "ADO Test",
-                            "ADO Test: SUCCESS"});
+            intruder.start(QStringLiteral("gdbus"), {"call", "--session", "--dest", setup::checkwindow::Service,
+                                                     "--object-path", setup::checkwindow::Path, "--method",
+                                                     setup::checkwindow::Interface + "." + setup::checkwindow::Method,
+                                                     "ADO Test", "ADO Test: SUCCESS"});
         }
         auto* prompt = qobject_cast<setup::frmPromptADO*>(QApplication::activeModalWidget());
         if (!prompt || !promptSeen.isEmpty())
@@ -346,7 +346,8 @@ void tst_WizardEndToEnd::missingDriverEndsAtPrompt()
     QVERIFY(welcomeHidden);
     QVERIFY(m_ended);
     QCOMPARE(MessageBox::history().size(), 1);
-    QCOMPARE(MessageBox::history().first().text, QStringLiteral("Are you sure you want to abort the entire installation?"));
+    QCOMPARE(MessageBox::history().first().text,
+             QStringLiteral("Are you sure you want to abort the entire installation?"));
     QVERIFY(!FormRegistry::instance().isLoaded("frmSecond"));
 
     if (intruder.error() == QProcess::FailedToStart)

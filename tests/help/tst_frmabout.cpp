@@ -90,11 +90,16 @@ private slots:
     {
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("this release") << "1.0.3" << "1.0.3";
-        QTest::newRow("leading zeros") << "01.002.0030" << "1.2.30";
-        QTest::newRow("no revision") << "2.5" << "2.5.0";
-        QTest::newRow("tweak left out") << "1.0.3.7" << "1.0.3";
-        QTest::newRow("large numbers") << "10.20.300" << "10.20.300";
+        QTest::newRow("this release") << "1.0.3"
+                                      << "1.0.3";
+        QTest::newRow("leading zeros") << "01.002.0030"
+                                       << "1.2.30";
+        QTest::newRow("no revision") << "2.5"
+                                     << "2.5.0";
+        QTest::newRow("tweak left out") << "1.0.3.7"
+                                        << "1.0.3";
+        QTest::newRow("large numbers") << "10.20.300"
+                                       << "10.20.300";
     }
 
     void hardVersion()
@@ -151,8 +156,7 @@ private slots:
 
         QTest::mouseClick(label("lblEmail"), Qt::LeftButton, {}, {5, 5});
         QCOMPARE(m_opened.size(), 2);
-        QCOMPARE(m_opened.at(1).toString(),
-                 QStringLiteral("mailto:" EXPECTED_SUPPORT_EMAIL "?subject=Chorewell"));
+        QCOMPARE(m_opened.at(1).toString(), QStringLiteral("mailto:" EXPECTED_SUPPORT_EMAIL "?subject=Chorewell"));
         QCOMPARE(m_opened.at(1).scheme(), QStringLiteral("mailto"));
         QCOMPARE(m_opened.at(1).path(), QStringLiteral(EXPECTED_SUPPORT_EMAIL));
         QCOMPARE(m_opened.at(1).query(), QStringLiteral("subject=Chorewell"));

@@ -71,8 +71,13 @@ private slots:
         QTest::addColumn<QStringList>("headings");
 
         QTest::newRow("main screen") << 0 << "The Main Screen" << 7 << "The Main Screen has several components."
-                                     << QStringList{"", "The Task List", "The Date Dropdown", "The Navigation Buttons",
-                                                    "The Add New Button", "The Details Frame", "The Past Due Button"};
+                                     << QStringList{"",
+                                                    "The Task List",
+                                                    "The Date Dropdown",
+                                                    "The Navigation Buttons",
+                                                    "The Add New Button",
+                                                    "The Details Frame",
+                                                    "The Past Due Button"};
         QTest::newRow("create") << 1 << "Create A Task" << 1
                                 << "To create a new task, click the 'Add New' button on the main screen."
                                 << QStringList{""};

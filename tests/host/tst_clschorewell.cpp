@@ -185,10 +185,14 @@ private slots:
     {
         QTest::addColumn<QString>("executable");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("plain") << "/opt/Chorewell/CWL" << "/opt/Chorewell/CWL";
-        QTest::newRow("space") << "/home/a b/CWL" << "'/home/a b/CWL'";
-        QTest::newRow("quote") << "/home/o'neil/CWL" << "'/home/o'\\''neil/CWL'";
-        QTest::newRow("shell characters") << "/tmp/$x `y`/CWL" << "'/tmp/$x `y`/CWL'";
+        QTest::newRow("plain") << "/opt/Chorewell/CWL"
+                               << "/opt/Chorewell/CWL";
+        QTest::newRow("space") << "/home/a b/CWL"
+                               << "'/home/a b/CWL'";
+        QTest::newRow("quote") << "/home/o'neil/CWL"
+                               << "'/home/o'\\''neil/CWL'";
+        QTest::newRow("shell characters") << "/tmp/$x `y`/CWL"
+                                          << "'/tmp/$x `y`/CWL'";
     }
 
     void serviceFileText()
@@ -218,9 +222,9 @@ private slots:
 private:
     QDBusMessage callShowMainScreen()
     {
-        const QDBusMessage call = QDBusMessage::createMethodCall(clsChorewell::ServiceName, clsChorewell::ObjectPath,
-                                                                 clsChorewell::InterfaceName,
-                                                                 QStringLiteral("ShowMainScreen"));
+        const QDBusMessage call =
+            QDBusMessage::createMethodCall(clsChorewell::ServiceName, clsChorewell::ObjectPath,
+                                           clsChorewell::InterfaceName, QStringLiteral("ShowMainScreen"));
         // The object lives on this thread: wait in an event loop so it can answer.
         return m_client->call(call, QDBus::BlockWithGui);
     }

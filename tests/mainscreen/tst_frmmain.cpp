@@ -7,8 +7,8 @@
 #include "platform/gui/popupmenu.h"
 #include "tests/support/testdatabase.h"
 
-#include <QDateEdit>
 #include <QCalendarWidget>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -63,10 +63,7 @@ private:
         return m_form->tvwTasks->visualItemRect(m_form->tvwTasks->topLevelItem(row)).center();
     }
 
-    void rightPress(int row)
-    {
-        m_form->tvwTasks_MouseDown(Qt::RightButton, entryPoint(row));
-    }
+    void rightPress(int row) { m_form->tvwTasks_MouseDown(Qt::RightButton, entryPoint(row)); }
 
     QStringList visibleItems(QMenu* menu) const
     {
@@ -221,7 +218,8 @@ private slots:
         QTest::newRow("complete") << StatusComplete << QStringList{"Mark Incomplete", "Delete Task", "-"};
         QTest::newRow("incomplete") << StatusIncomplete
                                     << (QStringList{"Mark Complete", "Mark Special", "Delete Task", "-"} + dates);
-        QTest::newRow("task gone") << QString() << (QStringList{"Mark Complete", "Mark Special", "Delete Task", "-"} + dates);
+        QTest::newRow("task gone") << QString()
+                                   << (QStringList{"Mark Complete", "Mark Special", "Delete Task", "-"} + dates);
     }
 
     void popupItemsByStatus()

@@ -95,9 +95,12 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<bool>("special");
         QTest::addColumn<QString>("status");
-        QTest::newRow("plain") << "Milk" << "" << false << StatusIncomplete;
-        QTest::newRow("special with notes") << "Dentist" << "9:30\nbring card" << true << StatusSpecial;
-        QTest::newRow("blanks are a title") << "   " << "" << false << StatusIncomplete;
+        QTest::newRow("plain") << "Milk"
+                               << "" << false << StatusIncomplete;
+        QTest::newRow("special with notes") << "Dentist"
+                                            << "9:30\nbring card" << true << StatusSpecial;
+        QTest::newRow("blanks are a title") << "   "
+                                            << "" << false << StatusIncomplete;
     }
 
     void newTaskSaves()

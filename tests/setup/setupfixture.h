@@ -8,8 +8,8 @@
 namespace setuptest {
 
 // The program files of the package, in the order Setup installs them.
-inline const QStringList ProgramFiles{"Chorewell", "CWL", "ZerUduvozo.ico", "ChorewellUninstaller", "Skull.ico",
-                                      "Chorewell.mdb"};
+inline const QStringList ProgramFiles{"Chorewell", "CWL",          "ZerUduvozo.ico", "ChorewellUninstaller",
+                                      "Skull.ico", "Chorewell.mdb"};
 
 // Writes a file (creating its folder) with the given bytes; returns its path.
 QString writeFile(const QString& path, const QByteArray& contents);

@@ -104,7 +104,8 @@ void tst_DataAccessCheck::verdict()
             check->setWindowTitle(caption); // as the test program would, through the caption object
             check->Timer1->setInterval(1);
         }
-        if (auto* prompt = qobject_cast<frmPromptADO*>(QApplication::activeModalWidget()); prompt && ticksAtPrompt < 0) {
+        if (auto* prompt = qobject_cast<frmPromptADO*>(QApplication::activeModalWidget());
+            prompt && ticksAtPrompt < 0) {
             ticksAtPrompt = ticks;
             QVERIFY(!welcome.isVisible());
             prompt->close();

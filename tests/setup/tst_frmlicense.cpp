@@ -147,8 +147,8 @@ void tst_frmLicense::agreementStructure()
     QCOMPARE(lines.at(9), QString());
     QCOMPARE(lines.at(10), QStringLiteral("These License Terms govern your Use of Chorewell"));
     QCOMPARE(lines.at(11), QString());
-    const QStringList headings{"     2. License Grant.",    "     3. Ownership.",  "     4. Copies and Adaptations.",
-                               "     5. No Disassembly.",   "     6. Transfer.",   "     7. Termination.",
+    const QStringList headings{"     2. License Grant.",      "     3. Ownership.", "     4. Copies and Adaptations.",
+                               "     5. No Disassembly.",     "     6. Transfer.",  "     7. Termination.",
                                "     8. Export Requirements."};
     int line = 12;
     for (const QString& heading : headings) {

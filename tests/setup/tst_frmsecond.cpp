@@ -102,13 +102,20 @@ void tst_frmSecond::changeRule_data()
 {
     QTest::addColumn<QString>("picked");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("root") << "/" << "/Chorewell";
-    QTest::newRow("folder") << "/srv/Tools" << "/srv/Tools/Chorewell";
-    QTest::newRow("folder with slash") << "/srv/Tools/" << "/srv/Tools/Chorewell";
-    QTest::newRow("ends with the product") << "/srv/Tools/Chorewell" << "/srv/Tools/Chorewell";
-    QTest::newRow("letter case counts") << "/srv/Tools/chorewell" << "/srv/Tools/chorewell/Chorewell";
-    QTest::newRow("name merely ending so") << "/srv/MyChorewell" << "/srv/MyChorewell";
-    QTest::newRow("empty stays empty") << "" << "";
+    QTest::newRow("root") << "/"
+                          << "/Chorewell";
+    QTest::newRow("folder") << "/srv/Tools"
+                            << "/srv/Tools/Chorewell";
+    QTest::newRow("folder with slash") << "/srv/Tools/"
+                                       << "/srv/Tools/Chorewell";
+    QTest::newRow("ends with the product") << "/srv/Tools/Chorewell"
+                                           << "/srv/Tools/Chorewell";
+    QTest::newRow("letter case counts") << "/srv/Tools/chorewell"
+                                        << "/srv/Tools/chorewell/Chorewell";
+    QTest::newRow("name merely ending so") << "/srv/MyChorewell"
+                                           << "/srv/MyChorewell";
+    QTest::newRow("empty stays empty") << ""
+                                       << "";
 }
 
 void tst_frmSecond::changeRule()
@@ -151,11 +158,21 @@ void tst_frmSecond::shortcutOptions_data()
     // Enabled options (a..f = StartAll, StartThis, StartNone, IconAll, IconThis, IconNone), then the chosen ones.
     QTest::addColumn<QString>("enabled");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("all there") << "PpDd" << "abcdef" << "ad";
-    QTest::newRow("no all-users menu") << "-pDd" << "bcdef" << "bd";
-    QTest::newRow("this platform: no all-users desktop") << "Pp-d" << "abcef" << "ae";
-    QTest::newRow("none there") << "----" << "cf" << "cf";
-    QTest::newRow("only the all-users ones") << "P-D-" << "acdf" << "ad";
+    QTest::newRow("all there") << "PpDd"
+                               << "abcdef"
+                               << "ad";
+    QTest::newRow("no all-users menu") << "-pDd"
+                                       << "bcdef"
+                                       << "bd";
+    QTest::newRow("this platform: no all-users desktop") << "Pp-d"
+                                                         << "abcef"
+                                                         << "ae";
+    QTest::newRow("none there") << "----"
+                                << "cf"
+                                << "cf";
+    QTest::newRow("only the all-users ones") << "P-D-"
+                                             << "acdf"
+                                             << "ad";
 }
 
 void tst_frmSecond::shortcutOptions()
@@ -350,11 +367,21 @@ void tst_frmSecond::browserAccept_data()
     QTest::addColumn<QString>("folder"); // relative to the temporary folder; "/" for the root
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("root") << "/" << "button" << "/Chorewell";
-    QTest::newRow("folder") << "Tools" << "button" << "Tools/Chorewell";
-    QTest::newRow("product folder") << "Tools/Chorewell" << "button" << "Tools/Chorewell";
-    QTest::newRow("lower-case product folder") << "Tools/chorewell" << "button" << "Tools/chorewell/Chorewell";
-    QTest::newRow("by the pop-up menu") << "Tools" << "menu" << "Tools/Chorewell";
+    QTest::newRow("root") << "/"
+                          << "button"
+                          << "/Chorewell";
+    QTest::newRow("folder") << "Tools"
+                            << "button"
+                            << "Tools/Chorewell";
+    QTest::newRow("product folder") << "Tools/Chorewell"
+                                    << "button"
+                                    << "Tools/Chorewell";
+    QTest::newRow("lower-case product folder") << "Tools/chorewell"
+                                               << "button"
+                                               << "Tools/chorewell/Chorewell";
+    QTest::newRow("by the pop-up menu") << "Tools"
+                                        << "menu"
+                                        << "Tools/Chorewell";
 }
 
 void tst_frmSecond::browserAccept()

@@ -74,8 +74,8 @@ void tst_InstallerState::createFolderTree_data()
                                    << QStringList{"Program Files/Chorewell"};
     QTest::newRow("all exists") << QStringList{"Apps", "Apps/Chorewell"} << "Apps/Chorewell" << QStringList{};
     QTest::newRow("doubled and trailing separators") << QStringList{"a"} << "a//b/" << QStringList{"a/b"};
-    QTest::newRow("full stops and spaces") << QStringList{} << ".local/my apps"
-                                           << QStringList{".local", ".local/my apps"};
+    QTest::newRow("full stops and spaces")
+        << QStringList{} << ".local/my apps" << QStringList{".local", ".local/my apps"};
 }
 
 void tst_InstallerState::createFolderTree()

@@ -137,9 +137,9 @@ void tst_ProgressPage::finishScrollingProgressBar()
 
 void tst_ProgressPage::installSystemFiles_data()
 {
-    QTest::addColumn<QStringList>("present");        // already in the system folder
+    QTest::addColumn<QStringList>("present"); // already in the system folder
     QTest::addColumn<QStringList>("missingInPackage");
-    QTest::addColumn<QStringList>("registered");     // in order
+    QTest::addColumn<QStringList>("registered"); // in order
 
     QTest::newRow("all missing") << QStringList{} << QStringList{}
                                  << QStringList{"winmm.dll", "MSCOMCT2.OCX", "mscomctl.ocx"};
@@ -264,9 +264,9 @@ void tst_ProgressPage::startInstall()
     page->StartInstall();
 
     QVERIFY(messageSeen);
-    QCOMPARE(statuses, (QStringList{"Creating Folders...", "Regestering Dlls...", "Copying Files...",
-                                    "Verifying Files...", "Creating Icons...", "Wiriting Install Log...",
-                                    "Cleaning Up...", "Installation Complete"}));
+    QCOMPARE(statuses,
+             (QStringList{"Creating Folders...", "Regestering Dlls...", "Copying Files...", "Verifying Files...",
+                          "Creating Icons...", "Wiriting Install Log...", "Cleaning Up...", "Installation Complete"}));
     QCOMPARE(percents, (QList<int>{10, 15, 30, 50, 75, 85, 87, 89, 91, 93, 95, 97, 99, 101, 100}));
     QCOMPARE(m_timer->waits, QList<int>(6, 600) + QList<int>(8, 200));
     QVERIFY(ended);

@@ -19,9 +19,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -170,8 +170,7 @@ void tst_SetupEndToEnd::answerUninstaller(const QStringList& keys, const std::fu
 {
     for (const QString& key : keys) {
         QStringList found;
-        QTRY_VERIFY2_WITH_TIMEOUT(!(found = windowsNamed("^Uninstall Chorewell$")).isEmpty(), "no message box",
-                                  10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!(found = windowsNamed("^Uninstall Chorewell$")).isEmpty(), "no message box", 10000);
         // No window manager here: give the box the keyboard, then press the key.
         setuptest::run(m_xdotool, {"windowfocus", found.last()});
         setuptest::run(m_xdotool, {"key", "--clearmodifiers", key});

@@ -1,8 +1,8 @@
 // Shortcuts (Desktop Entry files) and the install log: contents, quoting of awkward installation folders
 // (checked with desktop-file-validate and by launching them through GLib), the shortcut sets of the four
 // choices, and the log's exact text and grouping.
-#include "setup/appfunctions.h"
 #include "platform/core/desktopentry.h"
+#include "setup/appfunctions.h"
 #include "setup/frmthird.h"
 #include "setup/installerstate.h"
 #include "setupfixture.h"

@@ -103,8 +103,8 @@ void tst_StartChecks::specialFolders_data()
     const QString home = QDir::homePath();
     const QString programFiles = geteuid() == 0 ? QStringLiteral("/opt") : QStringLiteral("/x/data");
     QTest::newRow("programs") << QByteArray("/x/data") << SpecialFolder::Programs << "/x/data/applications";
-    QTest::newRow("programs, trailing slash") << QByteArray("/x/data/") << SpecialFolder::Programs
-                                              << "/x/data/applications";
+    QTest::newRow("programs, trailing slash")
+        << QByteArray("/x/data/") << SpecialFolder::Programs << "/x/data/applications";
     QTest::newRow("programs, relative data home ignored")
         << QByteArray("rel/data") << SpecialFolder::Programs << home + "/.local/share/applications";
     QTest::newRow("program files") << QByteArray("/x/data") << SpecialFolder::ProgramFiles << programFiles;
@@ -132,10 +132,10 @@ void tst_StartChecks::specialFolders()
 
 void tst_StartChecks::installerRequirements_data()
 {
-    QTest::addColumn<QStringList>("present");         // already in the system folder
-    QTest::addColumn<QStringList>("inPackage");       // in Support
+    QTest::addColumn<QStringList>("present");   // already in the system folder
+    QTest::addColumn<QStringList>("inPackage"); // in Support
     QTest::addColumn<bool>("systemFolderKnown");
-    QTest::addColumn<QStringList>("registered");      // paths handed to the registration tool
+    QTest::addColumn<QStringList>("registered"); // paths handed to the registration tool
     const QStringList both{"MSINET.ocx", "RICHTX32.ocx"};
     QTest::newRow("both missing") << QStringList() << both << true << QStringList{"sys/MSINET.ocx", "sys/RICHTX32.ocx"};
     QTest::newRow("first present: kept, second still handled")

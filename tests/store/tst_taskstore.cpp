@@ -94,10 +94,7 @@ private slots:
         QCOMPARE(DayTasks(*m_db, QDate(2004, 11, 12)).size(), 1);
     }
 
-    void getTaskDateOfMissingTaskIsNow()
-    {
-        QCOMPARE(GetTaskDate(*m_db, 42), platform::Clock::now());
-    }
+    void getTaskDateOfMissingTaskIsNow() { QCOMPARE(GetTaskDate(*m_db, 42), platform::Clock::now()); }
 
     void procrastinate_data()
     {

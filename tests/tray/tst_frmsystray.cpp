@@ -3,11 +3,11 @@
 #include "cwl/tray/frmsystray.h"
 #include "cwl/tray/systray.h"
 #include "platform/core/clock.h"
+#include "platform/gui/eventpump.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
 #include "tests/support/testdatabase.h"
 #include "tests/tray/recordingnotifyicon.h"
-#include "platform/gui/eventpump.h"
 
 #include <QDateEdit>
 #include <QDialog>
@@ -171,7 +171,8 @@ private slots:
         else
             m_tray->mnuShowTasks->trigger();
         QCOMPARE(MessageBox::history().size(), 1);
-        QVERIFY2(MessageBox::history().first().text.contains(m_db->path()), qPrintable(MessageBox::history().first().text));
+        QVERIFY2(MessageBox::history().first().text.contains(m_db->path()),
+                 qPrintable(MessageBox::history().first().text));
         QCOMPARE(MessageBox::history().first().title, QStringLiteral("CWL"));
         QVERIFY(!IsFormLoaded(QStringLiteral("frmMain")));
         QVERIFY(IsFormLoaded(QStringLiteral("frmSysTray")));

@@ -234,12 +234,11 @@ private slots:
         QTest::addColumn<QStringList>("events");
         QTest::newRow("left up") << QList<int>{0x202} << QStringList{"Clicked"};
         QTest::newRow("right up") << QList<int>{0x205} << QStringList{"RClicked"};
-        QTest::newRow("left double click") << QList<int>{0x201, 0x202, 0x203, 0x202}
-                                           << QStringList{"Clicked", "DblClicked", "Clicked"};
-        QTest::newRow("right double click") << QList<int>{0x204, 0x205, 0x206, 0x205}
-                                            << QStringList{"RClicked", "RClicked"};
-        QTest::newRow("middle and downs") << QList<int>{0x207, 0x208, 0x209, 0x201, 0x204, 0x200, 0}
-                                          << QStringList{};
+        QTest::newRow("left double click")
+            << QList<int>{0x201, 0x202, 0x203, 0x202} << QStringList{"Clicked", "DblClicked", "Clicked"};
+        QTest::newRow("right double click")
+            << QList<int>{0x204, 0x205, 0x206, 0x205} << QStringList{"RClicked", "RClicked"};
+        QTest::newRow("middle and downs") << QList<int>{0x207, 0x208, 0x209, 0x201, 0x204, 0x200, 0} << QStringList{};
     }
 
     void mouseMessagesAreDecodedByExactValue()
@@ -260,12 +259,10 @@ private slots:
         QTest::addColumn<bool>("statusNotifier");
         QTest::addColumn<QStringList>("events");
         QTest::newRow("XEmbed click") << int(QSystemTrayIcon::Trigger) << false << QStringList{"Clicked"};
-        QTest::newRow("XEmbed double click") << int(QSystemTrayIcon::DoubleClick) << false
-                                             << QStringList{"DblClicked"};
+        QTest::newRow("XEmbed double click") << int(QSystemTrayIcon::DoubleClick) << false << QStringList{"DblClicked"};
         QTest::newRow("XEmbed right click") << int(QSystemTrayIcon::Context) << false << QStringList{"RClicked"};
         QTest::newRow("XEmbed middle click") << int(QSystemTrayIcon::MiddleClick) << false << QStringList{};
-        QTest::newRow("SNI Activate") << int(QSystemTrayIcon::Trigger) << true
-                                      << QStringList{"Clicked", "DblClicked"};
+        QTest::newRow("SNI Activate") << int(QSystemTrayIcon::Trigger) << true << QStringList{"Clicked", "DblClicked"};
         QTest::newRow("SNI ContextMenu") << int(QSystemTrayIcon::Context) << true << QStringList{"RClicked"};
         QTest::newRow("SNI SecondaryActivate") << int(QSystemTrayIcon::MiddleClick) << true << QStringList{};
         QTest::newRow("unknown") << int(QSystemTrayIcon::Unknown) << true << QStringList{};
@@ -277,8 +274,8 @@ private slots:
         QFETCH(bool, statusNotifier);
         QFETCH(QStringList, events);
         const QStringList raised = eventsFor([&] {
-            const auto messages = platform::QtNotifyIcon::mouseMessages(
-                QSystemTrayIcon::ActivationReason(reason), statusNotifier);
+            const auto messages =
+                platform::QtNotifyIcon::mouseMessages(QSystemTrayIcon::ActivationReason(reason), statusNotifier);
             for (int message : messages)
                 m_shell->sendMouseMessage(message);
         });
@@ -331,7 +328,7 @@ private slots:
         platform::PropertyBag bag;
         m_tray->writeProperties(bag);
         for (const char* key : {"TrayTip", "TrayText", "TrayVisible", "TrayType", "BackColor", "ForeColor",
-                                   "Transparency", "PosX", "PosY", "Font"})
+                                "Transparency", "PosX", "PosY", "Font"})
             QVERIFY2(!bag.contains(QLatin1String(key)), key);
 
         SysTray fresh;

@@ -1,12 +1,12 @@
 // The uninstaller over an installation made by Setup's own steps: what it removes, the database question,
 // a second run, and the log lines it must refuse.
+#include "../setup/setupfixture.h"
 #include "platform/gui/messagebox.h"
 #include "setup/appfunctions.h"
 #include "setup/frmthird.h"
 #include "setup/installerstate.h"
 #include "uninstaller/commandline.h"
 #include "uninstaller/uninstaller.h"
-#include "../setup/setupfixture.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -146,7 +146,9 @@ void tst_Uninstaller::removesAllButDatabaseOnNoThenAllOnYes()
     QCOMPARE(MessageBox::history().first().buttons, MessageBox::YesNo);
     QVERIFY(MessageBox::history().first().text.contains(inst() + "/Chorewell.mdb"));
     QStringList expected = packageAndHome + packageFiles;
-    expected << "inst/Chorewell" << "inst/Chorewell/Chorewell.mdb" << "inst/Chorewell/CHOREWELL-InstallLog.txt"
+    expected << "inst/Chorewell"
+             << "inst/Chorewell/Chorewell.mdb"
+             << "inst/Chorewell/CHOREWELL-InstallLog.txt"
              << "inst/Chorewell/ChorewellUninstaller";
     expected.sort();
     QCOMPARE(allFiles(), expected);
@@ -175,14 +177,22 @@ void tst_Uninstaller::refusedLines_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("survivor"); // relative to the temporary folder; must still exist afterwards
 
-    QTest::newRow("root") << "/" << "";
-    QTest::newRow("outside file") << "@/outside/data.txt" << "outside/data.txt";
-    QTest::newRow("dot-dot out of the folder") << "@/inst/Chorewell/../../outside/data.txt" << "outside/data.txt";
-    QTest::newRow("relative") << "outside/data.txt" << "outside/data.txt";
-    QTest::newRow("outside folder with files") << "@/outside" << "outside/data.txt";
-    QTest::newRow("empty outside folder") << "@/outside/empty" << "outside/empty";
-    QTest::newRow("foreign shortcut") << "@/home/Desktop/Other.desktop" << "home/Desktop/Other.desktop";
-    QTest::newRow("home itself") << "@/home" << "home";
+    QTest::newRow("root") << "/"
+                          << "";
+    QTest::newRow("outside file") << "@/outside/data.txt"
+                                  << "outside/data.txt";
+    QTest::newRow("dot-dot out of the folder") << "@/inst/Chorewell/../../outside/data.txt"
+                                               << "outside/data.txt";
+    QTest::newRow("relative") << "outside/data.txt"
+                              << "outside/data.txt";
+    QTest::newRow("outside folder with files") << "@/outside"
+                                               << "outside/data.txt";
+    QTest::newRow("empty outside folder") << "@/outside/empty"
+                                          << "outside/empty";
+    QTest::newRow("foreign shortcut") << "@/home/Desktop/Other.desktop"
+                                      << "home/Desktop/Other.desktop";
+    QTest::newRow("home itself") << "@/home"
+                                 << "home";
     QTest::newRow("binary garbage") << QString::fromLatin1("\x01\x02/\x7f") << "";
 }
 

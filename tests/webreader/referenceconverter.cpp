@@ -101,11 +101,26 @@ Colour parseColor(QString value)
 QString tableRtf(const QString& t)
 {
     static const QList<std::pair<QString, QString>> table = {
-        {"br", "\\par "},         {"p", "\\par "},           {"b", "\\b "},           {"strong", "\\b "},
-        {"i", "\\i "},            {"em", "\\i "},            {"u", "\\ul "},          {"strike", "\\strike "},
-        {"sub", "\\sub "},        {"super", "\\super "},     {"/b", "\\b0 "},         {"/strong", "\\b0 "},
-        {"/i", "\\i0 "},          {"/em", "\\i0 "},          {"/u", "\\ul0 "},        {"/strike", "\\strike0 "},
-        {"/sub", "\\nosupersub "}, {"/super", "\\nosupersub "}, {"/p", "\\par \\ql "}, {"/font", "\\fs20 \\cf0 \\f0"},
+        {"br", "\\par "},
+        {"p", "\\par "},
+        {"b", "\\b "},
+        {"strong", "\\b "},
+        {"i", "\\i "},
+        {"em", "\\i "},
+        {"u", "\\ul "},
+        {"strike", "\\strike "},
+        {"sub", "\\sub "},
+        {"super", "\\super "},
+        {"/b", "\\b0 "},
+        {"/strong", "\\b0 "},
+        {"/i", "\\i0 "},
+        {"/em", "\\i0 "},
+        {"/u", "\\ul0 "},
+        {"/strike", "\\strike0 "},
+        {"/sub", "\\nosupersub "},
+        {"/super", "\\nosupersub "},
+        {"/p", "\\par \\ql "},
+        {"/font", "\\fs20 \\cf0 \\f0"},
     };
     for (const auto& [tag, rtf] : table) {
         if (tag == t)

@@ -56,13 +56,26 @@ private slots:
 
         // Every row of the tag table, each followed by text so it is converted.
         const QList<std::pair<QString, QString>> table = {
-            {"br", "\\par "},          {"p", "\\par "},          {"b", "\\b "},
-            {"strong", "\\b "},        {"i", "\\i "},            {"em", "\\i "},
-            {"u", "\\ul "},            {"strike", "\\strike "},  {"sub", "\\sub "},
-            {"super", "\\super "},     {"/b", "\\b0 "},          {"/strong", "\\b0 "},
-            {"/i", "\\i0 "},           {"/em", "\\i0 "},         {"/u", "\\ul0 "},
-            {"/strike", "\\strike0 "}, {"/sub", "\\nosupersub "}, {"/super", "\\nosupersub "},
-            {"/p", "\\par \\ql "},     {"/font", "\\fs20 \\cf0 \\f0"},
+            {"br", "\\par "},
+            {"p", "\\par "},
+            {"b", "\\b "},
+            {"strong", "\\b "},
+            {"i", "\\i "},
+            {"em", "\\i "},
+            {"u", "\\ul "},
+            {"strike", "\\strike "},
+            {"sub", "\\sub "},
+            {"super", "\\super "},
+            {"/b", "\\b0 "},
+            {"/strong", "\\b0 "},
+            {"/i", "\\i0 "},
+            {"/em", "\\i0 "},
+            {"/u", "\\ul0 "},
+            {"/strike", "\\strike0 "},
+            {"/sub", "\\nosupersub "},
+            {"/super", "\\nosupersub "},
+            {"/p", "\\par \\ql "},
+            {"/font", "\\fs20 \\cf0 \\f0"},
         };
         for (const auto& [tag, out] : table)
             QTest::newRow(qPrintable(u"tag "_s + tag)) << u'<' + tag.toUpper() + u">x"_s << rtf(out + u'x');
@@ -84,14 +97,15 @@ private slots:
         QTest::newRow("quoted size") << "<font size=\"24\">x" << rtf("\\fs24 x");
         QTest::newRow("size as written") << "<font size=024>x" << rtf("\\fs024 x");
         QTest::newRow("size not digits") << "<font size=2x size=>x" << rtf("x");
-        QTest::newRow("colour names read as hex") << "<font color=red>a<font color=blue>b"
-                                                  << rtf("\\cf1 a\\cf2 b", "\\red0\\green13\\blue0;\\red11\\green0\\blue0;");
+        QTest::newRow("colour names read as hex")
+            << "<font color=red>a<font color=blue>b"
+            << rtf("\\cf1 a\\cf2 b", "\\red0\\green13\\blue0;\\red11\\green0\\blue0;");
         QTest::newRow("empty colour") << "<font color=>x" << rtf("\\cf1 x", "\\red0\\green0\\blue0;");
-        QTest::newRow("quoted with spaces around =") << "<font color = \"#00ff00\" >x"
-                                                     << rtf("\\cf1 x", "\\red0\\green255\\blue0;");
+        QTest::newRow("quoted with spaces around =")
+            << "<font color = \"#00ff00\" >x" << rtf("\\cf1 x", "\\red0\\green255\\blue0;");
         QTest::newRow("empty quotes") << "<font color=\"\">x" << rtf("\\cf1 x", "\\red0\\green0\\blue0;");
-        QTest::newRow("same colour twice in one tag") << "<font color=#FF0000 color=#FF0000>x"
-                                                      << rtf("\\cf1 \\cf1 x", "\\red255\\green0\\blue0;");
+        QTest::newRow("same colour twice in one tag")
+            << "<font color=#FF0000 color=#FF0000>x" << rtf("\\cf1 \\cf1 x", "\\red255\\green0\\blue0;");
         QTest::newRow("other font attributes") << "<font face=arial>x" << rtf("x");
         QTest::newRow("tab is not a space") << "<font\tsize=30>x" << rtf("x");
 
@@ -198,9 +212,10 @@ private slots:
     // Random pages made of the characters and words the converter reacts to, compared with the plain version.
     void agreesWithReferenceOnRandomPages()
     {
-        const QStringList parts = {"<", ">", " ", "=", "\"", "#", "&nbsp;", "&nb", "sp;", ";", "\\", "{", "}", "b",
-                                   "p", "font", "color", "size", "align", "center", "right", "/", "ff", "0", "24",
-                                   "x", "\r\n", "B", "FONT", "COLOR=", "br", "strike", "\u212A", "\u00e9"};
+        const QStringList parts = {"<",     ">",      " ",      "=",  "\"",     "#",      "&nbsp;", "&nb",   "sp;",
+                                   ";",     "\\",     "{",      "}",  "b",      "p",      "font",   "color", "size",
+                                   "align", "center", "right",  "/",  "ff",     "0",      "24",     "x",     "\r\n",
+                                   "B",     "FONT",   "COLOR=", "br", "strike", "\u212A", "\u00e9"};
         QRandomGenerator random(20040105);
         for (int round = 0; round < 4000; ++round) {
             QString html;
@@ -221,8 +236,9 @@ private slots:
     // hundreds of colours, so the colour table outgrows the room first kept for it in front of the body.
     void agreesWithReferenceOnLongPages()
     {
-        const QStringList parts = {"plain words here ", "&nbsp;", "&nb", "sp;", "{", "}", "\\", ";", "<b>", "</b>",
-                                   "<p align=right>", "<font size=12>", "</font>", "\r\n", "\u00e9"};
+        const QStringList parts = {
+            "plain words here ", "&nbsp;",         "&nb",     "sp;",  "{",     "}", "\\", ";", "<b>", "</b>",
+            "<p align=right>",   "<font size=12>", "</font>", "\r\n", "\u00e9"};
         QRandomGenerator random(19991231);
         for (int round = 0; round < 4; ++round) {
             QString html;

@@ -40,22 +40,35 @@ private slots:
     {
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("plain");
-        QTest::newRow("two lines") << "Line one<br>Line two" << "Line one\r\nLine two";
-        QTest::newRow("br ends the input") << "Hello<br>" << "Hello";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("bold") << "<b>Hi</b> there" << "Hi there";
-        QTest::newRow("space after closing font is its delimiter") << "</font> world" << "world";
+        QTest::newRow("two lines") << "Line one<br>Line two"
+                                   << "Line one\r\nLine two";
+        QTest::newRow("br ends the input") << "Hello<br>"
+                                           << "Hello";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("bold") << "<b>Hi</b> there"
+                              << "Hi there";
+        QTest::newRow("space after closing font is its delimiter") << "</font> world"
+                                                                   << "world";
         QTest::newRow("fonts") << "<font color=#FF0000 size=24>Red</font>, <font color=#ff0000>again</font>."
                                << "Red, again.";
-        QTest::newRow("paragraphs") << "<p align=center>Title</p>Body" << "\r\nTitle\r\nBody";
-        QTest::newRow("escapes") << "a{b}\\c" << "a{b}\\c";
-        QTest::newRow("leading space is text") << " Hello" << " Hello";
-        QTest::newRow("raw line breaks are not text") << "a\r\nb\nc" << "abc";
-        QTest::newRow("nbsp") << "a&nbsp;b" << "ab";
-        QTest::newRow("greater-than") << "x > y" << "x > y";
+        QTest::newRow("paragraphs") << "<p align=center>Title</p>Body"
+                                    << "\r\nTitle\r\nBody";
+        QTest::newRow("escapes") << "a{b}\\c"
+                                 << "a{b}\\c";
+        QTest::newRow("leading space is text") << " Hello"
+                                               << " Hello";
+        QTest::newRow("raw line breaks are not text") << "a\r\nb\nc"
+                                                      << "abc";
+        QTest::newRow("nbsp") << "a&nbsp;b"
+                              << "ab";
+        QTest::newRow("greater-than") << "x > y"
+                                      << "x > y";
         // "\parHi" is one (unknown) control word by RTF's rules, so the text glued to it does not show.
-        QTest::newRow("text glued to par") << "<p class=x>Hi" << "";
-        QTest::newRow("par then space") << "<p class=x> Hi" << "\r\nHi";
+        QTest::newRow("text glued to par") << "<p class=x>Hi"
+                                           << "";
+        QTest::newRow("par then space") << "<p class=x> Hi"
+                                        << "\r\nHi";
         QTest::newRow("unicode and separators") << QString::fromUtf8("é€\u2029日") << QString::fromUtf8("é€\u2029日");
     }
 
@@ -108,16 +121,25 @@ private slots:
     {
         QTest::addColumn<QString>("rtf");
         QTest::addColumn<QString>("plain");
-        QTest::newRow("only one space after the colour table is skipped") << "{\\rtf {\\colortbl;}  two}" << " two";
-        QTest::newRow("font table skipped") << "{\\rtf1 {\\fonttbl{\\f0 Arial;}}{\\colortbl;}x}" << "x";
-        QTest::newRow("starred group skipped, tab") << "{\\rtf {\\*\\generator Foo;}a\\tab b}" << "a\tb";
+        QTest::newRow("only one space after the colour table is skipped") << "{\\rtf {\\colortbl;}  two}"
+                                                                          << " two";
+        QTest::newRow("font table skipped") << "{\\rtf1 {\\fonttbl{\\f0 Arial;}}{\\colortbl;}x}"
+                                            << "x";
+        QTest::newRow("starred group skipped, tab") << "{\\rtf {\\*\\generator Foo;}a\\tab b}"
+                                                    << "a\tb";
         QTest::newRow("hex and nbsp escapes") << "{\\rtf a\\'e9b\\~c}" << QString::fromUtf8("aéb\u00a0c");
-        QTest::newRow("after the document's group") << "{\\rtf a}trailing" << "a";
-        QTest::newRow("unbalanced groups") << "{\\rtf {a}{{b}" << "ab";
-        QTest::newRow("backslash at the end") << "{\\rtf a\\" << "a";
-        QTest::newRow("backslash before a line break is par") << "{\\rtf a\\\nb}" << "a\r\nb";
-        QTest::newRow("huge parameter") << "{\\rtf \\fs99999999999999999999 \\cf-7 x}" << "x";
-        QTest::newRow("not rtf: lines") << "plain\r\nsecond\nthird" << "plain\r\nsecond\r\nthird";
+        QTest::newRow("after the document's group") << "{\\rtf a}trailing"
+                                                    << "a";
+        QTest::newRow("unbalanced groups") << "{\\rtf {a}{{b}"
+                                           << "ab";
+        QTest::newRow("backslash at the end") << "{\\rtf a\\"
+                                              << "a";
+        QTest::newRow("backslash before a line break is par") << "{\\rtf a\\\nb}"
+                                                              << "a\r\nb";
+        QTest::newRow("huge parameter") << "{\\rtf \\fs99999999999999999999 \\cf-7 x}"
+                                        << "x";
+        QTest::newRow("not rtf: lines") << "plain\r\nsecond\nthird"
+                                        << "plain\r\nsecond\r\nthird";
     }
 
     void readsOtherRtf()

@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(readBack.readOrder().mid(2), (QStringList{"BackColor", "SelLength", "SelStart", "HTMLText"}));
         QCOMPARE(loaded.Content()->backColor(), QColor(10, 20, 30));
         QCOMPARE(loaded.HTMLText(), QStringLiteral("Saved <b>page</b>"));
-        QCOMPARE(loaded.PlainText(), QString()); // loading never renders
+        QCOMPARE(loaded.PlainText(), QString());   // loading never renders
         QCOMPARE(loaded.Content()->selStart(), 0); // on an empty box the start clamps to 0
 
         // Missing keys give their defaults; a colour may also come as the &H00BBGGRR& number.
@@ -186,11 +186,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("plain");
-        QTest::newRow("page") << "/page" << "Line one\r\nLine two";
-        QTest::newRow("br at the end") << "/hello" << "Hello";
-        QTest::newRow("redirect followed") << "/moved" << "Line one\r\nLine two";
-        QTest::newRow("404 is a failed fetch") << "/nowhere" << "";
-        QTest::newRow("500 is a failed fetch") << "/error" << "";
+        QTest::newRow("page") << "/page"
+                              << "Line one\r\nLine two";
+        QTest::newRow("br at the end") << "/hello"
+                                       << "Hello";
+        QTest::newRow("redirect followed") << "/moved"
+                                           << "Line one\r\nLine two";
+        QTest::newRow("404 is a failed fetch") << "/nowhere"
+                                               << "";
+        QTest::newRow("500 is a failed fetch") << "/error"
+                                               << "";
     }
 
     void fetchesPages()
@@ -306,7 +311,8 @@ private slots:
             QByteArray bytes;
             const int n = random.bounded(0, 400);
             for (int i = 0; i < n; ++i)
-                bytes += random.bounded(4) == 0 ? char(random.bounded(256)) : alphabet[random.bounded(int(alphabet.size()))];
+                bytes +=
+                    random.bounded(4) == 0 ? char(random.bounded(256)) : alphabet[random.bounded(int(alphabet.size()))];
             try {
                 m_reader->setHTMLText(QString::fromUtf8(bytes));
             } catch (const ConversionError&) {

@@ -80,13 +80,26 @@ struct TagRtf {
 };
 
 constexpr TagRtf kTagTable[] = {
-    {"br", "\\par "},          {"p", "\\par "},          {"b", "\\b "},
-    {"strong", "\\b "},        {"i", "\\i "},            {"em", "\\i "},
-    {"u", "\\ul "},            {"strike", "\\strike "},  {"sub", "\\sub "},
-    {"super", "\\super "},     {"/b", "\\b0 "},          {"/strong", "\\b0 "},
-    {"/i", "\\i0 "},           {"/em", "\\i0 "},         {"/u", "\\ul0 "},
-    {"/strike", "\\strike0 "}, {"/sub", "\\nosupersub "}, {"/super", "\\nosupersub "},
-    {"/p", "\\par \\ql "},     {"/font", "\\fs20 \\cf0 \\f0"},
+    {"br", "\\par "},
+    {"p", "\\par "},
+    {"b", "\\b "},
+    {"strong", "\\b "},
+    {"i", "\\i "},
+    {"em", "\\i "},
+    {"u", "\\ul "},
+    {"strike", "\\strike "},
+    {"sub", "\\sub "},
+    {"super", "\\super "},
+    {"/b", "\\b0 "},
+    {"/strong", "\\b0 "},
+    {"/i", "\\i0 "},
+    {"/em", "\\i0 "},
+    {"/u", "\\ul0 "},
+    {"/strike", "\\strike0 "},
+    {"/sub", "\\nosupersub "},
+    {"/super", "\\nosupersub "},
+    {"/p", "\\par \\ql "},
+    {"/font", "\\fs20 \\cf0 \\f0"},
 };
 constexpr qsizetype kLongestTableTag = 7;
 
@@ -382,12 +395,11 @@ private:
     // Two bits per character of v that needs attention in text (see isSpecial).
     static int specialMask(__m128i v)
     {
-        const __m128i hits = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'<'))),
-                         _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'\\')))),
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'{'))),
-                                      _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'}')))),
-                         _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u';')))));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'<'))),
+                                                       _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'\\')))),
+                                          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'{'))),
+                                                                    _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'}')))),
+                                                       _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u';')))));
         return _mm_movemask_epi8(hits);
     }
 #endif
@@ -496,8 +508,7 @@ private:
 };
 
 // Whether s is exactly word, compared inline (attribute names and values are short).
-template <size_t N>
-bool is(QStringView s, const char16_t (&word)[N])
+template <size_t N> bool is(QStringView s, const char16_t (&word)[N])
 {
     return s.size() == qsizetype(N - 1) && std::memcmp(s.utf16(), word, (N - 1) * sizeof(char16_t)) == 0;
 }
@@ -575,9 +586,8 @@ void handleAttributes(QStringView tag, qsizetype inputDone, BodyWriter& body, Co
                 body.appendNumber(colours.indexOf(value, body, inputDone) + 1);
                 body.appendAscii(" ");
             } else if (is(attribute, u"size")) {
-                const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar ch) {
-                    return ch >= u'0' && ch <= u'9';
-                });
+                const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(),
+                                                                    [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
                 if (digits) {
                     body.appendAscii("\\fs");
                     body.appendDigits(value);
