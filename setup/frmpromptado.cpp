@@ -3,7 +3,8 @@
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
 #include "platform/gui/twips.h"
-#include "setup/appfunctions.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/startchecks.h"
 #include "setup/wrappingradiobutton.h"
 
 #include <QDebug>

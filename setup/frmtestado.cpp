@@ -3,10 +3,10 @@
 #include "platform/gui/eventpump.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/twips.h"
-#include "setup/appfunctions.h"
 #include "setup/checkwindowcaption.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installerstate.h"
 #include "setup/frmpromptado.h"
-#include "setup/installerstate.h"
 
 #include <QCloseEvent>
 #include <QDebug>

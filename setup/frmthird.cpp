@@ -3,9 +3,11 @@
 #include "platform/gui/eventpump.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/twips.h"
-#include "setup/appfunctions.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installation.h"
+#include "setup/engine/installerstate.h"
 #include "setup/frmmessage.h"
-#include "setup/installerstate.h"
+#include "setup/startchecks.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -132,88 +134,24 @@ void frmThird::FinishScrollingProgressBar()
 
 void frmThird::InstallSystemFiles()
 {
-    const InstallerState& state = InstallerState::instance();
-    platform::FileSystem* fs = state.FileSystem.get();
-    for (const QString& name : state.SystemComponentFiles) {
-        // The first failure ends this step; the rest of the list is not tried.
-        if (!fs || state.SystemFolder.isEmpty() || state.SupportFolder.isEmpty())
-            return;
-        const QString destination = AppFunctions::joinPath(state.SystemFolder, name);
-        if (fs->FileExists(destination))
-            continue;
-        if (!fs->CopyFile(AppFunctions::joinPath(state.SupportFolder, name), destination))
-            return;
-        AppFunctions::RegisterFile(destination);
-    }
+    Installation::InstallSystemFiles();
 }
 
 void frmThird::CopyProgramFiles()
 {
-    const InstallerState& state = InstallerState::instance();
-    platform::FileSystem* fs = state.FileSystem.get();
-    if (state.InstallPath.isEmpty())
-        return;
-    const QStringList files{package::Launcher,    package::Program,       package::ProgramIcon,
-                            package::Uninstaller, package::UninstallIcon, package::Database};
-    for (const QString& name : files) {
-        const QString destination = AppFunctions::joinPath(state.InstallPath, name);
-        ignoringErrors("copy", [&] {
-            if (!fs)
-                return;
-            // The user's tasks: an existing database is never replaced.
-            if (name == package::Database && fs->FileExists(destination))
-                return;
-            fs->CopyFile(AppFunctions::joinPath(state.SupportFolder, name), destination);
-        });
-        // Recorded whether the copy worked or not, and a database left in place too.
-        AppFunctions::AddInstalledItem(destination, InstalledItems::File);
-    }
+    Installation::CopyProgramFiles();
 }
 
 void frmThird::CreateIcons()
 {
-    const InstallerState& state = InstallerState::instance();
-    struct Kind {
-        QString link, source, description, icon;
-    };
-    const Kind program{QStringLiteral("Chorewell.desktop"), package::Launcher, QStringLiteral("Chorewell"),
-                       package::ProgramIcon};
-    const Kind uninstall{QStringLiteral("Uninstall Chorewell.desktop"), package::Uninstaller,
-                         QStringLiteral("Uninstaller"), package::UninstallIcon};
-    const auto makeSet = [&](const QString& folder, bool withUninstall) {
-        FormatAndCreateIcon(folder, program.link, program.source, program.description, program.icon);
-        if (withUninstall)
-            FormatAndCreateIcon(folder, uninstall.link, uninstall.source, uninstall.description, uninstall.icon);
-    };
-    const auto menuFolder = [](const QString& programs) {
-        return programs.isEmpty() ? QString() : AppFunctions::joinPath(programs, package::ProductFolder);
-    };
-    if (state.StartMenuAllUsers)
-        makeSet(menuFolder(state.CommonProgramsFolder), true);
-    if (state.StartMenuThisUser)
-        makeSet(menuFolder(state.ProgramsFolder), true);
-    if (state.DesktopAllUsers)
-        makeSet(state.CommonDesktopFolder, false);
-    if (state.DesktopThisUser)
-        makeSet(state.DesktopFolder, false);
+    Installation::CreateIcons();
 }
 
 void frmThird::FormatAndCreateIcon(const QString& m_TargetFolder, const QString& m_LinkName,
                                    const QString& m_SourceFileName, const QString& m_Description,
                                    const QString& m_IconName)
 {
-    // A folder this platform does not have (an empty special folder) gets no shortcut and no record.
-    if (m_TargetFolder.isEmpty())
-        return;
-    const QString installPath = InstallerState::instance().InstallPath;
-    AppFunctions::CreateFolderTree(m_TargetFolder);
-    const QString shortcutPath = AppFunctions::joinPath(m_TargetFolder, m_LinkName);
-    ignoringErrors("shortcut", [&] {
-        AppFunctions::MakeShortcut(shortcutPath, m_Description, AppFunctions::joinPath(installPath, m_SourceFileName),
-                                   1, AppFunctions::joinPath(installPath, m_IconName), installPath);
-    });
-    // Recorded also when the shortcut could not be made.
-    AppFunctions::AddInstalledItem(shortcutPath, InstalledItems::Shortcut);
+    Installation::FormatAndCreateIcon(m_TargetFolder, m_LinkName, m_SourceFileName, m_Description, m_IconName);
 }
 
 void frmThird::StartInstall()

@@ -2,8 +2,11 @@
 
 #include "platform/core/filesystem.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QWidget;
 
@@ -41,9 +44,21 @@ private:
         Kind kind;
     };
 
+    // The steps of run(), in order.
+    std::optional<QStringList> readLog(Result& result);
+    QList<Entry> classify(const QStringList& lines, Result& result) const;
+    void removeShortcutsAndFiles(const QList<Entry>& entries, Result& result);
+    void removeRegistrations(Result& result);
+    bool askAboutDatabase(const QList<Entry>& entries, QWidget* parent, Result& result);
+    void removeUninstallerAndLog(const QList<Entry>& entries, Result& result);
+    void removeFolders(QList<Entry> entries, Result& result);
+    QString closingMessage(const Result& result) const;
+
     bool isInside(const QString& path) const; // strictly inside the installation folder
     bool startsThisInstallation(const QString& entryFile, const QString& group) const;
     void remove(const QString& path, Result& result);
+    QString logPath() const;
+    QString selfPath() const;
 
     QString m_installFolder;
     QString m_dataHome;

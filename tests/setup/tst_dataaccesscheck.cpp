@@ -3,12 +3,12 @@
 // ways on with its close box.
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
-#include "setup/appfunctions.h"
 #include "setup/checkwindowcaption.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installerstate.h"
 #include "setup/frmfirst.h"
 #include "setup/frmpromptado.h"
 #include "setup/frmtestado.h"
-#include "setup/installerstate.h"
 #include "setup/startchecks.h"
 
 #include <QApplication>

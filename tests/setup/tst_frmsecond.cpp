@@ -3,11 +3,11 @@
 #include "platform/core/filesystem.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
-#include "setup/appfunctions.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installerstate.h"
 #include "setup/frmbrowsefolders.h"
 #include "setup/frmmessage.h"
 #include "setup/frmsecond.h"
-#include "setup/installerstate.h"
 #include "setup/startchecks.h"
 #include "setupfixture.h"
 

@@ -1,9 +1,9 @@
 // The installer's shared state and helpers: the installed-items list, folder-tree creation, file
 // registration, the file system's copy rules and the pause.
 #include "platform/core/filesystem.h"
-#include "setup/appfunctions.h"
-#include "setup/clswaitabletimer.h"
-#include "setup/installerstate.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/clswaitabletimer.h"
+#include "setup/engine/installerstate.h"
 #include "setupfixture.h"
 
 #include <QDir>

@@ -2,9 +2,9 @@
 // (checked with desktop-file-validate and by launching them through GLib), the shortcut sets of the four
 // choices, and the log's exact text and grouping.
 #include "platform/core/desktopentry.h"
-#include "setup/appfunctions.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installerstate.h"
 #include "setup/frmthird.h"
-#include "setup/installerstate.h"
 #include "setupfixture.h"
 
 #include <QDir>

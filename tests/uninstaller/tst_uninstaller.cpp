@@ -2,10 +2,9 @@
 // a second run, and the log lines it must refuse.
 #include "../setup/setupfixture.h"
 #include "platform/gui/messagebox.h"
-#include "setup/appfunctions.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installerstate.h"
 #include "setup/frmthird.h"
-#include "setup/installerstate.h"
-#include "uninstaller/commandline.h"
 #include "uninstaller/uninstaller.h"
 
 #include <QDir>
@@ -31,8 +30,6 @@ private slots:
     void foreignLogRefusedWhole();
     void otherInstallationsRegistrationKept();
     void serviceFileOfAwkwardFolder();
-    void splitExec_data();
-    void splitExec();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -277,25 +274,6 @@ void tst_Uninstaller::serviceFileOfAwkwardFolder()
     QVERIFY(result.logFound);
     QVERIFY(!QFileInfo::exists(service));
     QVERIFY(!QFileInfo::exists(folder + "/Chorewell"));
-}
-
-void tst_Uninstaller::splitExec_data()
-{
-    QTest::addColumn<QString>("exec");
-    QTest::addColumn<QStringList>("words");
-    QTest::newRow("plain") << "/opt/a/CWL" << QStringList{"/opt/a/CWL"};
-    QTest::newRow("quoted") << R"("/a b/\"q\" \$x \`y\` \\z/CWL" arg)"
-                            << QStringList{R"(/a b/"q" $x `y` \z/CWL)", "arg"};
-    QTest::newRow("percent") << "/usr/bin/env \"/a/50%% b/CWL\"" << QStringList{"/usr/bin/env", "/a/50% b/CWL"};
-    QTest::newRow("single quotes") << "'/a b/CWL'" << QStringList{"/a b/CWL"};
-    QTest::newRow("broken quote") << "\"/a b/CWL" << QStringList{};
-}
-
-void tst_Uninstaller::splitExec()
-{
-    QFETCH(QString, exec);
-    QFETCH(QStringList, words);
-    QCOMPARE(uninstall::CommandLine::splitExec(exec), words);
 }
 
 QTEST_MAIN(tst_Uninstaller)

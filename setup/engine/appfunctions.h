@@ -1,15 +1,14 @@
 #pragma once
 
-#include "setup/installeditems.h"
+#include "setup/engine/installeditems.h"
 
 #include <QString>
-
-#include <functional>
 
 namespace setup {
 
 // The routines Setup's pages share. They work on InstallerState::instance() and, like every installation
-// step, never throw: a failure shows in the result or is ignored, as each routine says.
+// step, never throw: a failure shows in the result or is ignored, as each routine says. No window is shown
+// from here; the pages tell the user.
 namespace AppFunctions {
 
 // Registers one component: starts the registration tool (if this platform has one) with the path and waits
@@ -42,10 +41,6 @@ QString installLogPath(const QString& installPath);
 
 // Deletes a file and ignores every error (missing file, no rights).
 void DeleteFileQuietly(const QString& path);
-
-// Ends Setup: closes every window and leaves the event loop. Tests replace it through setEndSetup.
-void EndSetup();
-void setEndSetup(std::function<void()> end);
 
 // Joins a folder and a name with one "/".
 QString joinPath(const QString& folder, const QString& name);

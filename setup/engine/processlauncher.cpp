@@ -1,4 +1,4 @@
-#include "setup/processlauncher.h"
+#include "setup/engine/processlauncher.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,16 +1,13 @@
-#include "setup/appfunctions.h"
-
-#include "platform/gui/eventpump.h"
-#include "setup/installerstate.h"
+#include "setup/engine/appfunctions.h"
 
 #include "platform/core/desktopentry.h"
+#include "platform/core/eventpump.h"
+#include "setup/engine/installerstate.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QWidget>
 
 namespace setup::AppFunctions {
 
@@ -114,31 +111,6 @@ void DeleteFileQuietly(const QString& path)
     if (path.isEmpty() || (info.isDir() && !info.isSymLink()))
         return;
     QFile::remove(path);
-}
-
-namespace {
-std::function<void()>& endSetupHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
-} // namespace
-
-void EndSetup()
-{
-    if (endSetupHook()) {
-        endSetupHook()();
-        return;
-    }
-    QApplication::closeAllWindows();
-    QCoreApplication::exit(0);
-    // Also when the event loop has not started yet.
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-}
-
-void setEndSetup(std::function<void()> end)
-{
-    endSetupHook() = std::move(end);
 }
 
 QString joinPath(const QString& folder, const QString& name)
