@@ -18,6 +18,9 @@ class QTreeWidgetItem;
 namespace store {
 class TaskConnection;
 }
+namespace taskcommands {
+class TaskMenu;
+}
 
 // The main screen: one day's tasks with their status icons, the selected task's details, the way between
 // days, and every command on tasks. It owns the task database connection for as long as it is loaded and
@@ -95,16 +98,12 @@ private:
     void cmdUpdate_Click();
     void moveToDay(const QDate& day);
     void AddNewTask();
-    void setStatus(const QString& status, bool keepSelection);
-    void setDueDate(const QDate& day);
-    void procrastinate(int days);
-    void deleteTask();
-    void chooseDueDate();
     void showPastDue();
     void quit();
     void autoStartOptions();
 
     std::unique_ptr<store::TaskConnection> m_connection;
+    taskcommands::TaskMenu* m_taskMenu = nullptr;
     // Bumped by every refresh, so a refresh interrupted by another (through the event pump) stops.
     int m_generation = 0;
 };

@@ -9,6 +9,9 @@ class QTreeWidget;
 namespace store {
 class TaskConnection;
 }
+namespace taskcommands {
+class TaskMenu;
+}
 
 // "Past Due Tasks": every task due before today that is not complete, the oldest first, with its days late,
 // and a context menu that completes, deletes or re-dates a task. Every action rebuilds the list.
@@ -39,9 +42,7 @@ protected:
 
 private:
     int selectedTaskId() const;
-    void act(const std::function<void(int)>& change);
-    void deleteTask();
-    void chooseDueDate();
 
     store::TaskConnection& m_connection;
+    taskcommands::TaskMenu* m_taskMenu = nullptr;
 };
