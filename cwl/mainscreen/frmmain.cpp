@@ -9,7 +9,6 @@
 #include "cwl/store/task.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/taskcommands/taskchanges.h"
-#include "cwl/taskcommands/taskmenu.h"
 #include "platform/core/clock.h"
 #include "platform/gui/command.h"
 #include "platform/gui/eventpump.h"
@@ -33,8 +32,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using platform::MessageBox;
 using platform::twipsToPixels;
@@ -182,18 +179,7 @@ void frmMain::buildMenus()
     view.selectedTask = [this]() { return SelectedTaskID; };
     view.deleteTitle = [this]() { return txtTitle->text(); }; // the unsaved edit, as the box shows it
     view.refresh = [this](int taskId, bool keepSelection) { ShowTasks(keepSelection ? taskId : 0); };
-    m_taskMenu = new taskcommands::TaskMenu(taskcommands::TaskMenu::Kind::DayView, *m_connection, this, view);
-    mnuPopUp = m_taskMenu->mnuPopUp;
-    mnuMarkComplete = m_taskMenu->mnuMarkComplete;
-    mnuMarkSpecial = m_taskMenu->mnuMarkSpecial;
-    mnuMarkNotSpecial = m_taskMenu->mnuMarkNotSpecial;
-    mnuMarkIncomplete = m_taskMenu->mnuMarkIncomplete;
-    mnuDeleteTask = m_taskMenu->mnuDeleteTask;
-    mnuDueToday = m_taskMenu->mnuDueToday;
-    mnuDueTomorrow = m_taskMenu->mnuDueTomorrow;
-    mnuProcrastinate = m_taskMenu->mnuProcrastinate;
-    std::copy(std::begin(m_taskMenu->mnuPro), std::end(m_taskMenu->mnuPro), std::begin(mnuPro));
-    mnuNewDueDate = m_taskMenu->mnuNewDueDate;
+    m_taskMenu = new taskcommands::TaskMenu(taskcommands::TaskMenu::Kind::DayView, *m_connection, this, view, *this);
 
     mnuNewTaskPopUp = new QMenu(QStringLiteral("New Task PopUp"), this);
     mnuNewTaskPopUp->setObjectName(QStringLiteral("mnuNewTaskPopUp"));

@@ -3,7 +3,6 @@
 #include "cwl/resources/icons.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
-#include "cwl/taskcommands/taskmenu.h"
 #include "platform/core/clock.h"
 #include "platform/gui/command.h"
 #include "platform/gui/eventpump.h"
@@ -18,8 +17,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTreeWidget>
-
-#include <algorithm>
 
 namespace Store = store::AppFunctions;
 using platform::twipsToPixels;
@@ -63,15 +60,8 @@ frmPastDue::frmPastDue(store::TaskConnection& connection) : m_connection(connect
         return selected.isEmpty() ? QString() : selected.first()->text(Title);
     };
     view.refresh = [this](int, bool) { ShowPastDue(); };
-    m_taskMenu = new taskcommands::TaskMenu(taskcommands::TaskMenu::Kind::PastDue, m_connection, this, view);
-    mnuPopUp = m_taskMenu->mnuPopUp;
-    mnuMarkComplete = m_taskMenu->mnuMarkComplete;
-    mnuDelete = m_taskMenu->mnuDeleteTask;
-    mnuDueToday = m_taskMenu->mnuDueToday;
-    mnuDueTomorrow = m_taskMenu->mnuDueTomorrow;
-    mnuProcrastinate = m_taskMenu->mnuProcrastinate;
-    std::copy(std::begin(m_taskMenu->mnuPro), std::end(m_taskMenu->mnuPro), std::begin(mnuPro));
-    mnuNewDueDate = m_taskMenu->mnuNewDueDate;
+    m_taskMenu = new taskcommands::TaskMenu(taskcommands::TaskMenu::Kind::PastDue, m_connection, this, view, *this);
+    mnuDelete = mnuDeleteTask;
 
     resize(platform::twipsSize(9015, 3540));
     if (const QScreen* screen = QGuiApplication::primaryScreen())

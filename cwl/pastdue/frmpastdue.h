@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cwl/taskcommands/taskmenu.h"
+
 #include <QDialog>
 
 class QAction;
@@ -9,13 +11,10 @@ class QTreeWidget;
 namespace store {
 class TaskConnection;
 }
-namespace taskcommands {
-class TaskMenu;
-}
 
 // "Past Due Tasks": every task due before today that is not complete, the oldest first, with its days late,
 // and a context menu that completes, deletes or re-dates a task. Every action rebuilds the list.
-class frmPastDue : public QDialog {
+class frmPastDue : public QDialog, public taskcommands::TaskMenuItems {
     Q_OBJECT
 
 public:
@@ -27,14 +26,8 @@ public:
     void lstTasks_MouseDown(Qt::MouseButton button, const QPoint& point);
 
     QTreeWidget* lstTasks = nullptr;
-    QMenu* mnuPopUp = nullptr;
-    QAction* mnuMarkComplete = nullptr;
+    // The task menu's items come from taskcommands::TaskMenuItems; here "Delete Task" is called mnuDelete.
     QAction* mnuDelete = nullptr;
-    QAction* mnuDueToday = nullptr;
-    QAction* mnuDueTomorrow = nullptr;
-    QAction* mnuProcrastinate = nullptr;
-    QAction* mnuPro[7] = {};
-    QAction* mnuNewDueDate = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

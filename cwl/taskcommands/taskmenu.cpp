@@ -14,8 +14,8 @@
 
 namespace taskcommands {
 
-TaskMenu::TaskMenu(Kind kind, store::TaskConnection& connection, QWidget* owner, View view)
-    : QObject(owner), m_connection(connection), m_owner(owner), m_view(std::move(view))
+TaskMenu::TaskMenu(Kind kind, store::TaskConnection& connection, QWidget* owner, View view, TaskMenuItems& items)
+    : QObject(owner), m_connection(connection), m_owner(owner), m_view(std::move(view)), m_items(items)
 {
     build(kind);
     connectCommands();
@@ -23,24 +23,24 @@ TaskMenu::TaskMenu(Kind kind, store::TaskConnection& connection, QWidget* owner,
 
 void TaskMenu::build(Kind kind)
 {
-    mnuPopUp = new QMenu(QStringLiteral("PopUp"), m_owner);
-    mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
-    mnuMarkComplete = mnuPopUp->addAction(QStringLiteral("Mark Complete"));
+    m_items.mnuPopUp = new QMenu(QStringLiteral("PopUp"), m_owner);
+    m_items.mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
+    m_items.mnuMarkComplete = m_items.mnuPopUp->addAction(QStringLiteral("Mark Complete"));
     if (kind == Kind::DayView) {
-        mnuMarkSpecial = mnuPopUp->addAction(QStringLiteral("Mark Special"));
-        mnuMarkNotSpecial = mnuPopUp->addAction(QStringLiteral("Mark Not Special"));
-        mnuMarkIncomplete = mnuPopUp->addAction(QStringLiteral("Mark Incomplete"));
+        m_items.mnuMarkSpecial = m_items.mnuPopUp->addAction(QStringLiteral("Mark Special"));
+        m_items.mnuMarkNotSpecial = m_items.mnuPopUp->addAction(QStringLiteral("Mark Not Special"));
+        m_items.mnuMarkIncomplete = m_items.mnuPopUp->addAction(QStringLiteral("Mark Incomplete"));
     }
-    mnuDeleteTask = mnuPopUp->addAction(QStringLiteral("Delete Task"));
-    mnuPopUp->addSeparator();
-    mnuDueToday = mnuPopUp->addAction(QStringLiteral("Due Today"));
-    mnuDueTomorrow = mnuPopUp->addAction(QStringLiteral("Due Tomorrow"));
-    QMenu* later = mnuPopUp->addMenu(QStringLiteral("Procrastinate"));
-    mnuProcrastinate = later->menuAction();
+    m_items.mnuDeleteTask = m_items.mnuPopUp->addAction(QStringLiteral("Delete Task"));
+    m_items.mnuPopUp->addSeparator();
+    m_items.mnuDueToday = m_items.mnuPopUp->addAction(QStringLiteral("Due Today"));
+    m_items.mnuDueTomorrow = m_items.mnuPopUp->addAction(QStringLiteral("Due Tomorrow"));
+    QMenu* later = m_items.mnuPopUp->addMenu(QStringLiteral("Procrastinate"));
+    m_items.mnuProcrastinate = later->menuAction();
     for (int n = 1; n <= 7; ++n)
-        mnuPro[n - 1] = later->addAction(n == 1 ? QStringLiteral("1 Day") : QStringLiteral("%1 Days").arg(n));
-    mnuNewDueDate = mnuPopUp->addAction(kind == Kind::DayView ? QStringLiteral("Choose Due Date...")
-                                                              : QStringLiteral("Choose Due Date"));
+        m_items.mnuPro[n - 1] = later->addAction(n == 1 ? QStringLiteral("1 Day") : QStringLiteral("%1 Days").arg(n));
+    m_items.mnuNewDueDate = m_items.mnuPopUp->addAction(kind == Kind::DayView ? QStringLiteral("Choose Due Date...")
+                                                                              : QStringLiteral("Choose Due Date"));
 }
 
 void TaskMenu::connectCommands()
@@ -53,29 +53,30 @@ void TaskMenu::connectCommands()
         }
     };
     // "Mark Complete" leaves the list on its first task; the others keep the task selected.
-    status(mnuMarkComplete, store::StatusComplete, false);
-    status(mnuMarkSpecial, store::StatusSpecial, true);
-    status(mnuMarkNotSpecial, store::StatusIncomplete, true);
-    status(mnuMarkIncomplete, store::StatusIncomplete, true);
+    status(m_items.mnuMarkComplete, store::StatusComplete, false);
+    status(m_items.mnuMarkSpecial, store::StatusSpecial, true);
+    status(m_items.mnuMarkNotSpecial, store::StatusIncomplete, true);
+    status(m_items.mnuMarkIncomplete, store::StatusIncomplete, true);
 
-    connect(mnuDueToday, &QAction::triggered, this,
+    connect(m_items.mnuDueToday, &QAction::triggered, this,
             [this]() { act([this](int id) { setDate(m_connection, id, platform::Clock::today()); }, true); });
-    connect(mnuDueTomorrow, &QAction::triggered, this, [this]() {
+    connect(m_items.mnuDueTomorrow, &QAction::triggered, this, [this]() {
         act([this](int id) { setDate(m_connection, id, platform::Clock::today().addDays(1)); }, true);
     });
     for (int days = 1; days <= 7; ++days) {
-        connect(mnuPro[days - 1], &QAction::triggered, this,
+        connect(m_items.mnuPro[days - 1], &QAction::triggered, this,
                 [this, days]() { act([this, days](int id) { procrastinate(m_connection, id, days); }, false); });
     }
-    connect(mnuDeleteTask, &QAction::triggered, this,
+    connect(m_items.mnuDeleteTask, &QAction::triggered, this,
             [this]() { platform::runCommand(m_owner, [this]() { deleteTask(); }); });
-    connect(mnuNewDueDate, &QAction::triggered, this,
+    connect(m_items.mnuNewDueDate, &QAction::triggered, this,
             [this]() { platform::runCommand(m_owner, [this]() { chooseDueDate(); }); });
 }
 
 void TaskMenu::SetPopUpMenuItems(const QString& status)
 {
-    const QList<QAction*> dates{mnuDueToday, mnuDueTomorrow, mnuProcrastinate, mnuNewDueDate, mnuMarkComplete};
+    const QList<QAction*> dates{m_items.mnuDueToday, m_items.mnuDueTomorrow, m_items.mnuProcrastinate,
+                                m_items.mnuNewDueDate, m_items.mnuMarkComplete};
     for (QAction* item : dates)
         item->setVisible(true);
     const QString word = status.toUpper();
@@ -84,19 +85,19 @@ void TaskMenu::SetPopUpMenuItems(const QString& status)
             item->setVisible(visible);
     };
     if (word == store::StatusSpecial) {
-        show(mnuMarkNotSpecial, true);
-        show(mnuMarkSpecial, false);
-        show(mnuMarkIncomplete, false);
+        show(m_items.mnuMarkNotSpecial, true);
+        show(m_items.mnuMarkSpecial, false);
+        show(m_items.mnuMarkIncomplete, false);
     } else if (word == store::StatusComplete) {
-        show(mnuMarkNotSpecial, false);
-        show(mnuMarkSpecial, false);
-        show(mnuMarkIncomplete, true);
+        show(m_items.mnuMarkNotSpecial, false);
+        show(m_items.mnuMarkSpecial, false);
+        show(m_items.mnuMarkIncomplete, true);
         for (QAction* item : dates)
             item->setVisible(false);
     } else {
-        show(mnuMarkNotSpecial, false);
-        show(mnuMarkSpecial, true);
-        show(mnuMarkIncomplete, false);
+        show(m_items.mnuMarkNotSpecial, false);
+        show(m_items.mnuMarkSpecial, true);
+        show(m_items.mnuMarkIncomplete, false);
     }
 }
 

@@ -15,6 +15,22 @@ class TaskConnection;
 
 namespace taskcommands {
 
+// The items of the task menu, by the names the commands use. A task view inherits them, so its menu's items are
+// its own members (frmMain::mnuMarkComplete); the day view's status items are null in the past-due list.
+struct TaskMenuItems {
+    QMenu* mnuPopUp = nullptr;
+    QAction* mnuMarkComplete = nullptr;
+    QAction* mnuMarkSpecial = nullptr;
+    QAction* mnuMarkNotSpecial = nullptr;
+    QAction* mnuMarkIncomplete = nullptr;
+    QAction* mnuDeleteTask = nullptr;
+    QAction* mnuDueToday = nullptr;
+    QAction* mnuDueTomorrow = nullptr;
+    QAction* mnuProcrastinate = nullptr; // the submenu's own entry
+    QAction* mnuPro[7] = {};
+    QAction* mnuNewDueDate = nullptr;
+};
+
 // The task menu ("PopUp") and its commands, shared by every view that lists tasks. The view says which task
 // the menu acts on and how it shows the outcome; the menu runs each command through platform::runCommand, so a
 // failure ends the command with a message and leaves the view as it is.
@@ -34,23 +50,12 @@ public:
         std::function<void(int taskId, bool keepSelection)> refresh;
     };
 
-    // The menu belongs to owner, which is also the owner of the due-date dialog and the parent of messages.
-    TaskMenu(Kind kind, store::TaskConnection& connection, QWidget* owner, View view);
+    // Builds the menu into items. The menu belongs to owner, which is also the owner of the due-date dialog and
+    // the parent of messages.
+    TaskMenu(Kind kind, store::TaskConnection& connection, QWidget* owner, View view, TaskMenuItems& items);
 
     // Shows the items that fit a task of this status (upper-cased first; the empty text for a missing task).
     void SetPopUpMenuItems(const QString& status);
-
-    QMenu* mnuPopUp = nullptr;
-    QAction* mnuMarkComplete = nullptr;
-    QAction* mnuMarkSpecial = nullptr;    // day view only
-    QAction* mnuMarkNotSpecial = nullptr; // day view only
-    QAction* mnuMarkIncomplete = nullptr; // day view only
-    QAction* mnuDeleteTask = nullptr;
-    QAction* mnuDueToday = nullptr;
-    QAction* mnuDueTomorrow = nullptr;
-    QAction* mnuProcrastinate = nullptr; // the submenu's own entry
-    QAction* mnuPro[7] = {};
-    QAction* mnuNewDueDate = nullptr;
 
 private:
     void build(Kind kind);
@@ -63,6 +68,7 @@ private:
     store::TaskConnection& m_connection;
     QWidget* m_owner;
     View m_view;
+    TaskMenuItems& m_items;
 };
 
 } // namespace taskcommands
