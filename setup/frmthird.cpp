@@ -2,6 +2,7 @@
 
 #include "platform/gui/eventpump.h"
 #include "platform/gui/formregistry.h"
+#include "platform/gui/messagebox.h"
 #include "platform/gui/twips.h"
 #include "setup/engine/appfunctions.h"
 #include "setup/engine/installation.h"
@@ -28,7 +29,8 @@ namespace {
 
 constexpr int TrackWidthTwips = 4695;
 
-// Every installation step ignores its errors: whatever goes wrong, the next step runs.
+// Status lines, pauses, the bar and the messages ignore their errors; a step's own failure stops the
+// installation (StartInstall).
 template <typename Step> void ignoringErrors(const char* name, Step step)
 {
     try {
@@ -159,28 +161,55 @@ void frmThird::StartInstall()
     m_installing = true;
     setCursor(Qt::WaitCursor);
 
+    // Each step gives what it could not put in place; the first step that gives anything stops the installation.
     struct Row {
         const char* status;
-        std::function<void()> work;
+        std::function<QStringList()> work;
         bool pause;
         int percent;
     };
     const Row rows[] = {
         // The folder tree was made when the options page was confirmed.
         {"Creating Folders...", nullptr, true, 10},
-        {"Regestering Dlls...", [this] { InstallSystemFiles(); }, true, 15},
-        {"Copying Files...", [this] { CopyProgramFiles(); }, true, 30},
-        {"Verifying Files...", nullptr, true, 50},
-        {"Creating Icons...", [this] { CreateIcons(); }, true, 75},
-        {"Wiriting Install Log...", [] { AppFunctions::WriteInstallLog(); }, true, 85},
-        {"Cleaning Up...", [this] { FinishScrollingProgressBar(); }, false, 100},
+        {"Regestering Dlls...",
+         [] {
+             Installation::InstallSystemFiles();
+             return QStringList();
+         },
+         true, 15},
+        {"Copying Files...", &Installation::CopyProgramFiles, true, 30},
+        {"Verifying Files...", &Installation::VerifyProgramFiles, true, 50},
+        {"Creating Icons...", &Installation::CreateIcons, true, 75},
+        {"Wiriting Install Log...",
+         [] {
+             const InstallerState& state = InstallerState::instance();
+             return AppFunctions::WriteInstallLog() ? QStringList()
+                                                    : QStringList{AppFunctions::installLogPath(state.InstallPath)};
+         },
+         true, 85},
+        {"Cleaning Up...",
+         [this] {
+             FinishScrollingProgressBar();
+             return QStringList();
+         },
+         false, 100},
     };
     for (const Row& row : rows) {
-        ignoringErrors(row.status, [&] { Status(QString::fromLatin1(row.status)); });
-        ignoringErrors(row.status, [&] {
+        const QString status = QString::fromLatin1(row.status);
+        ignoringErrors(row.status, [&] { Status(status); });
+        QStringList failed;
+        try {
             if (row.work)
-                row.work();
-        });
+                failed = row.work();
+        } catch (const std::exception& error) {
+            failed = {QString::fromLocal8Bit(error.what())};
+        } catch (...) {
+            failed = {status};
+        }
+        if (!failed.isEmpty()) {
+            stopInstall(status, failed);
+            return;
+        }
         if (row.pause)
             ignoringErrors("pause", [&] { pause(600); });
         ignoringErrors("progress", [&] { ScrollBarPercent(row.percent); });
@@ -209,6 +238,22 @@ void frmThird::StartInstall()
                                            state.InstallPath);
     });
 
+    m_installing = false;
+    close();
+    AppFunctions::EndSetup();
+}
+
+void frmThird::stopInstall(const QString& status, const QStringList& failed)
+{
+    // What was put in place goes into the log all the same, so the uninstaller can take it away again.
+    ignoringErrors("log", [] { AppFunctions::WriteInstallLog(); });
+    ignoringErrors("stop", [&] {
+        platform::MessageBox::show(this,
+                                   QStringLiteral("Setup stopped at \"%1\": this could not be put in place:\n\n%2\n\n"
+                                                  "Chorewell is not installed completely and was not started.")
+                                       .arg(status, failed.join(QLatin1Char('\n'))),
+                                   platform::MessageBox::OkOnly, platform::MessageBox::Critical);
+    });
     m_installing = false;
     close();
     AppFunctions::EndSetup();

@@ -35,6 +35,17 @@ bool isAncestorOrSelf(const QString& folder, const QString& path)
     return path == folder || path.startsWith(folder + QLatin1Char('/'));
 }
 
+// Where a path really leads: every folder above it resolved, the last part itself not followed (so a link
+// stays the link). Empty when its folder does not exist.
+QString realPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.path()).canonicalFilePath();
+    if (folder.isEmpty())
+        return {};
+    return folder == QLatin1String("/") ? folder + info.fileName() : folder + QLatin1Char('/') + info.fileName();
+}
+
 int depth(const QString& path)
 {
     return static_cast<int>(path.count(QLatin1Char('/')));
@@ -67,10 +78,10 @@ bool Uninstaller::startsThisInstallation(const QString& entryFile, const QString
     const QFileInfo info(entryFile);
     if (!info.isFile() || info.isSymLink())
         return false;
-    const bool desktopEntry = group == DesktopEntryGroup;
-    const QString exec = DesktopEntry::readKey(entryFile, group, QStringLiteral("Exec"), desktopEntry);
-    const QStringList busWords = DesktopEntry::splitBusExec(exec);
-    const QString program = desktopEntry ? DesktopEntry::programOf(exec) : busWords.value(0);
+    // Both kinds of file share the format and its escapes; each splits Exec by its own rules.
+    const QString exec = DesktopEntry::readKey(entryFile, group, QStringLiteral("Exec"));
+    const QString program =
+        group == DesktopEntryGroup ? DesktopEntry::programOf(exec) : DesktopEntry::splitBusExec(exec).value(0);
     return !program.isEmpty() && QDir::cleanPath(program) == program && isInside(program);
 }
 
@@ -123,6 +134,7 @@ std::optional<QStringList> Uninstaller::readLog(Result& result)
         return std::nullopt;
     }
     m_installFolder = installPath;
+    m_realInstallFolder = QFileInfo(installPath).canonicalFilePath();
     result.logFound = true;
     lines.removeFirst();
     return lines;
@@ -146,7 +158,13 @@ QList<Uninstaller::Entry> Uninstaller::classify(const QStringList& lines, Result
         if (line == m_installFolder) {
             entries.append({line, Folder});
         } else if (isInside(line)) {
-            if (info.isDir() && !info.isSymLink())
+            const QString real = realPath(line);
+            if (real.isEmpty())
+                continue; // its folder is gone: nothing is left there
+            // A line that leads out of the installation through a link is not the installation's.
+            if (!real.startsWith(m_realInstallFolder + QLatin1Char('/')))
+                result.refused.append(line);
+            else if (info.isDir() && !info.isSymLink())
                 entries.append({line, Folder});
             else if (line == m_installFolder + QLatin1Char('/') + DatabaseName)
                 entries.append({line, Database});
@@ -166,13 +184,19 @@ QList<Uninstaller::Entry> Uninstaller::classify(const QStringList& lines, Result
         }
     }
     // A folder outside the installation is removed only when it holds the installation or one of its
-    // shortcuts (checked above), and never the home folder or one above it.
-    const QString home = QDir::cleanPath(QDir::homePath());
+    // shortcuts (checked above), and never the home folder or one above it; all compared where they really
+    // lead, so no link makes one folder pass for another.
+    QString home = QFileInfo(QDir::homePath()).canonicalFilePath();
+    if (home.isEmpty())
+        home = QDir::cleanPath(QDir::homePath());
     shortcutFolders.append(m_installFolder);
+    for (QString& folder : shortcutFolders)
+        folder = realPath(folder);
     for (const QString& folder : candidates) {
+        const QString real = realPath(folder);
         const bool holdsShortcut = std::any_of(shortcutFolders.begin(), shortcutFolders.end(),
-                                               [&](const QString& f) { return isAncestorOrSelf(folder, f); });
-        if (holdsShortcut && !isAncestorOrSelf(folder, home))
+                                               [&](const QString& f) { return isAncestorOrSelf(real, f); });
+        if (!real.isEmpty() && holdsShortcut && !isAncestorOrSelf(real, home))
             entries.append({folder, Folder});
         else
             result.refused.append(folder);
@@ -203,7 +227,7 @@ void Uninstaller::removeRegistrations(Result& result)
         remove(autostart, result);
 }
 
-// The user's tasks go only when the user says so. True when a database is left.
+// The user's tasks go only when the user says so; Return answers No. True when a database is left.
 bool Uninstaller::askAboutDatabase(const QList<Entry>& entries, QWidget* parent, Result& result)
 {
     bool databaseLeft = false;
@@ -215,7 +239,7 @@ bool Uninstaller::askAboutDatabase(const QList<Entry>& entries, QWidget* parent,
             QStringLiteral("Delete the task database as well?\n\n%1\n\nIt holds all your tasks. "
                            "Answer No to keep it.")
                 .arg(entry.path),
-            platform::MessageBox::YesNo, platform::MessageBox::Question);
+            platform::MessageBox::YesNo, platform::MessageBox::Question, platform::MessageBox::No);
         if (answer == platform::MessageBox::Yes)
             remove(entry.path, result);
         databaseLeft = QFileInfo::exists(entry.path);

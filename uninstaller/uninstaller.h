@@ -19,7 +19,8 @@ namespace uninstall {
 // removed that the log does not name, and a log line is refused when it points outside the installation:
 // a file must lie in the installation folder, a shortcut must start a program of it, and a folder must be
 // the installation folder, lie in it, or hold it or one of its shortcuts (never the home folder or one
-// above it). Running it again does no harm.
+// above it). Paths are compared where they really lead (every folder resolved), so a symbolic link never
+// takes a removal outside; a link the log names is removed as a link. Running it again does no harm.
 class Uninstaller {
 public:
     struct Result {
@@ -54,13 +55,14 @@ private:
     void removeFolders(QList<Entry> entries, Result& result);
     QString closingMessage(const Result& result) const;
 
-    bool isInside(const QString& path) const; // strictly inside the installation folder
+    bool isInside(const QString& path) const; // strictly inside the installation folder, as written
     bool startsThisInstallation(const QString& entryFile, const QString& group) const;
     void remove(const QString& path, Result& result);
     QString logPath() const;
     QString selfPath() const;
 
     QString m_installFolder;
+    QString m_realInstallFolder; // every folder resolved
     QString m_dataHome;
     QString m_configHome;
     platform::FileSystem m_fs;

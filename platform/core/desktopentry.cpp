@@ -69,7 +69,7 @@ QString DesktopEntry::unescapeValue(const QString& value)
     return out;
 }
 
-QString DesktopEntry::readKey(const QString& filePath, const QString& group, const QString& key, bool unescape)
+QString DesktopEntry::readKey(const QString& filePath, const QString& group, const QString& key)
 {
     QFile file(filePath);
     if (file.size() > 1024 * 1024 || !file.open(QIODevice::ReadOnly))
@@ -86,7 +86,7 @@ QString DesktopEntry::readKey(const QString& filePath, const QString& group, con
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (inGroup && eq > 0 && line.left(eq).trimmed() == key)
-            return unescape ? unescapeValue(line.mid(eq + 1).trimmed()) : line.mid(eq + 1).trimmed();
+            return unescapeValue(line.mid(eq + 1).trimmed());
     }
     return {};
 }

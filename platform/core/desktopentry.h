@@ -36,9 +36,9 @@ public:
     static QString escapeValue(const QString& value);
     static QString unescapeValue(const QString& value);
 
-    // The value of key in the [group] group of a file, escapes undone unless unescape is false; empty when the
-    // file, group or key is missing.
-    static QString readKey(const QString& filePath, const QString& group, const QString& key, bool unescape = true);
+    // The value of key in the [group] group of a file, escapes undone; empty when the file, group or key is
+    // missing.
+    static QString readKey(const QString& filePath, const QString& group, const QString& key);
 
     // Desktop Entry Exec. One argument quoted, before escapeValue: left as it is when it holds no reserved
     // character, else in double quotes with ", `, $ and \ backslash-escaped; a "%" is always doubled.

@@ -4,6 +4,7 @@
 #include "platform/core/eventpump.h"
 #include "setup/engine/installerstate.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -54,6 +55,17 @@ void CreateFolderTree(const QString& path)
     }
 }
 
+bool FolderIsWritable(const QString& path)
+{
+    const auto& fs = InstallerState::instance().FileSystem;
+    if (path.isEmpty() || !fs || !fs->FolderExists(path))
+        return false;
+    const QString probe = joinPath(path, QStringLiteral(".chorewell-probe-%1").arg(QCoreApplication::applicationPid()));
+    if (!fs->CreateTextFile(probe))
+        return false;
+    return fs->DeleteFile(probe);
+}
+
 void AddInstalledItem(const QString& path, InstalledItems::Kind kind)
 {
     InstallerState::instance().InstalledItems.add(path, kind);
@@ -63,9 +75,7 @@ bool MakeShortcut(const QString& shortcutPath, const QString& description, const
                   const QString& iconLocation, const QString& workingFolder)
 {
     Q_UNUSED(windowStyle) // every shortcut opens a normal window; there is nothing to write for it
-    QString path = shortcutPath;
-    if (!path.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive))
-        path += QLatin1String(".desktop");
+    const QString path = platform::DesktopEntry::shortcutPath(shortcutPath);
     // A shortcut needs a folder of its own; never write one at the file system's root.
     const QFileInfo info(path);
     if (!info.isAbsolute() || info.absolutePath() == QLatin1String("/"))
@@ -84,11 +94,11 @@ QString installLogPath(const QString& installPath)
     return joinPath(installPath, QStringLiteral("CHOREWELL") + QStringLiteral("-InstallLog.txt"));
 }
 
-void WriteInstallLog()
+bool WriteInstallLog()
 {
     const InstallerState& state = InstallerState::instance();
     if (state.InstallPath.isEmpty())
-        return;
+        return false;
     const QString path = installLogPath(state.InstallPath);
     DeleteFileQuietly(path);
 
@@ -100,9 +110,9 @@ void WriteInstallLog()
     // The locale's encoding here is UTF-8, which stands for the system code page.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return;
+        return false;
     file.write(text.toUtf8());
-    file.commit();
+    return file.commit();
 }
 
 void DeleteFileQuietly(const QString& path)

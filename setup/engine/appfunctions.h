@@ -22,19 +22,25 @@ bool RegisterFile(const QString& path);
 // folder in InstalledItems. Levels that existed are not recorded. An empty path does nothing.
 void CreateFolderTree(const QString& path);
 
+// True when the user running Setup may write into the folder: a probe file is created there and removed again
+// through InstallerState's FileSystem. False for a missing folder.
+bool FolderIsWritable(const QString& path);
+
 // Records one path: the first fills the list's empty first slot, every later one is appended.
 void AddInstalledItem(const QString& path, InstalledItems::Kind kind);
 
-// Makes one shortcut: a Desktop Entry file at shortcutPath (".desktop" is appended when the path does not end
-// in it) that starts targetPath with no arguments in workingFolder, with the description as its comment and
-// iconLocation as its icon. The window style has no counterpart here and is not written. True when saved.
+// Makes one shortcut: a Desktop Entry file at shortcutPath (".desktop" is appended unless the path ends in
+// ".desktop", ".lnk" or ".url", the start-up shortcut's rule) that starts targetPath with no arguments in
+// workingFolder, with the description as its comment and iconLocation as its icon. The window style has no counterpart
+// here and is not written. True when saved.
 bool MakeShortcut(const QString& shortcutPath, const QString& description, const QString& targetPath, int windowStyle,
                   const QString& iconLocation, const QString& workingFolder);
 
 // Writes CHOREWELL-InstallLog.txt into the installation folder, replacing any earlier one: line 1
 // "INSTALLPATH=" and the folder, then the installed files, the shortcuts and the folders, each group in the
-// list's order, every line ending in CR LF. Errors are ignored: a log that cannot be written is missing.
-void WriteInstallLog();
+// list's order, every line ending in CR LF. Never throws; false when the log could not be written (it is then
+// missing).
+bool WriteInstallLog();
 
 // The log's path for an installation folder.
 QString installLogPath(const QString& installPath);

@@ -41,6 +41,17 @@ void InstallSystemFiles()
     }
 }
 
+namespace {
+
+const QStringList& programFiles()
+{
+    static const QStringList files{package::Launcher,    package::Program,       package::ProgramIcon,
+                                   package::Uninstaller, package::UninstallIcon, package::Database};
+    return files;
+}
+
+} // namespace
+
 QStringList CopyProgramFiles()
 {
     const InstallerState& state = InstallerState::instance();
@@ -48,9 +59,7 @@ QStringList CopyProgramFiles()
     QStringList failed;
     if (state.InstallPath.isEmpty())
         return failed;
-    const QStringList files{package::Launcher,    package::Program,       package::ProgramIcon,
-                            package::Uninstaller, package::UninstallIcon, package::Database};
-    for (const QString& name : files) {
+    for (const QString& name : programFiles()) {
         const QString destination = AppFunctions::joinPath(state.InstallPath, name);
         const bool copied = guarded("copy", [&] {
             if (!fs)
@@ -66,6 +75,18 @@ QStringList CopyProgramFiles()
         AppFunctions::AddInstalledItem(destination, InstalledItems::File);
     }
     return failed;
+}
+
+QStringList VerifyProgramFiles()
+{
+    const InstallerState& state = InstallerState::instance();
+    QStringList missing;
+    for (const QString& name : programFiles()) {
+        const QString destination = AppFunctions::joinPath(state.InstallPath, name);
+        if (!state.FileSystem || !state.FileSystem->FileExists(destination))
+            missing.append(destination);
+    }
+    return missing;
 }
 
 QStringList CreateIcons()

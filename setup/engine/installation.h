@@ -19,6 +19,9 @@ void InstallSystemFiles();
 // the destinations that could not be copied, in order.
 QStringList CopyProgramFiles();
 
+// The program files that are not in InstallPath after the copy, in order.
+QStringList VerifyProgramFiles();
+
 // Makes the shortcut sets of the options page's choices, in the order all users' menu, this user's menu, all
 // users' desktop, this user's desktop. Gives the shortcuts that could not be written.
 QStringList CreateIcons();
