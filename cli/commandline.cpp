@@ -11,17 +11,21 @@ const QString DayForms = QStringLiteral("YYYY-MM-DD, today, tomorrow, yesterday,
 
 struct VerbInfo {
     Command::Verb verb;
-    int positionals;      // required
-    int optional;         // further ones allowed
-    QStringList flags;    // options without a value
-    QStringList valued;   // options that take a value
+    int positionals;    // required
+    int optional;       // further ones allowed
+    QStringList flags;  // options without a value
+    QStringList valued; // options that take a value
 };
 
 const QHash<QString, VerbInfo>& verbs()
 {
     static const QHash<QString, VerbInfo> table = {
         {QStringLiteral("add"),
-         {Command::Add, 1, 0, {QStringLiteral("--special")}, {QStringLiteral("--due"), QStringLiteral("--description")}}},
+         {Command::Add,
+          1,
+          0,
+          {QStringLiteral("--special")},
+          {QStringLiteral("--due"), QStringLiteral("--description")}}},
         {QStringLiteral("list"),
          {Command::List, 0, 1, {QStringLiteral("--past-due"), QStringLiteral("--all"), QStringLiteral("--json")}, {}}},
         {QStringLiteral("show"), {Command::Show, 1, 0, {QStringLiteral("--json")}, {}}},
@@ -151,8 +155,8 @@ Command parseCommandLine(const QStringList& arguments, const QDate& today)
         }
     }
     if (positionals.size() < info.positionals)
-        usage(QStringLiteral("%1 needs %2").arg(verb, info.positionals == 2 ? QStringLiteral("two arguments")
-                                                                             : QStringLiteral("an argument")));
+        usage(QStringLiteral("%1 needs %2")
+                  .arg(verb, info.positionals == 2 ? QStringLiteral("two arguments") : QStringLiteral("an argument")));
     if (positionals.size() > info.positionals + info.optional)
         usage(QStringLiteral("too many arguments for %1: \"%2\"").arg(verb, positionals.last()));
 
@@ -195,8 +199,7 @@ Command parseCommandLine(const QStringList& arguments, const QDate& today)
         command.file = positionals[0];
         if (command.file.isEmpty())
             usage(QStringLiteral("%1 needs a file name, or - for standard %2")
-                      .arg(verb, command.verb == Command::Export ? QStringLiteral("output")
-                                                                 : QStringLiteral("input")));
+                      .arg(verb, command.verb == Command::Export ? QStringLiteral("output") : QStringLiteral("input")));
         break;
     default: // show, done, undone, special, delete
         command.id = parseId(positionals[0]);

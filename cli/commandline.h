@@ -17,12 +17,12 @@ struct Command {
     int id = 0;
     QString title;
     QString description;
-    QDate day;       // add (due day), list (the day), move (the new day)
+    QDate day; // add (due day), list (the day), move (the new day)
     bool special = false;
     Scope scope = OneDay;
     bool json = false;
-    int days = 0;    // procrastinate
-    QString file;    // export and import: a path, or "-" for standard output or input
+    int days = 0; // procrastinate
+    QString file; // export and import: a path, or "-" for standard output or input
 };
 
 // A command line that breaks the grammar; the message says how.

@@ -200,7 +200,8 @@ int execute(const Command& command, const QString& taskFile, QIODevice& in, QIOD
         const QByteArray calendar = ical::exportCalendar(db, &count);
         writeOutput(command.file, calendar, out);
         if (command.file != QLatin1String("-"))
-            write(out, QStringLiteral("%1 tasks exported\n").arg(count));
+            write(out,
+                  count == 1 ? QStringLiteral("1 task exported\n") : QStringLiteral("%1 tasks exported\n").arg(count));
         return Success;
     }
     case Command::Import: {
@@ -208,8 +209,7 @@ int execute(const Command& command, const QString& taskFile, QIODevice& in, QIOD
         try {
             write(out, ical::importCalendar(db, data).text() + QLatin1Char('\n'));
         } catch (const ical::IcalError& error) {
-            const QString source =
-                command.file == QLatin1String("-") ? QStringLiteral("standard input") : command.file;
+            const QString source = command.file == QLatin1String("-") ? QStringLiteral("standard input") : command.file;
             throw WorkError{QStringLiteral("%1 cannot be imported: %2").arg(source, error.description())};
         }
         return Success;
@@ -229,7 +229,8 @@ int run(const QStringList& arguments, const QString& taskFile, QIODevice& in, QI
     try {
         command = parseCommandLine(arguments, platform::Clock::today());
     } catch (const UsageError& error) {
-        write(err, QStringLiteral("Chorewell: %1\nTry \"Chorewell --help\" for more information.\n").arg(error.message));
+        write(err,
+              QStringLiteral("Chorewell: %1\nTry \"Chorewell --help\" for more information.\n").arg(error.message));
         return UsageFailure;
     }
     if (command.verb == Command::Help) {

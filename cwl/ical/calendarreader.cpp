@@ -300,7 +300,7 @@ private:
         try {
             todo.task = Vtodo::read(vtodo, m_today);
         } catch (const IcalError& error) {
-            fail(todo.line, error.description());
+            fail(todo.line, QStringLiteral("in the VTODO that begins here, ") + error.description());
         }
         todo.uid = Vtodo::uid(vtodo);
     }

@@ -3,6 +3,7 @@
 #include "cwl/store/storeerror.h"
 #include "cwl/store/taskconnection.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace ical {

@@ -12,6 +12,7 @@
 #include <libical/ical.h>
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -20,8 +21,6 @@
 namespace ical {
 
 namespace {
-
-const QString TaskCounter = QStringLiteral("TASK");
 
 // Rows per multi-row statement: five values each, well below SQLite's variable limit.
 constexpr int RowsPerStatement = 200;
@@ -57,13 +56,14 @@ void saveTasks(store::TaskConnection& db, const QList<store::Task>& tasks)
 // Takes count ids from the task counter at once, as count calls of GetNextID would; returns the first.
 int takeIds(store::TaskConnection& db, int count)
 {
-    const int first = store::AppFunctions::GetNextID(db, TaskCounter);
+    const int first = store::AppFunctions::GetNextID(db, store::AppFunctions::TaskCounter);
     const qint64 last = qint64(first) + count - 1;
     if (last > std::numeric_limits<qint32>::max())
-        throw store::StoreError(
-            QStringLiteral("Overflow: the counter %1 has reached its largest value.").arg(TaskCounter));
+        throw store::StoreError(QStringLiteral("Overflow: the counter %1 has reached its largest value.")
+                                    .arg(store::AppFunctions::TaskCounter));
     if (count > 1)
-        db.execute(QStringLiteral("UPDATE sysIDS SET VALUE = ? WHERE CODE = ?"), {int(last), TaskCounter});
+        db.execute(QStringLiteral("UPDATE sysIDS SET VALUE = ? WHERE CODE = ?"),
+                   {int(last), store::AppFunctions::TaskCounter});
     return first;
 }
 

@@ -37,14 +37,15 @@ icaltimetype utcTime(const QDateTime& moment)
     return time;
 }
 
-icaltimetype dateValue(const QDate& day)
+// DUE;VALUE=DATE for a day. Made from its text: libical's own date setter writes a null time for years past 3000
+// and drops VALUE=DATE before year 100.
+icalproperty* dueProperty(const QDate& day)
 {
-    icaltimetype date = icaltime_null_date();
-    date.year = day.year();
-    date.month = day.month();
-    date.day = day.day();
-    date.is_date = 1;
-    return date;
+    icalproperty* due = icalproperty_new(ICAL_DUE_PROPERTY);
+    icalproperty_set_value(due, icalvalue_new_from_string(
+                                    ICAL_DATE_VALUE, day.toString(QStringLiteral("yyyyMMdd")).toLatin1().constData()));
+    icalproperty_add_parameter(due, icalparameter_new_value(ICAL_VALUE_DATE));
+    return due;
 }
 
 // Zone names reach libical's look-up in the system's zone files: only plain names, never a path that climbs out.
@@ -113,9 +114,9 @@ QDate localDay(icalcomponent* vtodo, icalproperty* property)
     const QDate written(time.year, time.month, time.day);
     const QTime clock(time.hour, time.minute, qMin(time.second, 59));
     if (!written.isValid() || (!time.is_date && !clock.isValid())) {
-        throw IcalError(QStringLiteral("%1 %2 is not a day on the calendar")
-                            .arg(text(icalproperty_get_property_name(property)),
-                                 text(icalproperty_get_value_as_string(property))));
+        throw IcalError(
+            QStringLiteral("%1 %2 is not a day on the calendar")
+                .arg(text(icalproperty_get_property_name(property)), text(icalproperty_get_value_as_string(property))));
     }
     if (time.is_date)
         return written;
@@ -224,8 +225,8 @@ bool writeFields(icalcomponent* vtodo, const store::Task& task, const QDateTime&
             sameDay = false; // a day that does not exist is replaced by the task's
         }
     }
-    if (!sameDay && task.date.isValid()) {
-        replace(vtodo, ICAL_DUE_PROPERTY, icalproperty_new_due(dateValue(task.date)));
+    if (!sameDay && task.date.isValid() && task.date.year() >= 1 && task.date.year() <= 9999) {
+        replace(vtodo, ICAL_DUE_PROPERTY, dueProperty(task.date));
         changed = true;
     }
 
@@ -247,7 +248,8 @@ bool writeFields(icalcomponent* vtodo, const store::Task& task, const QDateTime&
         }
         changed = true;
     }
-    replace(vtodo, ICAL_DTSTAMP_PROPERTY, icalproperty_new_dtstamp(utcTime(now)));
+    if (!fresh)
+        replace(vtodo, ICAL_DTSTAMP_PROPERTY, icalproperty_new_dtstamp(utcTime(now)));
     return changed;
 }
 
@@ -257,6 +259,7 @@ ComponentPtr create(const store::Task& task, const QString& uid, const QDateTime
 {
     ComponentPtr vtodo(icalcomponent_new(ICAL_VTODO_COMPONENT));
     icalcomponent_add_property(vtodo.get(), icalproperty_new_uid(uid.toUtf8().constData()));
+    icalcomponent_add_property(vtodo.get(), icalproperty_new_dtstamp(utcTime(now)));
     writeFields(vtodo.get(), task, now, true);
     return vtodo;
 }
