@@ -2,6 +2,7 @@
 
 #include "cwl/mainscreen/datemenu.h"
 #include "cwl/mainscreen/frmnewduedate.h"
+#include "cwl/pastdue/pastduerefresh.h"
 #include "cwl/resources/icons.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
@@ -90,6 +91,7 @@ frmPastDue::frmPastDue(store::TaskConnection& connection) : m_connection(connect
     platform::FormRegistry::instance().add(this);
 
     platform::runCommand(this, [this]() { ShowPastDue(); });
+    followChanges(*this, connection);
 }
 
 void frmPastDue::ShowPastDue()
