@@ -3,6 +3,7 @@
 #include "cwl/resources/icons.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/store/transaction.h"
 #include "platform/gui/command.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
@@ -95,9 +96,13 @@ void frmNewTask::cmdSave_Click()
         return;
     }
     const QString status = chkSpecial->isChecked() ? store::StatusSpecial : store::StatusIncomplete;
-    const int id = store::AppFunctions::GetNextID(m_connection, QStringLiteral("TASK"));
+    // Taking the number and saving the task are one transaction: another process adding a task meanwhile gets
+    // the next number, and a save that fails leaves neither the task nor a used number behind.
+    store::Transaction transaction(m_connection);
+    const int id = store::AppFunctions::GetNextID(m_connection, store::AppFunctions::TaskCounter);
     store::AppFunctions::SaveTask(m_connection,
                                   {id, txtTitle->text(), txtDescription->toPlainText(), DTPicker1->date(), status});
+    transaction.commit();
     NewTaskID = id;
     accept();
 }

@@ -2,10 +2,12 @@
 
 #include "cwl/store/storeerror.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/store/transaction.h"
 #include "platform/core/clock.h"
 
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <limits>
 
 namespace store::AppFunctions {
@@ -82,18 +84,38 @@ const QString UnreadableLaterDays = QStringLiteral(
 
 int GetNextID(TaskConnection& db, const QString& code)
 {
+    // Read and advance in one write transaction, so two processes never hand out the same number.
+    Transaction transaction(db);
     QSqlQuery counter = db.execute(QStringLiteral("SELECT VALUE FROM sysIDS WHERE CODE = ?"), {code});
-    if (!counter.next()) {
-        db.execute(QStringLiteral("INSERT INTO sysIDS (CODE, VALUE) VALUES (?, 1)"), {code});
-        return 1;
-    }
-    const qint64 last = counter.value(0).toLongLong();
+    const bool exists = counter.next();
+    qint64 last = exists ? counter.value(0).toLongLong() : 0;
     counter.finish();
+    if (code == TaskCounter) {
+        // A counter behind the tasks (a file filled by hand, an older copy of sysIDS) moves past every task, so a
+        // new task never takes an existing task's number.
+        QSqlQuery highest = db.execute(QStringLiteral("SELECT MAX(TASK_ID) FROM TASKS"));
+        if (highest.next() && !highest.value(0).isNull())
+            last = std::max(last, highest.value(0).toLongLong());
+    }
     if (last >= std::numeric_limits<qint32>::max() || last < std::numeric_limits<qint32>::min())
         throw StoreError(QStringLiteral("Overflow: the counter %1 has reached its largest value.").arg(code));
     const int next = static_cast<int>(last) + 1;
-    db.execute(QStringLiteral("UPDATE sysIDS SET VALUE = ? WHERE CODE = ?"), {next, code});
+    if (exists)
+        db.execute(QStringLiteral("UPDATE sysIDS SET VALUE = ? WHERE CODE = ?"), {next, code});
+    else
+        db.execute(QStringLiteral("INSERT INTO sysIDS (CODE, VALUE) VALUES (?, ?)"), {code, next});
+    transaction.commit();
     return next;
+}
+
+int AddTask(TaskConnection& db, const Task& task)
+{
+    Transaction transaction(db);
+    Task added = task;
+    added.id = GetNextID(db, TaskCounter);
+    SaveTask(db, added);
+    transaction.commit();
+    return added.id;
 }
 
 bool SetTaskStatus(TaskConnection& db, int id, const QString& status)
@@ -193,7 +215,7 @@ void UpdateTitleAndDescription(TaskConnection& db, int id, const QString& title,
 
 void SaveTask(TaskConnection& db, const Task& task)
 {
-    db.execute(QStringLiteral("INSERT OR REPLACE INTO TASKS (%1) VALUES (?, ?, ?, ?, ?)").arg(TaskColumns),
+    db.execute(QStringLiteral("INSERT INTO TASKS (%1) VALUES (?, ?, ?, ?, ?)").arg(TaskColumns),
                {task.id, textValue(task.title), textValue(task.description), dayValue(task.date), task.status});
 }
 

@@ -18,9 +18,18 @@ class TaskConnection;
 // to the command that called them.
 namespace AppFunctions {
 
-// Advances the counter for code (creating it at 1) and returns the new number.
+// The counter that numbers tasks.
+inline const QString TaskCounter = QStringLiteral("TASK");
+
+// Advances the counter for code (creating it at 1) and returns the new number, reading and writing it in one
+// transaction. The task counter first moves past every existing TASK_ID, so its number is always free.
 // A counter already at the largest 32-bit value fails before anything is written.
 int GetNextID(TaskConnection& db, const QString& code);
+
+// Adds task as a new task: its id taken from the task counter and the row inserted in one transaction, so
+// another process writing the file meanwhile can neither take the same number nor see half of it.
+// Returns the new id; task.id is ignored.
+int AddTask(TaskConnection& db, const Task& task);
 
 // Set a task's status or due day. Their own failures are reported through the connection's error sink
 // as "ERROR:" + line break + the database's description, and give false. An unknown id changes nothing
@@ -56,7 +65,7 @@ void DeleteTask(TaskConnection& db, int id);
 // Writes a new title and description to an existing task; an unknown id changes nothing.
 void UpdateTitleAndDescription(TaskConnection& db, int id, const QString& title, const QString& description);
 
-// Stores task under its id: a new row, or over the row that already has that id.
+// Inserts task as a new row under its id; an id that is already taken fails (StoreError) and changes nothing.
 void SaveTask(TaskConnection& db, const Task& task);
 
 } // namespace AppFunctions

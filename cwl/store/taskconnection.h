@@ -34,9 +34,12 @@ public:
     void reportError(const QString& message) const;
 
 private:
+    friend class Transaction;
+
     QString m_path;
     QString m_connectionName;
     ErrorSink m_errorSink;
+    int m_transactionDepth = 0;
 };
 
 } // namespace store

@@ -1,6 +1,7 @@
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/storeerror.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/store/transaction.h"
 #include "platform/core/clock.h"
 #include "tests/support/testdatabase.h"
 
@@ -228,16 +229,83 @@ private slots:
         QVERIFY(!FindTask(*m_db, 99));
     }
 
-    void saveTaskOverwritesAnExistingId()
+    void saveTaskNeverReplacesAnExistingTask()
     {
         SaveTask(*m_db, {1, "first", "", m_today, StatusIncomplete});
-        SaveTask(*m_db, {1, "second", "d", m_today.addDays(2), StatusSpecial});
+        QVERIFY_THROWS_EXCEPTION(StoreError, SaveTask(*m_db, {1, "second", "d", m_today.addDays(2), StatusSpecial}));
         const auto task = FindTask(*m_db, 1);
-        QCOMPARE(task->title, QString("second"));
-        QCOMPARE(task->date, m_today.addDays(2));
+        QCOMPARE(task->title, QString("first"));
+        QCOMPARE(task->date, m_today);
+    }
+
+    // A file whose counter is behind its tasks (filled by hand, an older copy of sysIDS): new numbers start above
+    // every task, and the counter moves past them in the same step.
+    void newNumbersStartAboveEveryTask_data()
+    {
+        QTest::addColumn<QVariant>("counter"); // null: no "TASK" row at all
+        QTest::addColumn<int>("expected");
+        QTest::newRow("no counter row") << QVariant() << 3;
+        QTest::newRow("counter behind") << QVariant(1) << 3;
+        QTest::newRow("counter ahead") << QVariant(10) << 11;
+    }
+
+    void newNumbersStartAboveEveryTask()
+    {
+        QFETCH(QVariant, counter);
+        QFETCH(int, expected);
+        SaveTask(*m_db, {1, "one", "", m_today, StatusIncomplete});
+        SaveTask(*m_db, {2, "two", "", m_today, StatusIncomplete});
+        if (!counter.isNull())
+            m_db->execute("INSERT INTO sysIDS (CODE, VALUE) VALUES ('TASK', ?)", {counter});
+
+        const int id = AddTask(*m_db, {0, "three", "notes", m_today, StatusSpecial});
+        QCOMPARE(id, expected);
+        QCOMPARE(FindTask(*m_db, 1)->title, QString("one"));
+        QCOMPARE(FindTask(*m_db, 2)->title, QString("two"));
+        QCOMPARE(FindTask(*m_db, id)->title, QString("three"));
+        QCOMPARE(FindTask(*m_db, id)->status, StatusSpecial);
+        QSqlQuery q = m_db->execute("SELECT VALUE FROM sysIDS WHERE CODE = 'TASK'");
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), id);
+    }
+
+    void aTaskAtTheLargestIdStillFailsBeforeWriting()
+    {
+        SaveTask(*m_db, {std::numeric_limits<qint32>::max(), "last", "", m_today, StatusIncomplete});
+        QVERIFY_THROWS_EXCEPTION(StoreError, AddTask(*m_db, {0, "one too many", "", m_today, StatusIncomplete}));
         QSqlQuery rows = m_db->execute("SELECT COUNT(*) FROM TASKS");
         QVERIFY(rows.next());
         QCOMPARE(rows.value(0).toInt(), 1);
+        QVERIFY(!m_db->execute("SELECT VALUE FROM sysIDS WHERE CODE = 'TASK'").next());
+    }
+
+    // A failed save inside a transaction leaves neither the task nor a used number; nested transactions are
+    // savepoints of the outer one.
+    void transactionsRollBackWhatTheyDid()
+    {
+        SaveTask(*m_db, {5, "taken", "", m_today, StatusIncomplete});
+        m_db->execute("INSERT INTO sysIDS (CODE, VALUE) VALUES ('TASK', 5)");
+        {
+            Transaction outer(*m_db);
+            QCOMPARE(GetNextID(*m_db, TaskCounter), 6);
+            {
+                Transaction inner(*m_db);
+                SaveTask(*m_db, {6, "inner", "", m_today, StatusIncomplete});
+            } // rolled back to the savepoint
+            QVERIFY(!FindTask(*m_db, 6));
+            QVERIFY_THROWS_EXCEPTION(StoreError, SaveTask(*m_db, {5, "clash", "", m_today, StatusIncomplete}));
+        } // rolled back: the number 6 is not used up
+        QCOMPARE(FindTask(*m_db, 5)->title, QString("taken"));
+        QCOMPARE(GetNextID(*m_db, TaskCounter), 6);
+
+        {
+            Transaction outer(*m_db);
+            Transaction inner(*m_db);
+            SaveTask(*m_db, {7, "kept", "", m_today, StatusIncomplete});
+            inner.commit();
+            outer.commit();
+        }
+        QCOMPARE(FindTask(*m_db, 7)->title, QString("kept"));
     }
 
     void hotQueriesUseTheirIndexes()
