@@ -1,5 +1,6 @@
 #include "cwl/mainscreen/frmmain.h"
 #include "cwl/mainscreen/frmnewtask.h"
+#include "cwl/mainscreen/mainscreenrefresh.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
 #include "platform/core/clock.h"
@@ -91,6 +92,33 @@ private slots:
         const auto task = AppFunctions::FindTask(*m_db, 1);
         QCOMPARE(task->title, QString("Run\u00A0!"));
         QCOMPARE(task->description, QString("10\u00A0km\r\nslow\r\nthen stretch"));
+    }
+
+    // A change made elsewhere refreshes the screen; the description shown stays the stored one, character for
+    // character, with or without the user's own edit pending.
+    void refreshFromElsewhereKeepsTheText_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("details untouched") << false;
+        QTest::newRow("details being edited") << true;
+    }
+
+    void refreshFromElsewhereKeepsTheText()
+    {
+        QFETCH(bool, edited);
+        const QString description = "10\u00A0km\r\nslow\u2028pace";
+        TestDatabase::addTask(*m_db, 1, "Run", m_today, StatusIncomplete, description);
+        frmMain form(m_file->path());
+        if (edited) {
+            form.txtTitle->setText("Run!");
+            form.txtTitle->setModified(true);
+        }
+        AppFunctions::UpdateTitleAndDescription(*m_db, 1, "Run", description); // the same text, written again
+        TestDatabase::addTask(*m_db, 2, "Swim", m_today);                      // and a new entry elsewhere
+        refreshMainScreen(form);
+        refreshMainScreen(form);
+        QTest::mouseClick(form.cmdUpdate, Qt::LeftButton);
+        QCOMPARE(AppFunctions::FindTask(*m_db, 1)->description, description);
     }
 
     void newTaskStoresWhatWasTyped_data() { texts(); }
