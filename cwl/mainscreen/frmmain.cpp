@@ -1,6 +1,7 @@
 #include "cwl/mainscreen/frmmain.h"
 
 #include "cwl/autostart/autostart.h"
+#include "cwl/calendarfiles/calendarfilemenu.h"
 #include "cwl/help/helpcommands.h"
 #include "cwl/mainscreen/frmnewtask.h"
 #include "cwl/pastdue/frmpastdue.h"
@@ -174,6 +175,7 @@ void frmMain::buildMenus()
     mnuAutoStart = extras->addAction(QStringLiteral("Auto-Start Options"));
     extras->addSeparator();
     mnuAbout = extras->addAction(QStringLiteral("About"));
+    calendarfiles::addMenuItems(extras, this, *m_connection, [this]() { ShowTasks(SelectedTaskID); });
 
     taskcommands::TaskMenu::View view;
     view.selectedTask = [this]() { return SelectedTaskID; };
