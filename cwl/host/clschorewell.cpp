@@ -1,8 +1,8 @@
 #include "cwl/host/clschorewell.h"
 
-#include "cwl/host/isformloaded.h"
 #include "cwl/store/storeerror.h"
 #include "cwl/tray/frmsystray.h"
+#include "platform/gui/isformloaded.h"
 #include "platform/gui/messagebox.h"
 
 #include <QDBusConnection>

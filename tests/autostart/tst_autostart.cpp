@@ -1,6 +1,7 @@
 #include "cwl/autostart/autostart.h"
 #include "cwl/mainscreen/frmmain.h"
 #include "platform/gui/messagebox.h"
+#include "tests/support/seams.h"
 #include "tests/support/testdatabase.h"
 
 #include <QProcess>
@@ -93,6 +94,8 @@ private slots:
         MessageBox::setAutoAnswer(true);
     }
 
+    void cleanup() { restoreSeams(); }
+
     void specialFolders()
     {
         QCOMPARE(autostart::GetSpecialFolder(autostart::Startup), m_home.path() + "/config/autostart");
@@ -134,6 +137,42 @@ private slots:
         QVERIFY(validate.waitForFinished());
         const QString output = QString::fromUtf8(validate.readAllStandardOutput() + validate.readAllStandardError());
         QVERIFY2(validate.exitCode() == 0 && !output.contains("error"), qPrintable(output));
+    }
+
+    // Where the entry points: the launcher beside CWL, or the system-wide one in <prefix>/bin when CWL lives in
+    // <prefix>/lib/chorewell with no launcher beside it.
+    void entryStartsTheInstalledLauncher_data()
+    {
+        QTest::addColumn<QString>("programFolder"); // below the temporary home
+        QTest::addColumn<QStringList>("launchers"); // launchers that exist, below the temporary home
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("system-wide") << "usr/lib/chorewell" << QStringList{"usr/bin/Chorewell"} << "usr/bin/Chorewell";
+        QTest::newRow("launcher beside wins")
+            << "usr/lib/chorewell" << QStringList{"usr/bin/Chorewell", "usr/lib/chorewell/Chorewell"}
+            << "usr/lib/chorewell/Chorewell";
+        QTest::newRow("per-user folder") << "apps/Chorewell" << QStringList{"apps/Chorewell/Chorewell"}
+                                         << "apps/Chorewell/Chorewell";
+        QTest::newRow("no launcher in bin") << "usr/lib/chorewell" << QStringList{} << "usr/lib/chorewell/Chorewell";
+        QTest::newRow("other folder name")
+            << "usr/lib/tasks" << QStringList{"usr/bin/Chorewell"} << "usr/lib/tasks/Chorewell";
+    }
+
+    void entryStartsTheInstalledLauncher()
+    {
+        QFETCH(QString, programFolder);
+        QFETCH(QStringList, launchers);
+        QFETCH(QString, expected);
+        const QString root = m_home.path() + "/";
+        QVERIFY(QDir().mkpath(root + programFolder));
+        for (const QString& launcher : launchers) {
+            QVERIFY(QDir().mkpath(QFileInfo(root + launcher).path()));
+            QFile file(root + launcher);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser));
+        }
+        autostart::EnableAutoStart(root + programFolder);
+        QCOMPARE(execWords(keyValue(readText(entryPath()), "Exec")).last(), root + expected);
     }
 
     void enableLeavesAnExistingEntryAlone()
