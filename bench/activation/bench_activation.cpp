@@ -2,8 +2,8 @@
 // running with its main screen hidden), beside a bare Qt Widgets window program's start to its first paint.
 // Runs under a virtual display (see run-bench); each program gets a private session bus and HOME. "Painted" is
 // when a pixel inside the window's place on the (black) screen turns to the window's colours. Memory is the
-// kernel's high-water mark of resident memory (VmHWM): read from /proc for the programs that stay, and for the
-// launcher, which is gone before it could be read there, the same counter as wait4() hands it over.
+// kernel's high-water mark of resident memory (VmHWM) from /proc: for the programs that stay while they run,
+// for the launcher in a second, untimed run stopped (traced) just as it ends.
 // CHOREWELL_BENCH_PROGRAMS=<folder> takes CWL and the launcher from another build, to compare two builds.
 // The goals are checked in the summary table printed at the end, never in a test.
 #include "cwl/store/appfunctions.h"
