@@ -1,5 +1,7 @@
 // Undoing a delete (the task written back under its own number, after checking that nobody took the number
-// meanwhile) and redoing it, on task files of 100,000 and 1,000,000 tasks. Goal: an undo within 5 ms.
+// meanwhile) and redoing it, on task files of 100,000 and 1,000,000 tasks, beside the plain delete. Goal: an undo
+// within 5 ms. Every change is durable when it returns (synchronous=FULL), so on a disk the waits for it to reach
+// the disk dominate; TMPDIR=/dev/shm measures the work without them.
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/schema.h"
 #include "cwl/store/taskconnection.h"
@@ -79,8 +81,23 @@ void RedoDelete(benchmark::State& state)
     taskcommands::undoStack().clear();
 }
 
+// For comparison: the delete itself, one durable write of the same size.
+void PlainDelete(benchmark::State& state)
+{
+    TaskConnection db(fixture(int(state.range(0))).path);
+    const int id = int(state.range(0)) / 2;
+    const auto task = AppFunctions::FindTask(db, id);
+    for (auto _ : state) {
+        AppFunctions::DeleteTask(db, id);
+        state.PauseTiming();
+        AppFunctions::SaveTask(db, *task);
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK(PlainDelete)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UndoDelete)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RedoDelete)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
