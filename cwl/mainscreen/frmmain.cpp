@@ -464,15 +464,14 @@ bool frmMain::tvwTasks_KeyDown(const QKeyEvent& key)
         }
         return true;
     }
-    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
+    const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const bool chosen = SelectedTaskID != 0 && !tvwTasks->selectedItems().isEmpty();
-    if (key.key() == Qt::Key_Delete) {
+    if (plain && key.key() == Qt::Key_Delete) {
         if (chosen)
             mnuDeleteTask->trigger(); // the menu's command, with its question
         return true;
     }
-    if (key.key() == Qt::Key_Space) {
+    if (plain && key.key() == Qt::Key_Space) {
         if (chosen)
             platform::runCommand(this, [this]() { toggleComplete(); });
         return true;
