@@ -174,8 +174,7 @@ void frmMain::buildWindow()
 
 void frmMain::buildMenus()
 {
-    // The menus' access keys (Alt+F, Alt+E, Alt+X) are underlined, not shown as characters.
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     mnuAddNew = file->addAction(QStringLiteral("Add New Task..."));
     mnuAddNew->setShortcut(QKeySequence::New);
     file->addSeparator();
@@ -184,11 +183,11 @@ void frmMain::buildMenus()
     mnuExit = file->addAction(QStringLiteral("Quit"));
     mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
     m_undoActions = new taskcommands::UndoActions(*m_connection, this, [this](int taskId) { showTask(taskId); });
     edit->addActions({m_undoActions->undoAction, m_undoActions->redoAction});
 
-    QMenu* extras = menuBar()->addMenu(QStringLiteral("E&xtras"));
+    QMenu* extras = menuBar()->addMenu(QStringLiteral("Extras"));
     mnuShowHelp = extras->addAction(QStringLiteral("Show Help"));
     mnuShowHelp->setShortcut(QKeySequence::HelpContents);
     extras->addSeparator();
@@ -247,6 +246,13 @@ void frmMain::connectCommands()
             tvwTasks->setFocus();
         });
     }
+
+    // F10 opens the menu bar's first menu, from where the arrow keys reach every menu (the menus' names carry no
+    // access keys).
+    auto* menus = new QAction(QStringLiteral("Menus"), this);
+    menus->setShortcut(Qt::Key_F10);
+    addAction(menus);
+    connect(menus, &QAction::triggered, this, [this]() { menuBar()->setActiveAction(menuBar()->actions().first()); });
 
     // The calendar drop-down closing is the picker's CloseUp; typing a date changes nothing by itself.
     DTPicker1->calendarWidget()->window()->installEventFilter(this);

@@ -131,6 +131,7 @@ private slots:
         QTest::newRow("Alt+Left") << QKeySequence(Qt::ALT | Qt::Key_Left) << "Previous Day" << false;
         QTest::newRow("Alt+Right") << QKeySequence(Qt::ALT | Qt::Key_Right) << "Next Day" << false;
         QTest::newRow("Alt+Home") << QKeySequence(Qt::ALT | Qt::Key_Home) << "Today" << false;
+        QTest::newRow("F10") << QKeySequence(Qt::Key_F10) << "Menus" << false;
     }
 
     void everyShortcut()
@@ -171,6 +172,12 @@ private slots:
             const int offset = item == "Previous Day" ? -1 : item == "Next Day" ? 1 : 0;
             QCOMPARE(m_form->DTPicker1->date(), m_today.addDays(offset));
             QVERIFY(m_form->tvwTasks->hasFocus());
+        } else if (item == "Menus") {
+            QMenu* file = m_form->menuBar()->actions().first()->menu();
+            QTRY_VERIFY(file->isVisible());
+            QCOMPARE(m_form->menuBar()->activeAction()->text(), QString("File"));
+            QTest::keyClick(file, Qt::Key_Right); // on to the next menu
+            QTRY_COMPARE(m_form->menuBar()->activeAction()->text(), QString("Edit"));
         }
     }
 

@@ -148,7 +148,7 @@ private slots:
     {
         QStringList titles;
         for (QAction* a : m_form->menuBar()->actions())
-            titles.append(a->text().remove('&'));
+            titles.append(a->text());
         QCOMPARE(titles, (QStringList{"File", "Edit", "Extras"}));
         QCOMPARE(undoItem()->text(), QString("Undo"));
         QVERIFY(!undoItem()->isEnabled());
