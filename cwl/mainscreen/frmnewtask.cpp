@@ -7,6 +7,7 @@
 #include "platform/gui/command.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
+#include "platform/gui/textboxtext.h"
 #include "platform/gui/twips.h"
 
 #include <QCheckBox>
@@ -44,6 +45,7 @@ frmNewTask::frmNewTask(store::TaskConnection& connection, const QDate& day, QWid
     titleRow->addWidget(new QLabel(QStringLiteral("Title:"), this));
     txtTitle = new QLineEdit(this);
     txtTitle->setObjectName(QStringLiteral("txtTitle"));
+    platform::allowAnyLength(txtTitle);
     titleRow->addWidget(txtTitle);
     layout->addLayout(titleRow);
 
@@ -98,7 +100,7 @@ void frmNewTask::cmdSave_Click()
     const QString status = chkSpecial->isChecked() ? store::StatusSpecial : store::StatusIncomplete;
     // The number and the row are taken in one transaction (store::AppFunctions::AddTask), and the new task is one
     // step to undo.
-    NewTaskID = taskcommands::addTask(m_connection,
-                                      {0, txtTitle->text(), txtDescription->toPlainText(), DTPicker1->date(), status});
+    NewTaskID = taskcommands::addTask(
+        m_connection, {0, txtTitle->text(), platform::textBoxText(txtDescription), DTPicker1->date(), status});
     accept();
 }
