@@ -14,6 +14,7 @@
 #include "cwl/store/task.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/taskcommands/taskchanges.h"
+#include "cwl/taskcommands/undoactions.h"
 #include "platform/core/clock.h"
 #include "platform/gui/command.h"
 #include "platform/gui/eventpump.h"
@@ -23,12 +24,15 @@
 #include "platform/gui/textboxtext.h"
 #include "platform/gui/twips.h"
 
+#include <QAction>
 #include <QCalendarWidget>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -131,6 +135,7 @@ void frmMain::buildWindow()
     tvwTasks->setSelectionMode(QAbstractItemView::SingleSelection);
     tvwTasks->setFixedSize(twipsToPixels(3375), twipsToPixels(3255));
     tvwTasks->viewport()->installEventFilter(this);
+    tvwTasks->installEventFilter(this);
     body->addWidget(tvwTasks);
 
     Frame1 = new QGroupBox(QStringLiteral("Details"), central);
@@ -148,6 +153,7 @@ void frmMain::buildWindow()
     txtDescription = new QPlainTextEdit(Frame1);
     txtDescription->setObjectName(QStringLiteral("txtDescription"));
     txtDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtDescription->setTabChangesFocus(true); // Tab goes on to "Update"
     details->addWidget(txtDescription);
     auto* updateRow = new QHBoxLayout;
     updateRow->addStretch();
@@ -173,12 +179,20 @@ void frmMain::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     mnuAddNew = file->addAction(QStringLiteral("Add New Task..."));
+    mnuAddNew->setShortcut(QKeySequence::New);
     file->addSeparator();
     mnuHide = file->addAction(QStringLiteral("Hide"));
+    mnuHide->setShortcut(Qt::Key_Escape);
     mnuExit = file->addAction(QStringLiteral("Quit"));
+    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    m_undoActions = new taskcommands::UndoActions(*m_connection, this, [this](int taskId) { showTask(taskId); });
+    edit->addActions({m_undoActions->undoAction, m_undoActions->redoAction});
 
     QMenu* extras = menuBar()->addMenu(QStringLiteral("Extras"));
     mnuShowHelp = extras->addAction(QStringLiteral("Show Help"));
+    mnuShowHelp->setShortcut(QKeySequence::HelpContents);
     extras->addSeparator();
     mnuAutoStart = extras->addAction(QStringLiteral("Auto-Start Options"));
     extras->addSeparator();
@@ -189,7 +203,10 @@ void frmMain::buildMenus()
     taskcommands::TaskMenu::View view;
     view.selectedTask = [this]() { return SelectedTaskID; };
     view.deleteTitle = [this]() { return txtTitle->text(); }; // the unsaved edit, as the box shows it
-    view.refresh = [this](int taskId, bool keepSelection) { ShowTasks(keepSelection ? taskId : 0); };
+    view.refresh = [this](int taskId, bool keepSelection) {
+        ShowTasks(keepSelection ? taskId : 0);
+        tvwTasks->setFocus();
+    };
     m_taskMenu = new taskcommands::TaskMenu(taskcommands::TaskMenu::Kind::DayView, *m_connection, this, view, *this);
 
     mnuNewTaskPopUp = new QMenu(QStringLiteral("New Task PopUp"), this);
@@ -219,6 +236,27 @@ void frmMain::connectCommands()
     connect(mnuAutoStart, &QAction::triggered, this, command(&frmMain::autoStartOptions));
     connect(mnuShowHelp, &QAction::triggered, this, [this]() { platform::runCommand(this, help::ShowHelp); });
     connect(mnuAbout, &QAction::triggered, this, [this]() { platform::runCommand(this, help::ShowAbout); });
+
+    // The day buttons' keys: Alt+Left, Alt+Right, Alt+Home (a button that is off, "T" on today, does nothing).
+    const std::pair<QPushButton*, QKeySequence> dayKeys[] = {{cmdPrev, QKeySequence(Qt::ALT | Qt::Key_Left)},
+                                                             {cmdNext, QKeySequence(Qt::ALT | Qt::Key_Right)},
+                                                             {cmdToday, QKeySequence(Qt::ALT | Qt::Key_Home)}};
+    for (const auto& [button, keys] : dayKeys) {
+        auto* key = new QAction(button->toolTip(), this);
+        key->setShortcut(keys);
+        addAction(key);
+        connect(key, &QAction::triggered, this, [this, button]() {
+            button->click();
+            tvwTasks->setFocus();
+        });
+    }
+
+    // F10 opens the menu bar's first menu, from where the arrow keys reach every menu (the menus' names carry no
+    // access keys).
+    auto* menus = new QAction(QStringLiteral("Menus"), this);
+    menus->setShortcut(Qt::Key_F10);
+    addAction(menus);
+    connect(menus, &QAction::triggered, this, [this]() { menuBar()->setActiveAction(menuBar()->actions().first()); });
 
     // The calendar drop-down closing is the picker's CloseUp; typing a date changes nothing by itself.
     DTPicker1->calendarWidget()->window()->installEventFilter(this);
@@ -378,6 +416,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
             tvwTasks_DblClick();
             return true;
         }
+    } else if (watched == tvwTasks && event->type() == QEvent::KeyPress) {
+        if (tvwTasks_KeyDown(*static_cast<QKeyEvent*>(event)))
+            return true;
+    } else if (watched == tvwTasks && event->type() == QEvent::ContextMenu &&
+               static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        return true; // the Menu key also arrives as a key press, handled there
     } else if (event->type() == QEvent::Hide && watched == DTPicker1->calendarWidget()->window()) {
         platform::runCommand(this, [this]() { ShowTasks(SelectedTaskID); });
     }
@@ -396,6 +440,7 @@ void frmMain::cmdUpdate_Click()
     taskcommands::updateTitleAndDescription(*m_connection, SelectedTaskID, txtTitle->text(),
                                             platform::textBoxText(txtDescription));
     ShowTasks(SelectedTaskID);
+    tvwTasks->setFocus();
 }
 
 void frmMain::AddNewTask()
@@ -406,8 +451,10 @@ void frmMain::AddNewTask()
         dialog.exec();
     }
     // "Quit" from the tray may have unloaded this window while the dialog was open.
-    if (self && NewTaskID > 0)
+    if (self && NewTaskID > 0) {
         ShowTasks(NewTaskID);
+        tvwTasks->setFocus();
+    }
 }
 
 void frmMain::showPastDue()
@@ -419,6 +466,66 @@ void frmMain::showPastDue()
     }
     if (self)
         ShowTasks(SelectedTaskID);
+}
+
+bool frmMain::tvwTasks_KeyDown(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Menu || (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier)) {
+        // As a right press on the selected entry, or on the empty part of the list when there is none.
+        const QList<QTreeWidgetItem*> selected = tvwTasks->selectedItems();
+        if (!selected.isEmpty()) {
+            tvwTasks_MouseDown(Qt::RightButton, tvwTasks->visualItemRect(selected.first()).center());
+        } else {
+            LastMouseX = 0;
+            LastMouseY = 0;
+            openPopup(mnuNewTaskPopUp);
+        }
+        return true;
+    }
+    const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool chosen = SelectedTaskID != 0 && !tvwTasks->selectedItems().isEmpty();
+    if (plain && key.key() == Qt::Key_Delete) {
+        if (chosen)
+            mnuDeleteTask->trigger(); // the menu's command, with its question
+        return true;
+    }
+    if (plain && key.key() == Qt::Key_Space) {
+        if (chosen)
+            platform::runCommand(this, [this]() { toggleComplete(); });
+        return true;
+    }
+    // Any other key may move through the list: once the list has handled it, an entry it moved to is selected
+    // as a click selects it.
+    const QPointer<frmMain> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self]() {
+            if (!self)
+                return;
+            QTreeWidgetItem* current = self->tvwTasks->currentItem();
+            if (current && current->isSelected() && entryTaskId(current) != self->SelectedTaskID)
+                self->tvwTasks_MouseDown(Qt::LeftButton, self->tvwTasks->visualItemRect(current).center());
+        },
+        Qt::QueuedConnection);
+    return false;
+}
+
+void frmMain::toggleComplete()
+{
+    const bool complete = Store::GetTaskStatus(*m_connection, SelectedTaskID).toUpper() == store::StatusComplete;
+    taskcommands::setStatus(*m_connection, SelectedTaskID, complete ? store::StatusIncomplete : store::StatusComplete);
+    // The task stays selected, so a second Space turns it back.
+    ShowTasks(SelectedTaskID);
+    tvwTasks->setFocus();
+}
+
+void frmMain::showTask(int taskId)
+{
+    // An undone or redone change may concern another day: go to the task's day, if it still exists.
+    if (const auto task = Store::FindTask(*m_connection, taskId); task && task->date.isValid())
+        DTPicker1->setDate(task->date);
+    ShowTasks(taskId);
+    tvwTasks->setFocus();
 }
 
 void frmMain::quit()

@@ -10,6 +10,7 @@
 class QAction;
 class QDateEdit;
 class QGroupBox;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -19,6 +20,9 @@ class QTreeWidgetItem;
 
 namespace store {
 class TaskConnection;
+}
+namespace taskcommands {
+class UndoActions;
 }
 
 // The main screen: one day's tasks with their status icons, the selected task's details, the way between
@@ -84,6 +88,13 @@ private:
     bool selectEntry(QTreeWidgetItem* item, int generation);
     void openPopup(QMenu* menu);
 
+    // Keys on the task list: the task menu (Menu key, Shift+F10), Delete, Space, and moving through the list.
+    // Returns true for a key it used up.
+    bool tvwTasks_KeyDown(const QKeyEvent& key);
+    void toggleComplete();
+    // The task an undone or redone step touched, on its day, selected.
+    void showTask(int taskId);
+
     void cmdUpdate_Click();
     void moveToDay(const QDate& day);
     void AddNewTask();
@@ -93,6 +104,7 @@ private:
 
     std::unique_ptr<store::TaskConnection> m_connection;
     taskcommands::TaskMenu* m_taskMenu = nullptr;
+    taskcommands::UndoActions* m_undoActions = nullptr;
     // Bumped by every refresh, so a refresh interrupted by another (through the event pump) stops.
     int m_generation = 0;
 };

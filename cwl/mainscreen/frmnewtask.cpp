@@ -1,9 +1,9 @@
 #include "cwl/mainscreen/frmnewtask.h"
 
 #include "cwl/resources/icons.h"
-#include "cwl/store/appfunctions.h"
+#include "cwl/store/task.h"
 #include "cwl/store/taskconnection.h"
-#include "cwl/store/transaction.h"
+#include "cwl/taskcommands/taskchanges.h"
 #include "platform/gui/command.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
@@ -64,7 +64,7 @@ frmNewTask::frmNewTask(store::TaskConnection& connection, const QDate& day, QWid
     saveRow->addStretch();
     cmdSave = new QPushButton(QStringLiteral("Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdSave->setAutoDefault(false);
+    cmdSave->setDefault(true); // Return saves, except in the description, where it starts a new line
     saveRow->addWidget(cmdSave);
     layout->addLayout(saveRow);
 
@@ -98,13 +98,9 @@ void frmNewTask::cmdSave_Click()
         return;
     }
     const QString status = chkSpecial->isChecked() ? store::StatusSpecial : store::StatusIncomplete;
-    // Taking the number and saving the task are one transaction: another process adding a task meanwhile gets
-    // the next number, and a save that fails leaves neither the task nor a used number behind.
-    store::Transaction transaction(m_connection);
-    const int id = store::AppFunctions::GetNextID(m_connection, store::AppFunctions::TaskCounter);
-    store::AppFunctions::SaveTask(
-        m_connection, {id, txtTitle->text(), platform::textBoxText(txtDescription), DTPicker1->date(), status});
-    transaction.commit();
-    NewTaskID = id;
+    // The number and the row are taken in one transaction (store::AppFunctions::AddTask), and the new task is one
+    // step to undo.
+    NewTaskID = taskcommands::addTask(
+        m_connection, {0, txtTitle->text(), platform::textBoxText(txtDescription), DTPicker1->date(), status});
     accept();
 }

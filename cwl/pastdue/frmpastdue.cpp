@@ -4,6 +4,7 @@
 #include "cwl/resources/icons.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/taskcommands/undoactions.h"
 #include "platform/core/clock.h"
 #include "platform/gui/command.h"
 #include "platform/gui/eventpump.h"
@@ -11,8 +12,10 @@
 #include "platform/gui/popupmenu.h"
 #include "platform/gui/twips.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -64,6 +67,14 @@ frmPastDue::frmPastDue(store::TaskConnection& connection) : m_connection(connect
     m_taskMenu = new taskcommands::TaskMenu(taskcommands::TaskMenu::Kind::PastDue, m_connection, this, view, *this);
     mnuDelete = mnuDeleteTask;
 
+    // Undo and redo by their keys; the list has no menu bar to show them in.
+    auto* undo = new taskcommands::UndoActions(m_connection, this, [this](int taskId) {
+        ShowPastDue();
+        selectTask(taskId);
+    });
+    addActions({undo->undoAction, undo->redoAction});
+    lstTasks->installEventFilter(this);
+
     resize(platform::twipsSize(9015, 3540));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -113,6 +124,26 @@ void frmPastDue::lstTasks_MouseDown(Qt::MouseButton button, const QPoint& point)
 
 bool frmPastDue::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == lstTasks && event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        QTreeWidgetItem* row = lstTasks->selectedItems().isEmpty() ? nullptr : lstTasks->selectedItems().first();
+        if (key.key() == Qt::Key_Menu || (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier)) {
+            // As a right press on the selected row; with no row selected no menu opens.
+            if (row)
+                lstTasks_MouseDown(Qt::RightButton, lstTasks->visualItemRect(row).center());
+            return true;
+        }
+        if ((key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Space)) {
+            // Space completes the task: a past-due task is never complete already.
+            if (row)
+                (key.key() == Qt::Key_Delete ? mnuDelete : mnuMarkComplete)->trigger();
+            return true;
+        }
+    } else if (watched == lstTasks && event->type() == QEvent::ContextMenu &&
+               static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        return true; // the Menu key also arrives as a key press, handled above
+    }
     if (watched == lstTasks->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {
@@ -132,6 +163,16 @@ void frmPastDue::resizeEvent(QResizeEvent* event)
     // A minimised or very small window gives negative sizes; the list keeps its last size then.
     if (width >= 0 && height >= 0)
         lstTasks->setGeometry(0, 0, width, height);
+}
+
+void frmPastDue::selectTask(int taskId)
+{
+    for (int i = 0; i < lstTasks->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = lstTasks->topLevelItem(i);
+        if (row->data(DueDate, Qt::UserRole).toInt() == taskId)
+            lstTasks->setCurrentItem(row);
+    }
+    lstTasks->setFocus();
 }
 
 int frmPastDue::selectedTaskId() const

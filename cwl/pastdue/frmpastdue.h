@@ -35,6 +35,8 @@ protected:
 
 private:
     int selectedTaskId() const;
+    // Selects the row of that task, when it is listed, and gives the list the focus.
+    void selectTask(int taskId);
 
     store::TaskConnection& m_connection;
     taskcommands::TaskMenu* m_taskMenu = nullptr;

@@ -34,6 +34,7 @@ frmNewDueDate::frmNewDueDate(store::TaskConnection& connection, QWidget* owner)
     saveRow->addStretch();
     cmdSave = new QPushButton(QStringLiteral("Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave->setDefault(true); // Return saves, Escape cancels
     saveRow->addWidget(cmdSave);
     layout->addLayout(saveRow);
     resize(platform::twipsSize(4680, 1350).expandedTo(sizeHint()));
@@ -55,6 +56,6 @@ void frmNewDueDate::cmdSave_Click()
         platform::MessageBox::show(this, QStringLiteral("Invalid Date"));
         return;
     }
-    taskcommands::setDate(m_connection, m_taskId, DTPicker1->date());
+    taskcommands::setDate(m_connection, m_taskId, DTPicker1->date(), QStringLiteral("New Due Date"));
     accept();
 }

@@ -1,34 +1,153 @@
 #include "cwl/taskcommands/taskchanges.h"
 
 #include "cwl/store/appfunctions.h"
+#include "cwl/store/storeerror.h"
+#include "cwl/store/task.h"
+#include "cwl/store/taskconnection.h"
+#include "cwl/taskcommands/taskstep.h"
+
+#include <QUndoStack>
+
+#include <functional>
 
 namespace Store = store::AppFunctions;
 
 namespace taskcommands {
 
-bool setStatus(store::TaskConnection& db, int id, const QString& status)
+namespace {
+
+// The row as stored, or no reading at all when the file fails: the change then reports its own failure as it
+// always does, and nothing is recorded.
+std::optional<TaskRow> tryReadRow(store::TaskConnection& db, int id)
 {
-    return Store::SetTaskStatus(db, id, status);
+    try {
+        return readRow(db, id);
+    } catch (const store::StoreError&) {
+        return std::nullopt;
+    }
 }
 
-bool setDate(store::TaskConnection& db, int id, const QDate& day)
+// Runs change, then records what it did to task id as one step and announces it. A change that changed
+// nothing (an unknown task, a failure) leaves no step.
+template <typename Change> auto recorded(store::TaskConnection& db, int id, const QString& what, Change change)
 {
-    return Store::SetTaskDate(db, id, day);
+    const std::optional<TaskRow> before = tryReadRow(db, id);
+    auto result = change();
+    if (before) {
+        const std::optional<TaskRow> after = tryReadRow(db, id);
+        if (after && *after != *before) {
+            undoStack().push(new TaskStep(db.path(), id, *before, *after, what));
+            emit TaskEvents::instance().changed(id);
+        }
+    }
+    return result;
+}
+
+QString statusStepName(const QString& status, const std::optional<TaskRow>& before)
+{
+    if (status == store::StatusComplete)
+        return QStringLiteral("Mark Complete");
+    if (status == store::StatusSpecial)
+        return QStringLiteral("Mark Special");
+    // Both "Mark Not Special" and "Mark Incomplete" store INCOMPLETE; the earlier status tells which it was.
+    const bool wasSpecial = before && *before && (**before).value(3).toString().toUpper() == store::StatusSpecial;
+    return wasSpecial ? QStringLiteral("Mark Not Special") : QStringLiteral("Mark Incomplete");
+}
+
+StepOutcome step(store::TaskConnection& db, bool forward)
+{
+    QUndoStack& stack = undoStack();
+    const int index = forward ? stack.index() : stack.index() - 1;
+    const auto* next = dynamic_cast<const TaskStep*>(stack.command(index));
+    if (!next)
+        return {};
+    StepOutcome outcome{next->taskId(), true, next->text()};
+    const int countBefore = stack.count();
+    TaskStep::setConnection(&db);
+    struct Reset {
+        ~Reset() { TaskStep::setConnection(nullptr); }
+    } reset;
+    if (forward)
+        stack.redo();
+    else
+        stack.undo();
+    // An obsolete step is taken off the stack instead of being applied.
+    outcome.done = stack.count() == countBefore;
+    if (outcome.done)
+        emit TaskEvents::instance().changed(outcome.taskId);
+    return outcome;
+}
+
+} // namespace
+
+bool setStatus(store::TaskConnection& db, int id, const QString& status)
+{
+    const QString what = statusStepName(status, tryReadRow(db, id));
+    return recorded(db, id, what, [&]() { return Store::SetTaskStatus(db, id, status); });
+}
+
+bool setDate(store::TaskConnection& db, int id, const QDate& day, const QString& what)
+{
+    return recorded(db, id, what, [&]() { return Store::SetTaskDate(db, id, day); });
 }
 
 void procrastinate(store::TaskConnection& db, int id, int days)
 {
-    Store::Procrastinate(db, id, days);
+    const QString what =
+        days == 1 ? QStringLiteral("Procrastinate 1 Day") : QStringLiteral("Procrastinate %1 Days").arg(days);
+    recorded(db, id, what, [&]() {
+        Store::Procrastinate(db, id, days);
+        return true;
+    });
 }
 
 void deleteTask(store::TaskConnection& db, int id)
 {
-    Store::DeleteTask(db, id);
+    recorded(db, id, QStringLiteral("Delete Task"), [&]() {
+        Store::DeleteTask(db, id);
+        return true;
+    });
 }
 
 void updateTitleAndDescription(store::TaskConnection& db, int id, const QString& title, const QString& description)
 {
-    Store::UpdateTitleAndDescription(db, id, title, description);
+    recorded(db, id, QStringLiteral("Update"), [&]() {
+        Store::UpdateTitleAndDescription(db, id, title, description);
+        return true;
+    });
+}
+
+int addTask(store::TaskConnection& db, const store::Task& task)
+{
+    const int id = Store::AddTask(db, task);
+    // The task did not exist before: its number was free until now.
+    if (const std::optional<TaskRow> after = tryReadRow(db, id); after && *after) {
+        undoStack().push(new TaskStep(db.path(), id, std::nullopt, *after, QStringLiteral("Add New Task")));
+        emit TaskEvents::instance().changed(id);
+    }
+    return id;
+}
+
+QUndoStack& undoStack()
+{
+    static QUndoStack stack;
+    return stack;
+}
+
+StepOutcome undo(store::TaskConnection& db)
+{
+    return step(db, false);
+}
+
+StepOutcome redo(store::TaskConnection& db)
+{
+    return step(db, true);
+}
+
+TaskEvents& TaskEvents::instance()
+{
+    static TaskEvents events;
+    return events;
 }
 
 } // namespace taskcommands

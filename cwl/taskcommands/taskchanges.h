@@ -1,23 +1,58 @@
 #pragma once
 
 #include <QDate>
+#include <QObject>
 #include <QString>
+
+class QUndoStack;
 
 namespace store {
 class TaskConnection;
-}
+struct Task;
+} // namespace store
 
-// Every change a command makes to a task goes through these, whichever window runs the command: the one place
-// where a change is recorded for undo and announced to the other windows. Each does what the store operation of
-// the same name does, failures included.
+// Every change a command makes to a task goes through these, whichever window runs the command. Each does what
+// the store operation of the same name does, failures included, then records the change as one step on the
+// process's undo stack (named after the command, "Mark Complete") and announces it through TaskEvents.
 namespace taskcommands {
 
 // Report their own failures through the connection's error sink and give false, as the store's setters do.
+// A status step is named after the menu item that makes that change; a day step after what (the command).
 bool setStatus(store::TaskConnection& db, int id, const QString& status);
-bool setDate(store::TaskConnection& db, int id, const QDate& day);
+bool setDate(store::TaskConnection& db, int id, const QDate& day, const QString& what);
 
 void procrastinate(store::TaskConnection& db, int id, int days);
 void deleteTask(store::TaskConnection& db, int id);
 void updateTitleAndDescription(store::TaskConnection& db, int id, const QString& title, const QString& description);
+// Adds task as a new task (task.id is ignored) and returns its id.
+int addTask(store::TaskConnection& db, const store::Task& task);
+
+// The one undo stack of the process, shared by every window. Each step is one change to one task.
+QUndoStack& undoStack();
+
+// What undoing or redoing a step did.
+struct StepOutcome {
+    int taskId = 0;    // the task the step touched; 0 when there was no step
+    bool done = false; // false when the task had been changed since, and the step was dropped instead
+    QString what;      // the step's name
+};
+
+// Undo or redo the next step through db (the connection of the window that asks). A step whose task is no
+// longer as the step left it (changed elsewhere since) is not applied: it leaves the stack, steps on other
+// tasks stay. Throw StoreError when the task file fails.
+StepOutcome undo(store::TaskConnection& db);
+StepOutcome redo(store::TaskConnection& db);
+
+// Tells every window of the process about each change made through here, undo and redo included, so a window
+// that did not make it can show it.
+class TaskEvents : public QObject {
+    Q_OBJECT
+
+public:
+    static TaskEvents& instance();
+
+signals:
+    void changed(int taskId);
+};
 
 } // namespace taskcommands

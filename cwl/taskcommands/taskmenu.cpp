@@ -32,6 +32,10 @@ void TaskMenu::build(Kind kind)
         m_items.mnuMarkIncomplete = m_items.mnuPopUp->addAction(QStringLiteral("Mark Incomplete"));
     }
     m_items.mnuDeleteTask = m_items.mnuPopUp->addAction(QStringLiteral("Delete Task"));
+    // The task views take Delete on their lists; the menu shows the key, and takes it while it is open.
+    m_items.mnuDeleteTask->setShortcut(QKeySequence::Delete);
+    m_items.mnuDeleteTask->setShortcutContext(Qt::WidgetShortcut);
+    m_items.mnuDeleteTask->setShortcutVisibleInContextMenu(true);
     m_items.mnuPopUp->addSeparator();
     m_items.mnuDueToday = m_items.mnuPopUp->addAction(QStringLiteral("Due Today"));
     m_items.mnuDueTomorrow = m_items.mnuPopUp->addAction(QStringLiteral("Due Tomorrow"));
@@ -58,10 +62,15 @@ void TaskMenu::connectCommands()
     status(m_items.mnuMarkNotSpecial, store::StatusIncomplete, true);
     status(m_items.mnuMarkIncomplete, store::StatusIncomplete, true);
 
-    connect(m_items.mnuDueToday, &QAction::triggered, this,
-            [this]() { act([this](int id) { setDate(m_connection, id, platform::Clock::today()); }, true); });
+    connect(m_items.mnuDueToday, &QAction::triggered, this, [this]() {
+        act([this](int id) { setDate(m_connection, id, platform::Clock::today(), QStringLiteral("Due Today")); }, true);
+    });
     connect(m_items.mnuDueTomorrow, &QAction::triggered, this, [this]() {
-        act([this](int id) { setDate(m_connection, id, platform::Clock::today().addDays(1)); }, true);
+        act(
+            [this](int id) {
+                setDate(m_connection, id, platform::Clock::today().addDays(1), QStringLiteral("Due Tomorrow"));
+            },
+            true);
     });
     for (int days = 1; days <= 7; ++days) {
         connect(m_items.mnuPro[days - 1], &QAction::triggered, this,
@@ -114,6 +123,7 @@ void TaskMenu::deleteTask()
 {
     using platform::MessageBox;
     const QPointer<QObject> self(this);
+    m_items.mnuPopUp->hide(); // still open when its Delete key was pressed
     const QString question = QStringLiteral("Delete ") + m_view.deleteTitle() + QStringLiteral("?");
     if (MessageBox::show(m_owner, question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes || !self)
         return;
