@@ -40,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -75,6 +76,16 @@ frmMain::frmMain(const QString& databasePath) : m_connection(std::make_unique<st
     ShowTasks(0);
     nameControls(*this);
     followChanges(*this);
+    // Said once, as the window opens, rather than at the first change that fails.
+    if (m_connection->isReadOnly()) {
+        QTimer::singleShot(0, this, [this] {
+            MessageBox::show(this,
+                             QStringLiteral("The task database %1 can only be read: new tasks and changes to tasks "
+                                            "cannot be saved.")
+                                 .arg(m_connection->path()),
+                             MessageBox::OkOnly, MessageBox::Warning);
+        });
+    }
 }
 
 frmMain::~frmMain() = default;

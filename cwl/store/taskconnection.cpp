@@ -7,9 +7,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
 #include <QUuid>
+
+#include <sqlite3.h>
 
 namespace store {
 
@@ -93,6 +96,16 @@ QSqlQuery TaskConnection::execute(const QString& sql, const QVariantList& values
     if (!query.exec())
         throw StoreError(describe(query.lastError()));
     return query;
+}
+
+bool TaskConnection::isReadOnly() const
+{
+    // SQLite opens a file it may not write read-only without a word; only its own handle tells.
+    const QVariant handle = QSqlDatabase::database(m_connectionName, false).driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
+    return db && sqlite3_db_readonly(db, "main") == 1;
 }
 
 void TaskConnection::reportError(const QString& message) const

@@ -26,6 +26,10 @@ public:
 
     QString path() const { return m_path; }
 
+    // True when the file could be opened for reading only (no write permission, an immutable file): every
+    // change will fail.
+    bool isReadOnly() const;
+
     // Runs one statement with its values bound in order; throws StoreError with the database's description.
     QSqlQuery execute(const QString& sql, const QVariantList& values = {});
 

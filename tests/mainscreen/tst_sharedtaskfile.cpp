@@ -1,3 +1,4 @@
+#include "cwl/mainscreen/frmmain.h"
 #include "cwl/mainscreen/frmnewtask.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/schema.h"
@@ -9,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -56,6 +58,29 @@ private slots:
         m_db.reset();
         m_dir.reset();
         platform::Clock::reset();
+    }
+
+    // A file that opens read-only (here an immutable one, refused even to root) is named once as the main
+    // screen opens, not at the first change.
+    void readOnlyFileIsSaidOnceOnOpening()
+    {
+        AppFunctions::AddTask(*m_db, {0, "Milk", QString(), QDate(2004, 1, 5), StatusIncomplete});
+        m_db.reset();
+        const auto unlock = qScopeGuard([this] { QProcess::execute("chattr", {"-i", m_path}); });
+        if (QProcess::execute("chattr", {"+i", m_path}) != 0)
+            QSKIP("this file system or container does not allow immutable files");
+
+        frmMain form(m_path);
+        QTRY_COMPARE(MessageBox::history().size(), 1);
+        const QString said = MessageBox::history().first().text;
+        QVERIFY2(said.contains(m_path) && said.contains("can only be read"), qPrintable(said));
+        QCOMPARE(form.tvwTasks->topLevelItemCount(), 1);
+        form.ShowTasks(0);
+        QTest::qWait(50);
+        QCOMPARE(MessageBox::history().size(), 1);
+
+        frmMain again(m_path);
+        QTRY_COMPARE(MessageBox::history().size(), 2);
     }
 
     void dialogAndAnotherProgramAddSideBySide()

@@ -1,6 +1,7 @@
 // Another program writing the same task file: adds tasks through the store's new-task path and prints each
-// number it was given, one a line. It prints "ready" once the file is open and starts when a line arrives on its
-// input, so the tests can start several at the same moment.
+// number it was given, one a line. It prints "ready" once the file is open ("ready read-only" when the file
+// opened for reading only) and starts when a line arrives on its input, so the tests can start several at the
+// same moment.
 //   taskwriter <task file> <count> <title prefix> [busy time-out in ms]
 // Task i is titled "<prefix> <i>". A store failure prints "ERROR " and its description, and ends with 2.
 #include "cwl/store/appfunctions.h"
@@ -23,7 +24,7 @@ int main(int argc, char* argv[])
         store::TaskConnection db(args[1]);
         if (args.size() > 4)
             db.execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(args[4].toInt()));
-        out << "ready" << Qt::endl;
+        out << (db.isReadOnly() ? "ready read-only" : "ready") << Qt::endl;
         QTextStream(stdin).readLine();
         const int count = args[2].toInt();
         for (int i = 0; i < count; ++i) {

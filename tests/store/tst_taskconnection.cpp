@@ -3,7 +3,10 @@
 #include "cwl/store/taskconnection.h"
 #include "tests/support/testdatabase.h"
 
+#include <QProcess>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace store;
 
@@ -101,6 +104,51 @@ private slots:
         QVERIFY2(message.contains("locked"), qPrintable(message));
         holder.execute("ROLLBACK");
         TaskConnection again(file.path());
+    }
+
+    // A file the user may not write opens for reading only, and the connection says so. Tests run as root, which
+    // writes through file permissions: the permission case runs the check in a separate process as the
+    // unprivileged user "nobody" (setpriv). An immutable file (chattr +i) is refused even to root.
+    void readOnlyFileIsRecognised_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("writable") << "writable" << false;
+        QTest::newRow("no write permission") << "permissions" << true;
+        QTest::newRow("immutable") << "immutable" << true;
+    }
+
+    void readOnlyFileIsRecognised()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, readOnly);
+        TestDatabase file;
+        QStringList command{TASKWRITER, file.path(), "0", "probe"};
+        bool inProcess = true;
+        if (how == "permissions") {
+            QVERIFY(QFile::setPermissions(file.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                             QFile::ReadOther | QFile::ExeOther));
+            QVERIFY(QFile::setPermissions(file.path(), QFile::ReadOwner | QFile::ReadOther));
+            if (::geteuid() == 0) {
+                command = QStringList{"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"} + command;
+                inProcess = false;
+            }
+        }
+        const auto unlock = qScopeGuard([&] { QProcess::execute("chattr", {"-i", file.path()}); });
+        if (how == "immutable" && QProcess::execute("chattr", {"+i", file.path()}) != 0)
+            QSKIP("this file system or container does not allow immutable files");
+
+        QProcess probe;
+        probe.start(command.takeFirst(), command);
+        QVERIFY(probe.waitForReadyRead(10000));
+        const QByteArray first = probe.readLine().trimmed();
+        probe.write("go\n");
+        QVERIFY(probe.waitForFinished(10000));
+        QCOMPARE(first, readOnly ? QByteArray("ready read-only") : QByteArray("ready"));
+        if (inProcess) {
+            TaskConnection db(file.path());
+            QCOMPARE(db.isReadOnly(), readOnly);
+        }
     }
 
     void templateRefusesToOverwrite()
