@@ -3,7 +3,9 @@
 // clsChorewell and serves until no window is loaded or its bus connection drops.
 #include "cwl/host/clschorewell.h"
 #include "cwl/host/serviceregistration.h"
+#include "cwl/reminders/reminder.h"
 #include "cwl/resources/icons.h"
+#include "cwl/tray/frmsystray.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/guardedapplication.h"
 #include "platform/gui/messagebox.h"
@@ -72,5 +74,6 @@ int main(int argc, char* argv[])
         if (platform::FormRegistry::instance().loadedForms().isEmpty())
             QCoreApplication::quit();
     });
+    reminders::Reminder reminder(&frmSysTray::showMainScreen); // what is due, once the first window is painted
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "cwl/mainscreen/frmnewduedate.h"
 #include "cwl/mainscreen/frmnewtask.h"
 #include "cwl/pastdue/frmpastdue.h"
+#include "cwl/reminders/remindermenu.h"
 #include "cwl/resources/icons.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/task.h"
@@ -177,6 +178,7 @@ void frmMain::buildMenus()
     mnuAutoStart = extras->addAction(QStringLiteral("Auto-Start Options"));
     extras->addSeparator();
     mnuAbout = extras->addAction(QStringLiteral("About"));
+    reminders::addMenuItems(extras);
 
     mnuPopUp = new QMenu(QStringLiteral("PopUp"), this);
     mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
