@@ -1,138 +1,264 @@
 #include "launcher/launcher.h"
 
-#include "platform/core/wait.h"
+#include "cwl/host/launchprotocol.h"
 
-#include <QCryptographicHash>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QProcess>
-#include <QStandardPaths>
+#include <dbus/dbus.h>
 
-#include <csignal>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace launcher {
 
 namespace {
 
-const QString ServiceName = QStringLiteral("com.vantrey.CWL");
-const QString ObjectPath = QStringLiteral("/clsChorewell");
-const QString InterfaceName = QStringLiteral("com.vantrey.CWL.clsChorewell");
-const QString CwlError = QStringLiteral("com.vantrey.CWL.Error.Failed");
+const char ServiceName[] = "com.vantrey.CWL";
+const char ObjectPath[] = "/clsChorewell";
+const char InterfaceName[] = "com.vantrey.CWL.clsChorewell";
+const char CwlError[] = "com.vantrey.CWL.Error.Failed";
+// Where a CWL started here writes what it has to say before it can report (a display it cannot open, say).
+const char LogName[] = "chorewell-CWL.log";
 
-// The bus could not start CWL: it has no service file for the name, or the program it started failed.
-bool busCouldNotStart(const QDBusMessage& reply)
+std::string parentOf(const std::string& path)
 {
-    const QString name = reply.errorName();
-    return name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
-           name.startsWith(QLatin1String("org.freedesktop.DBus.Error.Spawn."));
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The end of what a failed CWL wrote, for the message.
-QString lastLines(const QString& path)
+bool isProgram(const std::string& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+bool hasDisplay()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+// Says why on stderr; with a display the user sees it in a window as well, which CWL shows for us (this
+// process becomes that window and ends with its status, 1).
+int fail(const std::string& cwl, const std::string& text)
+{
+    std::fprintf(stderr, "Chorewell: %s\n", text.c_str());
+    if (!hasDisplay() || cwl.empty())
+        return 1;
+    ::execl(cwl.c_str(), cwl.c_str(), launchprotocol::ReportFailureOption, text.c_str(), static_cast<char*>(nullptr));
+    return 1;
+}
+
+std::string lastLines(int fd)
+{
+    if (fd < 0)
         return {};
-    const QString text = QString::fromLocal8Bit(file.readAll()).trimmed();
-    return text.isEmpty() ? QString() : QLatin1Char('\n') + text.right(600);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_size == 0)
+        return {};
+    const off_t from = info.st_size > 600 ? info.st_size - 600 : 0;
+    std::string text(size_t(info.st_size - from), '\0');
+    const ssize_t got = ::pread(fd, text.data(), text.size(), from);
+    text.resize(got > 0 ? size_t(got) : 0);
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    return text.empty() ? text : "\n" + text;
 }
 
-bool processAlive(qint64 pid)
+std::string readAll(int fd)
 {
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+    std::string data;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0)
+            data.append(buffer, size_t(got));
+        else if (got == 0 || errno != EINTR)
+            return data;
+    }
+}
+
+int waitFor(pid_t pid)
+{
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+// No CWL owns the name: this process becomes CWL (asked to show the main screen), minus a small parent that
+// stays only to hand the caller CWL's report as the exit status. CWL leaves the caller's terminal and pipes
+// alone: it outlives the launcher.
+int startCwl(const std::string& folder, const std::string& cwl)
+{
+    if (cwl.empty())
+        return fail(cwl, "Chorewell could not start CWL: " + folder + "/CWL is missing or not a program.");
+    int report[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, report) != 0)
+        return fail(cwl, std::string("Chorewell could not start CWL: ") + std::strerror(errno));
+    const int log = openRuntimeFile(LogName);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setsid();
+        const int null = ::open("/dev/null", O_RDWR);
+        ::dup2(null, STDIN_FILENO);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(log >= 0 ? log : null, STDERR_FILENO);
+        ::fcntl(report[1], F_SETFD, 0);
+        if (::chdir(parentOf(cwl).c_str()) != 0) {
+            // Not needed for anything but tidiness: CWL finds its files from its own path.
+        }
+        ::unsetenv("DBUS_STARTER_BUS_TYPE");
+        ::unsetenv("DBUS_STARTER_ADDRESS");
+        const std::string fd = std::to_string(report[1]);
+        ::execl(cwl.c_str(), cwl.c_str(), launchprotocol::ShowMainScreenOption, fd.c_str(),
+                static_cast<char*>(nullptr));
+        std::fprintf(stderr, "CWL: %s\n", std::strerror(errno));
+        ::_exit(127);
+    }
+    const int forkError = errno;
+    ::close(report[1]);
+    if (pid < 0) {
+        ::close(report[0]);
+        if (log >= 0)
+            ::close(log);
+        return fail(cwl, "Chorewell could not start CWL (" + cwl + "): " + std::strerror(forkError));
+    }
+    const std::string said = readAll(report[0]);
+    ::close(report[0]);
+    if (said.size() < 2) {
+        waitFor(pid);
+        const std::string text = "CWL ended before it was ready (" + cwl + ")." + lastLines(log);
+        if (log >= 0)
+            ::close(log);
+        return fail(cwl, text);
+    }
+    if (log >= 0)
+        ::close(log);
+    // A CWL that found another one serving has passed the request on and ends: gone before we are.
+    if (said[1] == launchprotocol::Ends)
+        waitFor(pid);
+    if (said[0] == launchprotocol::Shown)
+        return 0;
+    // CWL has shown the user the reason already.
+    std::fprintf(stderr, "Chorewell: %s\n", said.substr(2).c_str());
+    return 1;
+}
+
+// Any argument: the command line is chorewell-cli's.
+int runCommandLine(const std::string& folder, int argc, char* argv[])
+{
+    const std::string cli = findProgram(folder, "chorewell-cli");
+    if (cli.empty()) {
+        std::fprintf(stderr, "Chorewell: chorewell-cli is missing: it is neither in %s nor in %s.\n", folder.c_str(),
+                     (parentOf(folder) + "/lib/chorewell").c_str());
+        return 1;
+    }
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments[0] = const_cast<char*>(cli.c_str());
+    arguments.push_back(nullptr);
+    ::execv(cli.c_str(), arguments.data());
+    std::fprintf(stderr, "Chorewell: could not start %s: %s\n", cli.c_str(), std::strerror(errno));
+    return 1;
 }
 
 } // namespace
 
-Launcher::Launcher(QDBusConnection bus, QString cwlPath) : m_bus(std::move(bus)), m_cwlPath(std::move(cwlPath)) {}
-
-QString Launcher::showMainScreen()
+std::string ownFolder()
 {
-    if (!m_bus.isConnected()) {
-        return QStringLiteral("Chorewell cannot reach CWL: there is no D-Bus session bus.\n%1")
-            .arg(m_bus.lastError().message());
-    }
-    QDBusMessage reply = callShowMainScreen();
-    if (reply.type() == QDBusMessage::ErrorMessage && busCouldNotStart(reply)) {
-        const QString failure = startServer();
-        if (!failure.isEmpty())
-            return failure;
-        reply = callShowMainScreen();
-    }
-    return reply.type() == QDBusMessage::ErrorMessage ? failureText(reply) : QString();
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return ".";
+    return parentOf(std::string(path, size_t(length)));
 }
 
-QDBusMessage Launcher::callShowMainScreen()
+std::string findProgram(const std::string& folder, const std::string& name)
 {
-    const QDBusMessage call =
-        QDBusMessage::createMethodCall(ServiceName, ObjectPath, InterfaceName, QStringLiteral("ShowMainScreen"));
-    return m_bus.call(call, QDBus::Block);
-}
-
-QString Launcher::startServer()
-{
-    // One launcher at a time starts CWL, so launchers started together make one CWL between them.
-    const QByteArray bus = QCryptographicHash::hash(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QCryptographicHash::Sha1);
-    const QDir temp(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
-    const QString name = QStringLiteral("com.vantrey.CWL-%1").arg(QString::fromLatin1(bus.toHex()));
-    QLockFile lock(temp.filePath(name + QStringLiteral(".lock")));
-    lock.setStaleLockTime(m_startTimeout + 10000);
-    auto owned = [this] { return m_bus.interface()->isServiceRegistered(ServiceName).value(); };
-    QElapsedTimer waited;
-    waited.start();
-    // Short steps of our own (QLockFile's own wait backs off to seconds): a CWL that another launcher started
-    // ends the wait as soon as it owns its name.
-    while (!lock.tryLock(0)) {
-        if (owned())
-            return {};
-        if (waited.elapsed() > m_startTimeout)
-            return QStringLiteral("Chorewell could not start CWL: another start did not finish.");
-        platform::Wait(20);
-    }
-    if (owned())
-        return {};
-
-    if (!QFileInfo(m_cwlPath).isExecutable())
-        return QStringLiteral("Chorewell could not start CWL: %1 is missing or not a program.").arg(m_cwlPath);
-    QProcess cwl;
-    cwl.setProgram(m_cwlPath);
-    cwl.setWorkingDirectory(QFileInfo(m_cwlPath).absolutePath());
-    // Started to serve, exactly as the bus would start it.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_STARTER_BUS_TYPE"), QStringLiteral("session"));
-    environment.insert(QStringLiteral("DBUS_STARTER_ADDRESS"),
-                       QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")));
-    cwl.setProcessEnvironment(environment);
-    // It outlives the launcher, so it must not hold on to the launcher's terminal or pipes.
-    cwl.setStandardInputFile(QProcess::nullDevice());
-    cwl.setStandardOutputFile(QProcess::nullDevice());
-    // Its complaints go to a file, so a CWL that fails to start can say why.
-    const QString log = temp.filePath(name + QStringLiteral(".log"));
-    cwl.setStandardErrorFile(log, QIODevice::Truncate);
-    qint64 pid = 0;
-    if (!cwl.startDetached(&pid))
-        return QStringLiteral("Chorewell could not start CWL (%1): %2").arg(m_cwlPath, cwl.errorString());
-
-    waited.restart();
-    while (!owned()) {
-        if (!processAlive(pid))
-            return owned() ? QString()
-                           : QStringLiteral("CWL ended before it was ready (%1).%2").arg(m_cwlPath, lastLines(log));
-        if (waited.elapsed() > m_startTimeout)
-            return QStringLiteral("CWL did not answer within %1 seconds.").arg(m_startTimeout / 1000);
-        platform::Wait(10);
+    for (const std::string& place : {folder, parentOf(folder) + "/lib/chorewell"}) {
+        const std::string path = place + "/" + name;
+        if (isProgram(path))
+            return path;
     }
     return {};
 }
 
-QString Launcher::failureText(const QDBusMessage& reply) const
+int openRuntimeFile(const std::string& name)
 {
-    if (reply.errorName() == CwlError)
-        return reply.errorMessage();
-    if (busCouldNotStart(reply))
-        return QStringLiteral("Chorewell could not start CWL.\n%1").arg(reply.errorMessage());
-    return QStringLiteral("Chorewell could not reach CWL.\n%1").arg(reply.errorMessage());
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || runtime[0] != '/' || name.find('/') != std::string::npos)
+        return -1;
+    const int folder = ::open(runtime, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return -1;
+    struct stat info {};
+    int fd = -1;
+    if (::fstat(folder, &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0) {
+        // Non-blocking only so that opening whatever else might sit there cannot hang.
+        fd = ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+        if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())) {
+            ::close(fd);
+            fd = -1;
+        }
+        if (fd >= 0) {
+            ::fcntl(fd, F_SETFL, O_APPEND);
+            if (::ftruncate(fd, 0) != 0) {
+                ::close(fd);
+                fd = -1;
+            }
+        }
+    }
+    ::close(folder);
+    return fd;
 }
+
+int run(int argc, char* argv[])
+{
+    const std::string folder = ownFolder();
+    if (argc > 1)
+        return runCommandLine(folder, argc, argv);
+    const std::string cwl = findProgram(folder, "CWL");
+
+    DBusError error;
+    dbus_error_init(&error);
+    DBusConnection* bus = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+    if (!bus) {
+        const std::string text =
+            std::string("Chorewell cannot reach CWL: there is no D-Bus session bus.\n") + error.message;
+        dbus_error_free(&error);
+        return fail(cwl, text);
+    }
+    dbus_connection_set_exit_on_disconnect(bus, FALSE);
+    DBusMessage* call = dbus_message_new_method_call(ServiceName, ObjectPath, InterfaceName, "ShowMainScreen");
+    // Only a CWL that runs: starting one is ours to do, in this very process.
+    dbus_message_set_auto_start(call, FALSE);
+    DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus, call, DBUS_TIMEOUT_USE_DEFAULT, &error);
+    dbus_message_unref(call);
+    dbus_connection_close(bus);
+    dbus_connection_unref(bus);
+    if (reply) {
+        dbus_message_unref(reply);
+        return 0;
+    }
+    const bool nobodyServes = dbus_error_has_name(&error, DBUS_ERROR_NAME_HAS_NO_OWNER) ||
+                              dbus_error_has_name(&error, DBUS_ERROR_SERVICE_UNKNOWN);
+    std::string text = error.message ? error.message : "";
+    if (!dbus_error_has_name(&error, CwlError))
+        text = "Chorewell could not reach CWL.\n" + text;
+    dbus_error_free(&error);
+    if (nobodyServes)
+        return startCwl(folder, cwl);
+    return fail(cwl, text);
+}
+
+} // namespace launcher

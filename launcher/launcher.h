@@ -1,29 +1,26 @@
 #pragma once
 
-#include <QDBusConnection>
-#include <QString>
+#include <string>
 
-// What the "Chorewell" launcher does: asks the running CWL to show its main screen, having CWL started when it
-// is not running. The bus starts it from its service file; when the bus cannot (no service file yet, or a bus
-// whose environment has no display), the launcher starts CWL as a server itself, one launcher at a time,
-// waits for it to own its name, and asks again. Nothing goes through a shell.
-class Launcher {
-public:
-    // cwlPath: the CWL executable (beside the launcher).
-    Launcher(QDBusConnection bus, QString cwlPath);
+// What the "Chorewell" launcher does, without a GUI toolkit so that its own start costs next to nothing: it
+// asks the running CWL over the session bus to show the main screen; when no CWL owns the name it becomes CWL
+// (exec), asking it to serve and show the main screen, and waits only for its report. Any argument hands the
+// whole command line to chorewell-cli instead. Nothing goes through a shell.
+namespace launcher {
 
-    // Empty on success; otherwise what went wrong, in words for the user.
-    QString showMainScreen();
+// The folder of the running program.
+std::string ownFolder();
 
-    // How long to wait for a CWL we started to own its name.
-    void setStartTimeout(int ms) { m_startTimeout = ms; }
+// A companion program: beside the launcher, else in <its folder>/../lib/chorewell (the Debian layout). Empty
+// when neither place has it as a program.
+std::string findProgram(const std::string& folder, const std::string& name);
 
-private:
-    QDBusMessage callShowMainScreen();
-    QString startServer();
-    QString failureText(const QDBusMessage& reply) const;
+// Opens a file of ours in $XDG_RUNTIME_DIR for writing (created 0600, emptied), refusing a runtime folder that
+// is not the user's own and private, and a symbolic link (or anything but a plain file) at the file's place:
+// another user must not be able to point our writes at a file of their choosing. -1 when refused.
+int openRuntimeFile(const std::string& name);
 
-    QDBusConnection m_bus;
-    QString m_cwlPath;
-    int m_startTimeout = 20000;
-};
+// The whole launcher: returns the exit status, unless it turns into another program.
+int run(int argc, char* argv[]);
+
+} // namespace launcher

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "platform/core/error.h"
 
 namespace webreader {
 
 // A saved value the web reader could not take back when its host loads it (a wrong type or a value outside
 // the property's range).
-class PropertyError : public std::runtime_error {
+class PropertyError : public platform::Error {
 public:
-    explicit PropertyError(const QString& description) : std::runtime_error(description.toStdString()) {}
-
-    QString description() const { return QString::fromStdString(what()); }
+    using Error::Error;
 };
 
 } // namespace webreader

@@ -1,11 +1,13 @@
 #include "cwl/host/clschorewell.h"
 
-#include "cwl/host/isformloaded.h"
 #include "cwl/store/storeerror.h"
 #include "cwl/tray/frmsystray.h"
+#include "platform/gui/isformloaded.h"
+#include "platform/gui/messagebox.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 
 #include <exception>
 
@@ -24,21 +26,52 @@ bool clsChorewell::publish(QDBusConnection& bus)
     return reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
 }
 
+QString clsChorewell::launch(QDBusConnection& bus, bool* serves)
+{
+    *serves = publish(bus);
+    QString failure;
+    if (*serves) {
+        failure = showMainScreen();
+    } else {
+        bus.unregisterObject(ObjectPath);
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(ServiceName, ObjectPath, InterfaceName, QStringLiteral("ShowMainScreen"));
+        call.setAutoStartService(false);
+        const QDBusMessage reply = bus.call(call);
+        if (reply.type() == QDBusMessage::ErrorMessage) {
+            failure = reply.errorName() == ErrorName
+                          ? reply.errorMessage()
+                          : QStringLiteral("Chorewell could not reach CWL.\n%1").arg(reply.errorMessage());
+        }
+    }
+    if (!failure.isEmpty()) {
+        const QString title = platform::MessageBox::applicationTitle();
+        platform::MessageBox::setApplicationTitle(QStringLiteral("Chorewell"));
+        platform::MessageBox::show(nullptr, failure, platform::MessageBox::OkOnly, platform::MessageBox::Critical);
+        platform::MessageBox::setApplicationTitle(title);
+    }
+    return failure;
+}
+
 void clsChorewell::ShowMainScreen()
 {
-    QString failure;
+    const QString failure = showMainScreen();
+    if (!failure.isEmpty() && calledFromDBus())
+        sendErrorReply(ErrorName, failure);
+}
+
+QString clsChorewell::showMainScreen()
+{
     try {
         if (!IsFormLoaded(QStringLiteral("frmSysTray")))
             new frmSysTray();
         frmSysTray::showMainScreen();
-        return;
+        return {};
     } catch (const store::StoreError& error) {
-        failure = error.description();
+        return error.description();
     } catch (const std::exception& error) {
-        failure = QString::fromStdString(error.what());
+        return QString::fromStdString(error.what());
     } catch (...) {
-        failure = QStringLiteral("An unexpected error occurred.");
+        return QStringLiteral("An unexpected error occurred.");
     }
-    if (calledFromDBus())
-        sendErrorReply(ErrorName, failure);
 }

@@ -23,8 +23,16 @@ public:
     // object cannot be registered or another process already owns the name.
     bool publish(QDBusConnection& bus);
 
+    // For a CWL the launcher became: publishes and shows the main screen, or, when another CWL owns the name
+    // already, asks that one to. A failure is shown to the user (as the launcher's) and returned; empty on
+    // success. *serves: whether this process owns the name now.
+    QString launch(QDBusConnection& bus, bool* serves);
+
 public slots:
     // Loads the tray window when it is not loaded, then shows the main screen. A failure (a database that will
     // not open) goes back to the caller as a D-Bus error, and the tray window stays loaded.
     Q_SCRIPTABLE void ShowMainScreen();
+
+private:
+    QString showMainScreen();
 };

@@ -1,7 +1,8 @@
 // CWL: started on its own it registers itself with the session bus (writes its service file) and ends at
-// once, showing nothing. Started to serve (by bus activation, or by the launcher the same way) it publishes
+// once, showing nothing. Started to serve (by bus activation, or by the launcher in its own place) it publishes
 // clsChorewell and serves until no window is loaded or its bus connection drops.
 #include "cwl/host/clschorewell.h"
+#include "cwl/host/launchprotocol.h"
 #include "cwl/host/serviceregistration.h"
 #include "cwl/reminders/reminder.h"
 #include "cwl/resources/icons.h"
@@ -14,6 +15,11 @@
 #include <QDBusConnection>
 #include <QTextStream>
 #include <QTimer>
+
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,13 +34,46 @@ int registerOnly(int argc, char* argv[])
     return 0;
 }
 
+// The launcher's failure, in a window of the launcher's name.
+int reportFailure(int argc, char* argv[], const QString& failure)
+{
+    QApplication app(argc, argv);
+    platform::MessageBox::setApplicationTitle(QStringLiteral("Chorewell"));
+    platform::MessageBox::show(nullptr, failure, platform::MessageBox::OkOnly, platform::MessageBox::Critical);
+    return 1;
+}
+
+// The one report to the launcher that became this process (see launchprotocol.h); the socket closes with it.
+void reportToLauncher(int& socket, const QString& failure, bool serves)
+{
+    if (socket < 0)
+        return;
+    QByteArray report;
+    report.append(failure.isEmpty() ? launchprotocol::Shown : launchprotocol::Failed);
+    report.append(serves ? launchprotocol::Serves : launchprotocol::Ends);
+    report.append(failure.toUtf8());
+    // A launcher that is gone by now must not take us with it (no SIGPIPE).
+    (void)::send(socket, report.constData(), size_t(report.size()), MSG_NOSIGNAL);
+    ::close(socket);
+    socket = -1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // The bus sets this for a program it starts; the launcher sets it the same way. It is not passed on to the
-    // programs CWL itself opens (a browser for a link, say).
-    const bool serve = qEnvironmentVariableIsSet("DBUS_STARTER_BUS_TYPE");
+    // The launcher's socket when it became this process to have the main screen shown.
+    int launcher = -1;
+    if (argc == 3 && std::strcmp(argv[1], launchprotocol::ShowMainScreenOption) == 0) {
+        launcher = std::atoi(argv[2]);
+        if (launcher <= STDERR_FILENO || ::fcntl(launcher, F_SETFD, FD_CLOEXEC) != 0)
+            return 1;
+    } else if (argc == 3 && std::strcmp(argv[1], launchprotocol::ReportFailureOption) == 0) {
+        return reportFailure(argc, argv, QString::fromLocal8Bit(argv[2]));
+    }
+    // The bus sets this for a program it starts. It is not passed on to the programs CWL itself opens (a
+    // browser for a link, say).
+    const bool serve = launcher >= 0 || qEnvironmentVariableIsSet("DBUS_STARTER_BUS_TYPE");
     qunsetenv("DBUS_STARTER_BUS_TYPE");
     qunsetenv("DBUS_STARTER_ADDRESS");
     if (!serve)
@@ -44,7 +83,10 @@ int main(int argc, char* argv[])
     // launcher starts us itself.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        QTextStream(stderr) << "CWL: no display to show windows on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n";
+        const QString failure =
+            QStringLiteral("CWL: no display to show windows on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        QTextStream(stderr) << failure << '\n';
+        reportToLauncher(launcher, failure, false);
         return 1;
     }
 
@@ -54,15 +96,25 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(resources::dayPlannerIcon());
     platform::MessageBox::setApplicationTitle(QStringLiteral("CWL"));
+    reminders::Reminder reminder(&frmSysTray::showMainScreen); // what is due, once the first window is painted
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        QTextStream(stderr) << "CWL: no session bus: " << bus.lastError().message() << '\n';
+        const QString failure = QStringLiteral("CWL: no session bus: ") + bus.lastError().message();
+        QTextStream(stderr) << failure << '\n';
+        reportToLauncher(launcher, failure, false);
         return 1;
     }
     clsChorewell object;
-    if (!object.publish(bus))
+    if (launcher >= 0) {
+        bool serves = false;
+        const QString failure = object.launch(bus, &serves);
+        reportToLauncher(launcher, failure, serves);
+        if (!serves)
+            return failure.isEmpty() ? 0 : 1; // another CWL serves, and has been asked
+    } else if (!object.publish(bus)) {
         return 0; // another CWL already serves
+    }
 
     QObject::connect(&platform::FormRegistry::instance(), &platform::FormRegistry::lastFormUnloaded, &app,
                      &QCoreApplication::quit);
@@ -74,6 +126,5 @@ int main(int argc, char* argv[])
         if (platform::FormRegistry::instance().loadedForms().isEmpty())
             QCoreApplication::quit();
     });
-    reminders::Reminder reminder(&frmSysTray::showMainScreen); // what is due, once the first window is painted
     return app.exec();
 }

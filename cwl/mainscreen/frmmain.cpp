@@ -2,8 +2,6 @@
 
 #include "cwl/autostart/autostart.h"
 #include "cwl/help/helpcommands.h"
-#include "cwl/mainscreen/datemenu.h"
-#include "cwl/mainscreen/frmnewduedate.h"
 #include "cwl/mainscreen/frmnewtask.h"
 #include "cwl/pastdue/frmpastdue.h"
 #include "cwl/reminders/remindermenu.h"
@@ -11,6 +9,7 @@
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/task.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/taskcommands/taskchanges.h"
 #include "platform/core/clock.h"
 #include "platform/gui/command.h"
 #include "platform/gui/eventpump.h"
@@ -34,8 +33,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using platform::MessageBox;
 using platform::twipsToPixels;
@@ -180,20 +177,11 @@ void frmMain::buildMenus()
     mnuAbout = extras->addAction(QStringLiteral("About"));
     reminders::addMenuItems(extras);
 
-    mnuPopUp = new QMenu(QStringLiteral("PopUp"), this);
-    mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
-    mnuMarkComplete = mnuPopUp->addAction(QStringLiteral("Mark Complete"));
-    mnuMarkSpecial = mnuPopUp->addAction(QStringLiteral("Mark Special"));
-    mnuMarkNotSpecial = mnuPopUp->addAction(QStringLiteral("Mark Not Special"));
-    mnuMarkIncomplete = mnuPopUp->addAction(QStringLiteral("Mark Incomplete"));
-    mnuDeleteTask = mnuPopUp->addAction(QStringLiteral("Delete Task"));
-    mnuPopUp->addSeparator();
-    const DateMenuItems dates = addDateMenuItems(mnuPopUp);
-    mnuDueToday = dates.dueToday;
-    mnuDueTomorrow = dates.dueTomorrow;
-    mnuProcrastinate = dates.procrastinate;
-    std::copy(std::begin(dates.days), std::end(dates.days), std::begin(mnuPro));
-    mnuNewDueDate = mnuPopUp->addAction(QStringLiteral("Choose Due Date..."));
+    taskcommands::TaskMenu::View view;
+    view.selectedTask = [this]() { return SelectedTaskID; };
+    view.deleteTitle = [this]() { return txtTitle->text(); }; // the unsaved edit, as the box shows it
+    view.refresh = [this](int taskId, bool keepSelection) { ShowTasks(keepSelection ? taskId : 0); };
+    m_taskMenu = new taskcommands::TaskMenu(taskcommands::TaskMenu::Kind::DayView, *m_connection, this, view, *this);
 
     mnuNewTaskPopUp = new QMenu(QStringLiteral("New Task PopUp"), this);
     mnuNewTaskPopUp->setObjectName(QStringLiteral("mnuNewTaskPopUp"));
@@ -222,27 +210,6 @@ void frmMain::connectCommands()
     connect(mnuAutoStart, &QAction::triggered, this, command(&frmMain::autoStartOptions));
     connect(mnuShowHelp, &QAction::triggered, this, [this]() { platform::runCommand(this, help::ShowHelp); });
     connect(mnuAbout, &QAction::triggered, this, [this]() { platform::runCommand(this, help::ShowAbout); });
-
-    auto status = [this](const QString& word, bool keepSelection) {
-        return [this, word, keepSelection]() {
-            platform::runCommand(this, [=, this]() { setStatus(word, keepSelection); });
-        };
-    };
-    connect(mnuMarkComplete, &QAction::triggered, this, status(store::StatusComplete, false));
-    connect(mnuMarkSpecial, &QAction::triggered, this, status(store::StatusSpecial, true));
-    connect(mnuMarkNotSpecial, &QAction::triggered, this, status(store::StatusIncomplete, true));
-    connect(mnuMarkIncomplete, &QAction::triggered, this, status(store::StatusIncomplete, true));
-    connect(mnuDeleteTask, &QAction::triggered, this, command(&frmMain::deleteTask));
-    connect(mnuDueToday, &QAction::triggered, this,
-            [this]() { platform::runCommand(this, [this]() { setDueDate(platform::Clock::today()); }); });
-    connect(mnuDueTomorrow, &QAction::triggered, this, [this]() {
-        platform::runCommand(this, [this]() { setDueDate(platform::Clock::now().addDays(1).date()); });
-    });
-    for (int days = 1; days <= 7; ++days) {
-        connect(mnuPro[days - 1], &QAction::triggered, this,
-                [this, days]() { platform::runCommand(this, [this, days]() { procrastinate(days); }); });
-    }
-    connect(mnuNewDueDate, &QAction::triggered, this, command(&frmMain::chooseDueDate));
 
     // The calendar drop-down closing is the picker's CloseUp; typing a date changes nothing by itself.
     DTPicker1->calendarWidget()->window()->installEventFilter(this);
@@ -330,24 +297,7 @@ void frmMain::SetPastDueButton()
 
 void frmMain::SetPopUpMenuItems()
 {
-    for (QAction* item : {mnuDueToday, mnuDueTomorrow, mnuProcrastinate, mnuNewDueDate, mnuMarkComplete})
-        item->setVisible(true);
-    const QString status = Store::GetTaskStatus(*m_connection, SelectedTaskID).toUpper();
-    if (status == store::StatusSpecial) {
-        mnuMarkNotSpecial->setVisible(true);
-        mnuMarkSpecial->setVisible(false);
-        mnuMarkIncomplete->setVisible(false);
-    } else if (status == store::StatusComplete) {
-        mnuMarkNotSpecial->setVisible(false);
-        mnuMarkSpecial->setVisible(false);
-        mnuMarkIncomplete->setVisible(true);
-        for (QAction* item : {mnuDueToday, mnuDueTomorrow, mnuProcrastinate, mnuNewDueDate, mnuMarkComplete})
-            item->setVisible(false);
-    } else {
-        mnuMarkNotSpecial->setVisible(false);
-        mnuMarkSpecial->setVisible(true);
-        mnuMarkIncomplete->setVisible(false);
-    }
+    m_taskMenu->SetPopUpMenuItems(Store::GetTaskStatus(*m_connection, SelectedTaskID));
 }
 
 void frmMain::openPopup(QMenu* menu)
@@ -433,7 +383,8 @@ void frmMain::moveToDay(const QDate& day)
 void frmMain::cmdUpdate_Click()
 {
     // A task that no longer exists is simply not updated.
-    Store::UpdateTitleAndDescription(*m_connection, SelectedTaskID, txtTitle->text(), txtDescription->toPlainText());
+    taskcommands::updateTitleAndDescription(*m_connection, SelectedTaskID, txtTitle->text(),
+                                            txtDescription->toPlainText());
     ShowTasks(SelectedTaskID);
 }
 
@@ -447,46 +398,6 @@ void frmMain::AddNewTask()
     // "Quit" from the tray may have unloaded this window while the dialog was open.
     if (self && NewTaskID > 0)
         ShowTasks(NewTaskID);
-}
-
-void frmMain::setStatus(const QString& status, bool keepSelection)
-{
-    Store::SetTaskStatus(*m_connection, SelectedTaskID, status);
-    ShowTasks(keepSelection ? SelectedTaskID : 0);
-}
-
-void frmMain::setDueDate(const QDate& day)
-{
-    Store::SetTaskDate(*m_connection, SelectedTaskID, day);
-    ShowTasks(SelectedTaskID);
-}
-
-void frmMain::procrastinate(int days)
-{
-    Store::Procrastinate(*m_connection, SelectedTaskID, days);
-    ShowTasks(0);
-}
-
-void frmMain::deleteTask()
-{
-    const QString question = QStringLiteral("Delete ") + txtTitle->text() + QStringLiteral("?");
-    if (MessageBox::show(this, question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
-        return;
-    Store::DeleteTask(*m_connection, SelectedTaskID);
-    ShowTasks(0);
-}
-
-void frmMain::chooseDueDate()
-{
-    const QPointer<frmMain> self(this);
-    {
-        frmNewDueDate dialog(*m_connection, this);
-        dialog.setTaskID(SelectedTaskID);
-        dialog.move(pos() + platform::twipsPoint(500, 500));
-        dialog.exec();
-    }
-    if (self)
-        ShowTasks(SelectedTaskID);
 }
 
 void frmMain::showPastDue()

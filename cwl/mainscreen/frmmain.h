@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cwl/taskcommands/taskmenu.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -22,7 +24,7 @@ class TaskConnection;
 // The main screen: one day's tasks with their status icons, the selected task's details, the way between
 // days, and every command on tasks. It owns the task database connection for as long as it is loaded and
 // deletes itself when closed; every command rebuilds the list from the database.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public taskcommands::TaskMenuItems {
     Q_OBJECT
 
 public:
@@ -63,17 +65,7 @@ public:
     QAction* mnuAutoStart = nullptr;
     QAction* mnuAbout = nullptr;
 
-    QMenu* mnuPopUp = nullptr;
-    QAction* mnuMarkComplete = nullptr;
-    QAction* mnuMarkSpecial = nullptr;
-    QAction* mnuMarkNotSpecial = nullptr;
-    QAction* mnuMarkIncomplete = nullptr;
-    QAction* mnuDeleteTask = nullptr;
-    QAction* mnuDueToday = nullptr;
-    QAction* mnuDueTomorrow = nullptr;
-    QAction* mnuProcrastinate = nullptr;
-    QAction* mnuPro[7] = {};
-    QAction* mnuNewDueDate = nullptr;
+    // The task menu's items come from taskcommands::TaskMenuItems.
 
     QMenu* mnuNewTaskPopUp = nullptr;
     QAction* mnuAddNewPopUp = nullptr;
@@ -95,16 +87,12 @@ private:
     void cmdUpdate_Click();
     void moveToDay(const QDate& day);
     void AddNewTask();
-    void setStatus(const QString& status, bool keepSelection);
-    void setDueDate(const QDate& day);
-    void procrastinate(int days);
-    void deleteTask();
-    void chooseDueDate();
     void showPastDue();
     void quit();
     void autoStartOptions();
 
     std::unique_ptr<store::TaskConnection> m_connection;
+    taskcommands::TaskMenu* m_taskMenu = nullptr;
     // Bumped by every refresh, so a refresh interrupted by another (through the event pump) stops.
     int m_generation = 0;
 };

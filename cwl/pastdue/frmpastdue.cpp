@@ -1,7 +1,5 @@
 #include "cwl/pastdue/frmpastdue.h"
 
-#include "cwl/mainscreen/datemenu.h"
-#include "cwl/mainscreen/frmnewduedate.h"
 #include "cwl/resources/icons.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
@@ -9,7 +7,6 @@
 #include "platform/gui/command.h"
 #include "platform/gui/eventpump.h"
 #include "platform/gui/formregistry.h"
-#include "platform/gui/messagebox.h"
 #include "platform/gui/popupmenu.h"
 #include "platform/gui/twips.h"
 
@@ -20,8 +17,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTreeWidget>
-
-#include <algorithm>
 
 namespace Store = store::AppFunctions;
 using platform::twipsToPixels;
@@ -58,31 +53,15 @@ frmPastDue::frmPastDue(store::TaskConnection& connection) : m_connection(connect
         lstTasks->setColumnWidth(column, widths[column]);
     lstTasks->viewport()->installEventFilter(this);
 
-    mnuPopUp = new QMenu(QStringLiteral("PopUp"), this);
-    mnuMarkComplete = mnuPopUp->addAction(QStringLiteral("Mark Complete"));
-    mnuDelete = mnuPopUp->addAction(QStringLiteral("Delete Task"));
-    mnuPopUp->addSeparator();
-    const DateMenuItems dates = addDateMenuItems(mnuPopUp);
-    mnuDueToday = dates.dueToday;
-    mnuDueTomorrow = dates.dueTomorrow;
-    mnuProcrastinate = dates.procrastinate;
-    std::copy(std::begin(dates.days), std::end(dates.days), std::begin(mnuPro));
-    mnuNewDueDate = mnuPopUp->addAction(QStringLiteral("Choose Due Date"));
-
-    connect(mnuMarkComplete, &QAction::triggered, this,
-            [this]() { act([this](int id) { Store::SetTaskStatus(m_connection, id, store::StatusComplete); }); });
-    connect(mnuDueToday, &QAction::triggered, this,
-            [this]() { act([this](int id) { Store::SetTaskDate(m_connection, id, platform::Clock::today()); }); });
-    connect(mnuDueTomorrow, &QAction::triggered, this, [this]() {
-        act([this](int id) { Store::SetTaskDate(m_connection, id, platform::Clock::today().addDays(1)); });
-    });
-    for (int days = 1; days <= 7; ++days) {
-        connect(mnuPro[days - 1], &QAction::triggered, this,
-                [this, days]() { act([this, days](int id) { Store::Procrastinate(m_connection, id, days); }); });
-    }
-    connect(mnuDelete, &QAction::triggered, this, [this]() { platform::runCommand(this, [this]() { deleteTask(); }); });
-    connect(mnuNewDueDate, &QAction::triggered, this,
-            [this]() { platform::runCommand(this, [this]() { chooseDueDate(); }); });
+    taskcommands::TaskMenu::View view;
+    view.selectedTask = [this]() { return selectedTaskId(); };
+    view.deleteTitle = [this]() {
+        const QList<QTreeWidgetItem*> selected = lstTasks->selectedItems();
+        return selected.isEmpty() ? QString() : selected.first()->text(Title);
+    };
+    view.refresh = [this](int, bool) { ShowPastDue(); };
+    m_taskMenu = new taskcommands::TaskMenu(taskcommands::TaskMenu::Kind::PastDue, m_connection, this, view, *this);
+    mnuDelete = mnuDeleteTask;
 
     resize(platform::twipsSize(9015, 3540));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -155,37 +134,4 @@ int frmPastDue::selectedTaskId() const
 {
     const QList<QTreeWidgetItem*> selected = lstTasks->selectedItems();
     return selected.isEmpty() ? 0 : selected.first()->data(DueDate, Qt::UserRole).toInt();
-}
-
-void frmPastDue::act(const std::function<void(int)>& change)
-{
-    platform::runCommand(this, [this, &change]() {
-        change(selectedTaskId());
-        ShowPastDue();
-    });
-}
-
-void frmPastDue::deleteTask()
-{
-    const QList<QTreeWidgetItem*> selected = lstTasks->selectedItems();
-    const QString title = selected.isEmpty() ? QString() : selected.first()->text(Title);
-    const auto answer = platform::MessageBox::show(this, QStringLiteral("Delete ") + title + QStringLiteral("?"),
-                                                   platform::MessageBox::YesNo, platform::MessageBox::Question);
-    if (answer != platform::MessageBox::Yes)
-        return;
-    Store::DeleteTask(m_connection, selectedTaskId());
-    ShowPastDue();
-}
-
-void frmPastDue::chooseDueDate()
-{
-    const QPointer<frmPastDue> self(this);
-    {
-        frmNewDueDate dialog(m_connection, this);
-        dialog.setTaskID(selectedTaskId());
-        dialog.move(pos() + platform::twipsPoint(500, 500));
-        dialog.exec();
-    }
-    if (self)
-        ShowPastDue();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cwl/taskcommands/taskmenu.h"
+
 #include <QDialog>
 
 class QAction;
@@ -12,7 +14,7 @@ class TaskConnection;
 
 // "Past Due Tasks": every task due before today that is not complete, the oldest first, with its days late,
 // and a context menu that completes, deletes or re-dates a task. Every action rebuilds the list.
-class frmPastDue : public QDialog {
+class frmPastDue : public QDialog, public taskcommands::TaskMenuItems {
     Q_OBJECT
 
 public:
@@ -24,14 +26,8 @@ public:
     void lstTasks_MouseDown(Qt::MouseButton button, const QPoint& point);
 
     QTreeWidget* lstTasks = nullptr;
-    QMenu* mnuPopUp = nullptr;
-    QAction* mnuMarkComplete = nullptr;
+    // The task menu's items come from taskcommands::TaskMenuItems; here "Delete Task" is called mnuDelete.
     QAction* mnuDelete = nullptr;
-    QAction* mnuDueToday = nullptr;
-    QAction* mnuDueTomorrow = nullptr;
-    QAction* mnuProcrastinate = nullptr;
-    QAction* mnuPro[7] = {};
-    QAction* mnuNewDueDate = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,9 +35,7 @@ protected:
 
 private:
     int selectedTaskId() const;
-    void act(const std::function<void(int)>& change);
-    void deleteTask();
-    void chooseDueDate();
 
     store::TaskConnection& m_connection;
+    taskcommands::TaskMenu* m_taskMenu = nullptr;
 };

@@ -1,23 +1,13 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "platform/core/error.h"
 
 namespace store {
 
 // A database failure, carrying the database's own description for the user.
-class StoreError : public std::runtime_error {
+class StoreError : public platform::Error {
 public:
-    explicit StoreError(const QString& description)
-        : std::runtime_error(description.toStdString()), m_description(description)
-    {
-    }
-
-    QString description() const { return m_description; }
-
-private:
-    QString m_description;
+    using Error::Error;
 };
 
 } // namespace store

@@ -2,6 +2,7 @@
 
 #include "cwl/store/schema.h"
 #include "cwl/store/storeerror.h"
+#include "cwl/store/taskfilelocation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,7 +79,7 @@ TaskConnection::~TaskConnection()
 
 QString TaskConnection::defaultPath()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + DatabaseFileName;
+    return TaskFileLocation::resolve(QCoreApplication::applicationDirPath());
 }
 
 QSqlQuery TaskConnection::execute(const QString& sql, const QVariantList& values)

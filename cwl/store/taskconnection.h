@@ -20,7 +20,8 @@ public:
     TaskConnection(const TaskConnection&) = delete;
     TaskConnection& operator=(const TaskConnection&) = delete;
 
-    // "Chorewell.mdb" in the folder of the running executable.
+    // The task file of the running program: "Chorewell.mdb" beside it, or the user's own copy in a
+    // system-wide installation (TaskFileLocation).
     static QString defaultPath();
 
     QString path() const { return m_path; }

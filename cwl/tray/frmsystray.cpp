@@ -1,6 +1,5 @@
 #include "cwl/tray/frmsystray.h"
 
-#include "cwl/host/isformloaded.h"
 #include "cwl/mainscreen/frmmain.h"
 #include "cwl/resources/icons.h"
 #include "cwl/tray/systray.h"
@@ -8,6 +7,7 @@
 #include "platform/gui/command.h"
 #include "platform/gui/eventpump.h"
 #include "platform/gui/formregistry.h"
+#include "platform/gui/isformloaded.h"
 
 #include <QApplication>
 #include <QCloseEvent>

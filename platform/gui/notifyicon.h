@@ -20,7 +20,7 @@ struct NotifyIconData {
 // One icon in the desktop's notification area. add/modify/remove report whether the area took the request
 // (adding an icon that is present, or changing or removing one that is not, is refused and changes nothing).
 // Mouse actions on the icon come back as mouseMessage() with the number of the mouse message they stand for,
-// the way the Windows shell reports them, so a control decodes them by exact value.
+// as fixed numbers (the mouse-message codes the SysTray control decodes), so a control decodes them by exact value.
 // create() makes the real one (over QSystemTrayIcon); tests put a recording one in its place with setFactory().
 class NotifyIcon : public QObject {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "cwl/autostart/autostart.h"
 #include "cwl/mainscreen/frmmain.h"
 #include "platform/gui/messagebox.h"
+#include "tests/support/seams.h"
 #include "tests/support/testdatabase.h"
 
 #include <QProcess>
@@ -92,6 +93,8 @@ private slots:
         MessageBox::clearHistory();
         MessageBox::setAutoAnswer(true);
     }
+
+    void cleanup() { restoreSeams(); }
 
     void specialFolders()
     {

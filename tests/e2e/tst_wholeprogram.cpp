@@ -3,7 +3,9 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QtTest>
@@ -229,10 +231,82 @@ private slots:
         QCOMPARE(session.cwlProcesses().size(), 1);
         QTRY_COMPARE(session.trayItems().size(), 1);
         QVERIFY(session.windows(mainScreenTitle()).isEmpty());
+
+        // Asked again while the file is still missing: the running CWL's answer, in a window all the same.
+        launcher.start(session.launcherPath(), {});
+        QTRY_COMPARE_WITH_TIMEOUT(session.windows(QStringLiteral("^Chorewell$")).size(), 1, 20000);
+        session.keys(session.windows(QStringLiteral("^Chorewell$")).first(), {QStringLiteral("Return")});
+        QVERIFY(launcher.waitForFinished(20000));
+        QCOMPARE(launcher.exitCode(), 1);
+        const QString again = QString::fromLocal8Bit(launcher.readAllStandardError());
+        QVERIFY2(again.contains(session.databasePath()), qPrintable(again));
+        QTRY_COMPARE(session.cwlProcesses().size(), 1);
+        QCOMPARE(session.trayItems().size(), 1);
+
         QVERIFY(QFile::rename(away, session.databasePath()));
         QCOMPARE(session.run(session.launcherPath()), 0);
         QTRY_COMPARE(session.windows(mainScreenTitle()).size(), 1);
         QCOMPARE(session.trayItems().size(), 1);
+    }
+
+    // The launcher starts CWL itself whatever the bus would start; anyone else calling the name still gets
+    // CWL from its service file.
+    void theLauncherDoesNotNeedBusActivation()
+    {
+        Session session;
+        QVERIFY2(session.start(), qPrintable(session.error()));
+        QVERIFY(session.startWatcher());
+        QVERIFY(QDir().mkpath(QFileInfo(session.serviceFile()).absolutePath()));
+        QFile service(session.serviceFile());
+        QVERIFY(service.open(QIODevice::WriteOnly));
+        service.write("[D-BUS Service]\nName=com.vantrey.CWL\nExec=/bin/false\n");
+        service.close();
+        QString errors;
+        QCOMPARE(session.run(session.launcherPath(), {}, nullptr, &errors), 0);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors));
+        QCOMPARE(session.cwlProcesses().size(), 1);
+        QTRY_COMPARE(session.windows(mainScreenTitle()).size(), 1);
+        QTRY_COMPARE(session.trayItems().size(), 1);
+    }
+
+    void otherCallersStillGetCWLThroughTheBus()
+    {
+        Session session;
+        QVERIFY2(session.start(), qPrintable(session.error()));
+        QVERIFY(session.startWatcher());
+        QCOMPARE(session.run(session.cwlPath()), 0);
+        const QDBusMessage reply =
+            session.bus().call(QDBusMessage::createMethodCall(Service, QStringLiteral("/clsChorewell"),
+                                                              QStringLiteral("com.vantrey.CWL.clsChorewell"),
+                                                              QStringLiteral("ShowMainScreen")),
+                               QDBus::Block, 30000);
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(session.cwlProcesses().size(), 1);
+        QTRY_COMPARE(session.windows(mainScreenTitle()).size(), 1);
+        // The launcher reaches that same CWL.
+        QCOMPARE(session.run(session.launcherPath()), 0);
+        QCOMPARE(session.cwlProcesses().size(), 1);
+        QCOMPARE(session.trayItems().size(), 1);
+    }
+
+    // What a CWL started by the launcher has to say goes to a file of the user's private runtime folder; a link
+    // planted there is never followed (the file it points at stays as it was) and CWL starts all the same.
+    void aPlantedLinkInTheRuntimeFolderIsNotFollowed()
+    {
+        Session session;
+        QVERIFY2(session.start(), qPrintable(session.error()));
+        const QString runtime = session.environment().value(QStringLiteral("XDG_RUNTIME_DIR"));
+        const QString victim = session.appDir() + QStringLiteral("/precious.txt");
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me\n");
+        file.close();
+        QVERIFY(QFile::link(victim, runtime + QStringLiteral("/chorewell-CWL.log")));
+
+        QCOMPARE(session.run(session.launcherPath()), 0);
+        QTRY_COMPARE(session.windows(mainScreenTitle()).size(), 1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("keep me\n"));
     }
 
     void endsWhenItsBusGoes()

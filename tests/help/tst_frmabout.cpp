@@ -3,6 +3,7 @@
 #include "cwl/help/helpcommands.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
+#include "tests/support/seams.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -50,6 +51,7 @@ private slots:
         m_form.reset();
         frmAbout::setUrlOpener({});
         QVERIFY(!platform::FormRegistry::instance().isLoaded("frmAbout"));
+        restoreSeams();
     }
 
     void loadsItsTexts()

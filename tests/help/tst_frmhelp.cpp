@@ -2,6 +2,7 @@
 #include "cwl/help/helptopics.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/twips.h"
+#include "tests/support/seams.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -60,6 +61,7 @@ private slots:
     {
         delete loadedHelp();
         m_form = nullptr;
+        restoreSeams();
     }
 
     void topicTexts_data()

@@ -1,11 +1,12 @@
 #include "cwl/host/clschorewell.h"
-#include "cwl/host/isformloaded.h"
 #include "cwl/host/serviceregistration.h"
 #include "cwl/mainscreen/frmmain.h"
 #include "cwl/tray/frmsystray.h"
 #include "platform/core/clock.h"
 #include "platform/gui/formregistry.h"
+#include "platform/gui/isformloaded.h"
 #include "platform/gui/messagebox.h"
+#include "tests/support/seams.h"
 #include "tests/support/testdatabase.h"
 #include "tests/tray/recordingnotifyicon.h"
 
@@ -73,12 +74,8 @@ private slots:
 
     void cleanup()
     {
-        for (QWidget* form : platform::FormRegistry::instance().loadedForms())
-            delete form;
+        restoreSeams();
         frmSysTray::setMainScreenLoader({});
-        RecordingNotifyIcon::uninstall();
-        MessageBox::setAutoAnswer(false);
-        platform::Clock::reset();
         m_db.reset();
     }
 

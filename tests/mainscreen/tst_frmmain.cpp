@@ -5,6 +5,7 @@
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
 #include "platform/gui/popupmenu.h"
+#include "tests/support/seams.h"
 #include "tests/support/testdatabase.h"
 
 #include <QCalendarWidget>
@@ -76,14 +77,11 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        platform::setPopUpMenuHandler([this](QMenu* menu, const QPoint&) { m_openedMenu = menu; });
-    }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void init()
     {
+        platform::setPopUpMenuHandler([this](QMenu* menu, const QPoint&) { m_openedMenu = menu; });
         platform::Clock::setFixed(m_today.startOfDay().addSecs(10 * 3600));
         MessageBox::clearHistory();
         MessageBox::setAutoAnswer(true);
@@ -94,10 +92,9 @@ private slots:
 
     void cleanup()
     {
-        delete m_form.data();
+        restoreSeams();
         m_other.reset();
         m_file.reset();
-        platform::Clock::reset();
     }
 
     void emptyDay()

@@ -1,10 +1,11 @@
 #include "cwl/mainscreen/frmmain.h"
-#include "cwl/mainscreen/frmnewduedate.h"
 #include "cwl/mainscreen/frmnewtask.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/taskcommands/frmnewduedate.h"
 #include "platform/core/clock.h"
 #include "platform/gui/messagebox.h"
+#include "tests/support/seams.h"
 #include "tests/support/testdatabase.h"
 
 #include <QApplication>
@@ -64,9 +65,9 @@ private slots:
 
     void cleanup()
     {
+        restoreSeams();
         m_db.reset();
         m_file.reset();
-        platform::Clock::reset();
     }
 
     void newTaskOpensEmptyOnTheShownDay()

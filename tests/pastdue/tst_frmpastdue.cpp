@@ -5,6 +5,7 @@
 #include "platform/core/clock.h"
 #include "platform/gui/messagebox.h"
 #include "platform/gui/popupmenu.h"
+#include "tests/support/seams.h"
 #include "tests/support/testdatabase.h"
 
 #include <QApplication>
@@ -47,14 +48,11 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        platform::setPopUpMenuHandler([this](QMenu* menu, const QPoint&) { m_openedMenu = menu; });
-    }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void init()
     {
+        platform::setPopUpMenuHandler([this](QMenu* menu, const QPoint&) { m_openedMenu = menu; });
         platform::Clock::setFixed(m_today.startOfDay().addSecs(8 * 3600));
         MessageBox::clearHistory();
         MessageBox::setAutoAnswer(true);
@@ -65,9 +63,9 @@ private slots:
 
     void cleanup()
     {
+        restoreSeams();
         m_db.reset();
         m_file.reset();
-        platform::Clock::reset();
     }
 
     void listsOverdueOpenTasksOldestFirst()

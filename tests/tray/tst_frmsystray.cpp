@@ -1,11 +1,12 @@
-#include "cwl/host/isformloaded.h"
 #include "cwl/mainscreen/frmmain.h"
 #include "cwl/tray/frmsystray.h"
 #include "cwl/tray/systray.h"
 #include "platform/core/clock.h"
 #include "platform/gui/eventpump.h"
 #include "platform/gui/formregistry.h"
+#include "platform/gui/isformloaded.h"
 #include "platform/gui/messagebox.h"
+#include "tests/support/seams.h"
 #include "tests/support/testdatabase.h"
 #include "tests/tray/recordingnotifyicon.h"
 
@@ -59,12 +60,8 @@ private slots:
 
     void cleanup()
     {
-        for (QWidget* form : platform::FormRegistry::instance().loadedForms())
-            delete form;
+        restoreSeams();
         frmSysTray::setMainScreenLoader({});
-        RecordingNotifyIcon::uninstall();
-        MessageBox::setAutoAnswer(false);
-        platform::Clock::reset();
         m_db.reset();
     }
 

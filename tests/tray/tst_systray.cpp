@@ -1,6 +1,7 @@
 #include "cwl/tray/systray.h"
 #include "platform/core/propertybag.h"
 #include "platform/gui/qtnotifyicon.h"
+#include "tests/support/seams.h"
 #include "tests/tray/recordingnotifyicon.h"
 
 #include <QSignalSpy>
@@ -63,7 +64,7 @@ private slots:
     void cleanup()
     {
         m_tray.reset();
-        RecordingNotifyIcon::uninstall();
+        restoreSeams();
     }
 
     void tipReachesTheAreaCutTo63Characters_data()

@@ -10,7 +10,7 @@ namespace {
 
 struct InvalidArgument {};
 
-// Spaces only, like the Trim of the original.
+// Trims spaces only: tabs and line breaks stay, as the converter expects.
 QString trim(const QString& s)
 {
     qsizetype b = 0;

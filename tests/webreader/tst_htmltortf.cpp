@@ -191,7 +191,7 @@ private slots:
         QVERIFY(source.isEmpty());
     }
 
-    // The 16-bit positions and colour count of the original made these overflow; here they simply convert.
+    // Positions and colour counts past 16 bits convert like any others.
     void noSixteenBitLimits()
     {
         const QString longRun(40000, u'a');

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "platform/core/error.h"
 
 namespace webreader {
 
 // Why HTMLToRTF gave no result: the page has a "<" that no ">" follows, or an attribute whose value is a lone
 // double-quote character. The caller decides what the page shows instead.
-class ConversionError : public std::runtime_error {
+class ConversionError : public platform::Error {
 public:
-    explicit ConversionError(const QString& description) : std::runtime_error(description.toStdString()) {}
-
-    QString description() const { return QString::fromStdString(what()); }
+    using Error::Error;
 };
 
 } // namespace webreader

@@ -1,8 +1,9 @@
-#include "cwl/mainscreen/frmnewduedate.h"
+#include "cwl/taskcommands/frmnewduedate.h"
 
 #include "cwl/resources/icons.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/taskcommands/taskchanges.h"
 #include "platform/gui/command.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
@@ -54,6 +55,6 @@ void frmNewDueDate::cmdSave_Click()
         platform::MessageBox::show(this, QStringLiteral("Invalid Date"));
         return;
     }
-    store::AppFunctions::SetTaskDate(m_connection, m_taskId, DTPicker1->date());
+    taskcommands::setDate(m_connection, m_taskId, DTPicker1->date());
     accept();
 }

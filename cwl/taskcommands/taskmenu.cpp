@@ -1,0 +1,140 @@
+#include "cwl/taskcommands/taskmenu.h"
+
+#include "cwl/store/task.h"
+#include "cwl/taskcommands/frmnewduedate.h"
+#include "cwl/taskcommands/taskchanges.h"
+#include "platform/core/clock.h"
+#include "platform/gui/command.h"
+#include "platform/gui/messagebox.h"
+#include "platform/gui/twips.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QWidget>
+
+namespace taskcommands {
+
+TaskMenu::TaskMenu(Kind kind, store::TaskConnection& connection, QWidget* owner, View view, TaskMenuItems& items)
+    : QObject(owner), m_connection(connection), m_owner(owner), m_view(std::move(view)), m_items(items)
+{
+    build(kind);
+    connectCommands();
+}
+
+void TaskMenu::build(Kind kind)
+{
+    m_items.mnuPopUp = new QMenu(QStringLiteral("PopUp"), m_owner);
+    m_items.mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
+    m_items.mnuMarkComplete = m_items.mnuPopUp->addAction(QStringLiteral("Mark Complete"));
+    if (kind == Kind::DayView) {
+        m_items.mnuMarkSpecial = m_items.mnuPopUp->addAction(QStringLiteral("Mark Special"));
+        m_items.mnuMarkNotSpecial = m_items.mnuPopUp->addAction(QStringLiteral("Mark Not Special"));
+        m_items.mnuMarkIncomplete = m_items.mnuPopUp->addAction(QStringLiteral("Mark Incomplete"));
+    }
+    m_items.mnuDeleteTask = m_items.mnuPopUp->addAction(QStringLiteral("Delete Task"));
+    m_items.mnuPopUp->addSeparator();
+    m_items.mnuDueToday = m_items.mnuPopUp->addAction(QStringLiteral("Due Today"));
+    m_items.mnuDueTomorrow = m_items.mnuPopUp->addAction(QStringLiteral("Due Tomorrow"));
+    QMenu* later = m_items.mnuPopUp->addMenu(QStringLiteral("Procrastinate"));
+    m_items.mnuProcrastinate = later->menuAction();
+    for (int n = 1; n <= 7; ++n)
+        m_items.mnuPro[n - 1] = later->addAction(n == 1 ? QStringLiteral("1 Day") : QStringLiteral("%1 Days").arg(n));
+    m_items.mnuNewDueDate = m_items.mnuPopUp->addAction(kind == Kind::DayView ? QStringLiteral("Choose Due Date...")
+                                                                              : QStringLiteral("Choose Due Date"));
+}
+
+void TaskMenu::connectCommands()
+{
+    auto status = [this](QAction* item, const QString& word, bool keepSelection) {
+        if (item) {
+            connect(item, &QAction::triggered, this, [this, word, keepSelection]() {
+                act([this, word](int id) { setStatus(m_connection, id, word); }, keepSelection);
+            });
+        }
+    };
+    // "Mark Complete" leaves the list on its first task; the others keep the task selected.
+    status(m_items.mnuMarkComplete, store::StatusComplete, false);
+    status(m_items.mnuMarkSpecial, store::StatusSpecial, true);
+    status(m_items.mnuMarkNotSpecial, store::StatusIncomplete, true);
+    status(m_items.mnuMarkIncomplete, store::StatusIncomplete, true);
+
+    connect(m_items.mnuDueToday, &QAction::triggered, this,
+            [this]() { act([this](int id) { setDate(m_connection, id, platform::Clock::today()); }, true); });
+    connect(m_items.mnuDueTomorrow, &QAction::triggered, this, [this]() {
+        act([this](int id) { setDate(m_connection, id, platform::Clock::today().addDays(1)); }, true);
+    });
+    for (int days = 1; days <= 7; ++days) {
+        connect(m_items.mnuPro[days - 1], &QAction::triggered, this,
+                [this, days]() { act([this, days](int id) { procrastinate(m_connection, id, days); }, false); });
+    }
+    connect(m_items.mnuDeleteTask, &QAction::triggered, this,
+            [this]() { platform::runCommand(m_owner, [this]() { deleteTask(); }); });
+    connect(m_items.mnuNewDueDate, &QAction::triggered, this,
+            [this]() { platform::runCommand(m_owner, [this]() { chooseDueDate(); }); });
+}
+
+void TaskMenu::SetPopUpMenuItems(const QString& status)
+{
+    const QList<QAction*> dates{m_items.mnuDueToday, m_items.mnuDueTomorrow, m_items.mnuProcrastinate,
+                                m_items.mnuNewDueDate, m_items.mnuMarkComplete};
+    for (QAction* item : dates)
+        item->setVisible(true);
+    const QString word = status.toUpper();
+    auto show = [](QAction* item, bool visible) {
+        if (item)
+            item->setVisible(visible);
+    };
+    if (word == store::StatusSpecial) {
+        show(m_items.mnuMarkNotSpecial, true);
+        show(m_items.mnuMarkSpecial, false);
+        show(m_items.mnuMarkIncomplete, false);
+    } else if (word == store::StatusComplete) {
+        show(m_items.mnuMarkNotSpecial, false);
+        show(m_items.mnuMarkSpecial, false);
+        show(m_items.mnuMarkIncomplete, true);
+        for (QAction* item : dates)
+            item->setVisible(false);
+    } else {
+        show(m_items.mnuMarkNotSpecial, false);
+        show(m_items.mnuMarkSpecial, true);
+        show(m_items.mnuMarkIncomplete, false);
+    }
+}
+
+void TaskMenu::act(const std::function<void(int)>& change, bool keepSelection)
+{
+    platform::runCommand(m_owner, [this, &change, keepSelection]() {
+        const int id = m_view.selectedTask();
+        change(id);
+        m_view.refresh(id, keepSelection);
+    });
+}
+
+void TaskMenu::deleteTask()
+{
+    using platform::MessageBox;
+    const QPointer<QObject> self(this);
+    const QString question = QStringLiteral("Delete ") + m_view.deleteTitle() + QStringLiteral("?");
+    if (MessageBox::show(m_owner, question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes || !self)
+        return;
+    const int id = m_view.selectedTask();
+    taskcommands::deleteTask(m_connection, id);
+    m_view.refresh(id, false);
+}
+
+void TaskMenu::chooseDueDate()
+{
+    const QPointer<QObject> self(this);
+    const int id = m_view.selectedTask();
+    {
+        frmNewDueDate dialog(m_connection, m_owner);
+        dialog.setTaskID(id);
+        dialog.move(m_owner->pos() + platform::twipsPoint(500, 500));
+        dialog.exec();
+    }
+    // "Quit" from the tray may have unloaded the view while the dialog was open.
+    if (self)
+        m_view.refresh(id, true);
+}
+
+} // namespace taskcommands
