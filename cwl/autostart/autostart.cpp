@@ -24,6 +24,22 @@ QString withoutTrailingSlash(QString path)
 
 } // namespace
 
+QString LauncherPath(const QString& programFolder)
+{
+    const QString folder = withoutTrailingSlash(programFolder);
+    const QString beside = folder + QLatin1Char('/') + LauncherName;
+    if (QFileInfo::exists(beside))
+        return beside;
+    // A system-wide installation keeps the programs in <prefix>/lib/chorewell and the launcher in <prefix>/bin.
+    const QFileInfo info(folder);
+    if (info.fileName() == QLatin1String("chorewell") && QFileInfo(info.path()).fileName() == QLatin1String("lib")) {
+        const QString installed = QDir::cleanPath(folder + QStringLiteral("/../../bin/") + LauncherName);
+        if (QFileInfo(installed).isExecutable())
+            return installed;
+    }
+    return beside;
+}
+
 QString GetSpecialFolder(int csidl)
 {
     switch (csidl) {
@@ -55,8 +71,7 @@ void EnableAutoStart(const QString& programFolder)
     if (path.isEmpty() || QFileInfo(path).isFile())
         return;
     QDir().mkpath(QFileInfo(path).path());
-    MakeShortcut(path, QStringLiteral("Chorewell"),
-                 withoutTrailingSlash(programFolder) + QLatin1Char('/') + LauncherName);
+    MakeShortcut(path, QStringLiteral("Chorewell"), LauncherPath(programFolder));
 }
 
 void EnableAutoStart()

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Start at log-on: Chorewell starts at every log-on exactly while "Chorewell.desktop" exists in the user's
-// autostart folder ($XDG_CONFIG_HOME/autostart) and starts the launcher beside CWL.
+// autostart folder ($XDG_CONFIG_HOME/autostart) and starts the launcher beside CWL (or /usr/bin/Chorewell when
+// CWL is installed system-wide in /usr/lib/chorewell).
 namespace autostart {
 
 // Folder numbers this platform resolves (the others give the empty text).
@@ -12,8 +13,12 @@ enum SpecialFolder { Desktop = 0, Programs = 2, Startup = 7, CommonPrograms = 23
 // The folder's path without a trailing "/", or the empty text when this platform has no such folder.
 QString GetSpecialFolder(int csidl);
 
-// Writes the autostart entry for the launcher in programFolder, unless a file of that name already exists
-// (whatever it starts). Creates the autostart folder when the user has none.
+// The launcher for the programs in programFolder: "Chorewell" beside them, else <prefix>/bin/Chorewell when the
+// folder is <prefix>/lib/chorewell and that launcher exists.
+QString LauncherPath(const QString& programFolder);
+
+// Writes the autostart entry for the launcher of the programs in programFolder, unless a file of that name already
+// exists (whatever it starts). Creates the autostart folder when the user has none.
 void EnableAutoStart(const QString& programFolder);
 void EnableAutoStart();
 

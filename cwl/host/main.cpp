@@ -92,6 +92,8 @@ int main(int argc, char* argv[])
 
     // The application name becomes the tray item's Id and Title.
     QApplication::setApplicationName(QStringLiteral("Chorewell"));
+    // Desktops match the windows to the menu entry by this name (Wayland's app id, X11's desktop-file hint).
+    QApplication::setDesktopFileName(QStringLiteral("com.vantrey.Chorewell"));
     platform::GuardedApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(resources::dayPlannerIcon());

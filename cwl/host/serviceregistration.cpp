@@ -3,6 +3,7 @@
 #include "cwl/host/clschorewell.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -38,6 +39,23 @@ QString serviceFileText(const QString& executable)
         .arg(clsChorewell::ServiceName, quotedForExec(executable));
 }
 
+bool registeredSystemWide(const QString& executable)
+{
+    // The bus reads the system data folders besides the user's own; /usr/share always.
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    folders.removeAll(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    if (!folders.contains(QStringLiteral("/usr/share")))
+        folders.append(QStringLiteral("/usr/share"));
+    const QByteArray expected = serviceFileText(executable).toUtf8();
+    for (const QString& folder : folders) {
+        QFile file(folder + QStringLiteral("/dbus-1/services/") + clsChorewell::ServiceName +
+                   QStringLiteral(".service"));
+        if (file.open(QIODevice::ReadOnly) && file.readAll() == expected)
+            return true;
+    }
+    return false;
+}
+
 bool registerExecutable(const QString& executable, QString* error)
 {
     if (!QFileInfo(executable).isAbsolute() || executable.contains(QLatin1Char('\n')) ||
@@ -45,6 +63,8 @@ bool registerExecutable(const QString& executable, QString* error)
         *error = QStringLiteral("The program path cannot be registered: %1").arg(executable);
         return false;
     }
+    if (registeredSystemWide(executable))
+        return true;
     const QString path = serviceFilePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         *error = QStringLiteral("Could not create the folder of %1").arg(path);

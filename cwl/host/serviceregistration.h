@@ -12,8 +12,12 @@ QString serviceFilePath();
 // The file's text for the given executable.
 QString serviceFileText(const QString& executable);
 
-// Writes (or replaces) the service file for the given executable, creating its folder. On failure gives
-// false and the reason in *error.
+// True when a system data folder (a package's /usr/share/dbus-1/services) already holds the service file for
+// this executable: the bus starts it for every user, so no user needs a file of their own.
+bool registeredSystemWide(const QString& executable);
+
+// Writes (or replaces) the service file for the given executable, creating its folder, unless it is registered
+// system-wide. On failure gives false and the reason in *error.
 bool registerExecutable(const QString& executable, QString* error);
 
 } // namespace ServiceRegistration

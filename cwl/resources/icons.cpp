@@ -130,4 +130,9 @@ QIcon dayPlannerIcon()
     return icon;
 }
 
+QPixmap dayPlannerPixmap(int size)
+{
+    return dayPlanner(size);
+}
+
 } // namespace resources

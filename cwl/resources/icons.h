@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 namespace resources {
@@ -12,5 +13,8 @@ QIcon statusIcon(const QString& status);
 
 // The program's own icon: an open day planner with a red day number.
 QIcon dayPlannerIcon();
+
+// The same picture drawn at size × size pixels (the menu and package icons at their own sizes).
+QPixmap dayPlannerPixmap(int size);
 
 } // namespace resources

@@ -22,6 +22,13 @@ bool writableByUser(const QString& folder)
     return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
 }
 
+// The Debian package's folder, <prefix>/lib/chorewell: its files belong to the package manager, which replaces
+// them on every upgrade, so no task file lives there even for a user (root) who may write into it.
+bool packagedLayout(const QString& folder)
+{
+    return folder.endsWith(QLatin1String("/lib/chorewell"));
+}
+
 // Copies the template next to its final name and moves it into place only if that name is still free, so two
 // programs starting at once make one file and a file the user already has is never replaced.
 void copyOnce(const QString& templatePath, const QString& target)
@@ -65,7 +72,7 @@ QString resolve(const QString& programFolder)
 {
     const QString folder = QDir::cleanPath(programFolder);
     const QString beside = folder + QLatin1Char('/') + DatabaseFileName;
-    if (writableByUser(folder))
+    if (writableByUser(folder) && !packagedLayout(folder))
         return beside;
     const QString own = perUserPath();
     copyOnce(beside, own);

@@ -6,7 +6,8 @@ namespace store {
 
 // Where the task file lives, one rule for every program that opens it (CWL, chorewell-cli and the rest).
 // Beside the program whenever the program's folder is writable by the user (every per-user installation).
-// In a system-wide installation the folder is not the user's to write, so each user gets a file of their own:
+// In a system-wide installation the folder is not the user's to write (and the package's folder,
+// <prefix>/lib/chorewell, is not even root's), so each user gets a file of their own:
 // $XDG_DATA_HOME/Chorewell/Chorewell.mdb, copied once from the template installed beside the program.
 namespace TaskFileLocation {
 

@@ -139,6 +139,42 @@ private slots:
         QVERIFY2(validate.exitCode() == 0 && !output.contains("error"), qPrintable(output));
     }
 
+    // Where the entry points: the launcher beside CWL, or the system-wide one in <prefix>/bin when CWL lives in
+    // <prefix>/lib/chorewell with no launcher beside it.
+    void entryStartsTheInstalledLauncher_data()
+    {
+        QTest::addColumn<QString>("programFolder"); // below the temporary home
+        QTest::addColumn<QStringList>("launchers"); // launchers that exist, below the temporary home
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("system-wide") << "usr/lib/chorewell" << QStringList{"usr/bin/Chorewell"} << "usr/bin/Chorewell";
+        QTest::newRow("launcher beside wins")
+            << "usr/lib/chorewell" << QStringList{"usr/bin/Chorewell", "usr/lib/chorewell/Chorewell"}
+            << "usr/lib/chorewell/Chorewell";
+        QTest::newRow("per-user folder") << "apps/Chorewell" << QStringList{"apps/Chorewell/Chorewell"}
+                                         << "apps/Chorewell/Chorewell";
+        QTest::newRow("no launcher in bin") << "usr/lib/chorewell" << QStringList{} << "usr/lib/chorewell/Chorewell";
+        QTest::newRow("other folder name")
+            << "usr/lib/tasks" << QStringList{"usr/bin/Chorewell"} << "usr/lib/tasks/Chorewell";
+    }
+
+    void entryStartsTheInstalledLauncher()
+    {
+        QFETCH(QString, programFolder);
+        QFETCH(QStringList, launchers);
+        QFETCH(QString, expected);
+        const QString root = m_home.path() + "/";
+        QVERIFY(QDir().mkpath(root + programFolder));
+        for (const QString& launcher : launchers) {
+            QVERIFY(QDir().mkpath(QFileInfo(root + launcher).path()));
+            QFile file(root + launcher);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser));
+        }
+        autostart::EnableAutoStart(root + programFolder);
+        QCOMPARE(execWords(keyValue(readText(entryPath()), "Exec")).last(), root + expected);
+    }
+
     void enableLeavesAnExistingEntryAlone()
     {
         QDir().mkpath(QFileInfo(entryPath()).path());

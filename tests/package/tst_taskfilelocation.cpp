@@ -124,34 +124,40 @@ private slots:
 
     void rule_data()
     {
+        QTest::addColumn<QString>("programFolder");
         QTest::addColumn<bool>("programWritable");
         QTest::addColumn<bool>("dataHomeSet");
         QTest::addColumn<QString>("ownFile");  // the origin of a per-user file already there, or empty
         QTest::addColumn<QString>("expected"); // "beside", "own" or "home"
         QTest::addColumn<QString>("expectedOrigin");
 
-        QTest::newRow("writable folder") << true << true << QString() << "beside"
-                                         << "template";
-        QTest::newRow("writable folder, an own file is ignored") << true << true << "own"
-                                                                 << "beside"
-                                                                 << "template";
-        QTest::newRow("read-only folder, first start copies the template") << false << true << QString() << "own"
-                                                                           << "template";
-        QTest::newRow("read-only folder, an existing own file is kept") << false << true << "own"
-                                                                        << "own"
-                                                                        << "own";
-        QTest::newRow("read-only folder, no XDG_DATA_HOME") << false << false << QString() << "home"
-                                                            << "template";
+        // clang-format off
+        QTest::newRow("writable folder")
+            << "program" << true << true << QString() << "beside" << "template";
+        QTest::newRow("writable folder, an own file is ignored")
+            << "program" << true << true << "own" << "beside" << "template";
+        QTest::newRow("read-only folder, first start copies the template")
+            << "program" << false << true << QString() << "own" << "template";
+        QTest::newRow("read-only folder, an existing own file is kept")
+            << "program" << false << true << "own" << "own" << "own";
+        QTest::newRow("read-only folder, no XDG_DATA_HOME")
+            << "program" << false << false << QString() << "home" << "template";
+        // The package manager's folder is nobody's to write, root's neither: it replaces the files on upgrade.
+        QTest::newRow("packaged layout, even when writable")
+            << "usr/lib/chorewell" << true << true << QString() << "own" << "template";
+        // clang-format on
     }
 
     void rule()
     {
+        QFETCH(QString, programFolder);
         QFETCH(bool, programWritable);
         QFETCH(bool, dataHomeSet);
         QFETCH(QString, ownFile);
         QFETCH(QString, expected);
         QFETCH(QString, expectedOrigin);
 
+        m_program = QFileInfo(m_program).path() + "/" + programFolder;
         const QString beside = m_program + "/Chorewell.mdb";
         const QString own = m_data + "/Chorewell/Chorewell.mdb";
         const QString homeOwn = m_home + "/.local/share/Chorewell/Chorewell.mdb";
