@@ -52,6 +52,8 @@ add_custom_command(OUTPUT ${staging}/changelog.gz
     COMMAND gzip -9nfk ${staging}/changelog
     DEPENDS ${staging}/changelog ${CMAKE_SOURCE_DIR}/packaging/changelog.in)
 set(manual ${CMAKE_SOURCE_DIR}/docs/Chorewell.1)
+# Configure again when the manual page comes or goes (the folder changes with it).
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs)
 if(EXISTS ${manual})
     add_custom_command(OUTPUT ${staging}/Chorewell.1.gz
         COMMAND ${CMAKE_COMMAND} -E copy ${manual} ${staging}/Chorewell.1

@@ -1,0 +1,254 @@
+#include "cli/commandline.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace cli {
+
+namespace {
+
+const QString DayForms = QStringLiteral("YYYY-MM-DD, today, tomorrow, yesterday, +N or -N");
+
+struct VerbInfo {
+    Command::Verb verb;
+    int positionals;    // required
+    int optional;       // further ones allowed
+    QStringList flags;  // options without a value
+    QStringList valued; // options that take a value
+};
+
+const QHash<QString, VerbInfo>& verbs()
+{
+    static const QHash<QString, VerbInfo> table = {
+        {QStringLiteral("add"),
+         {Command::Add,
+          1,
+          0,
+          {QStringLiteral("--special")},
+          {QStringLiteral("--due"), QStringLiteral("--description")}}},
+        {QStringLiteral("list"),
+         {Command::List, 0, 1, {QStringLiteral("--past-due"), QStringLiteral("--all"), QStringLiteral("--json")}, {}}},
+        {QStringLiteral("show"), {Command::Show, 1, 0, {QStringLiteral("--json")}, {}}},
+        {QStringLiteral("done"), {Command::Done, 1, 0, {}, {}}},
+        {QStringLiteral("undone"), {Command::Undone, 1, 0, {}, {}}},
+        {QStringLiteral("special"), {Command::Special, 1, 0, {}, {}}},
+        {QStringLiteral("delete"), {Command::Delete, 1, 0, {}, {}}},
+        {QStringLiteral("move"), {Command::Move, 2, 0, {}, {}}},
+        {QStringLiteral("procrastinate"), {Command::Procrastinate, 2, 0, {}, {}}},
+        {QStringLiteral("export"), {Command::Export, 1, 0, {}, {}}},
+        {QStringLiteral("import"), {Command::Import, 1, 0, {}, {}}},
+    };
+    return table;
+}
+
+[[noreturn]] void usage(const QString& message)
+{
+    throw UsageError{message};
+}
+
+bool looksLikeNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]\\d+$"));
+    return number.match(text).hasMatch();
+}
+
+int parseId(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    bool ok = false;
+    const int id = text.toInt(&ok);
+    if (!digits.match(text).hasMatch() || !ok || id <= 0)
+        usage(QStringLiteral("\"%1\" is not a task id (a whole number above 0)").arg(text));
+    return id;
+}
+
+QDate parseDayArgument(const QString& text, const QDate& today)
+{
+    const auto day = parseDay(text, today);
+    if (!day)
+        usage(QStringLiteral("\"%1\" is not a day (%2)").arg(text, DayForms));
+    return *day;
+}
+
+} // namespace
+
+std::optional<QDate> parseDay(const QString& text, const QDate& today)
+{
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    static const QRegularExpression offset(QStringLiteral("^([+-])(\\d{1,7})$"));
+    QDate day;
+    if (text == QLatin1String("today")) {
+        day = today;
+    } else if (text == QLatin1String("tomorrow")) {
+        day = today.addDays(1);
+    } else if (text == QLatin1String("yesterday")) {
+        day = today.addDays(-1);
+    } else if (const auto match = offset.match(text); match.hasMatch()) {
+        const int days = match.captured(2).toInt();
+        day = today.addDays(match.captured(1) == QLatin1String("-") ? -days : days);
+    } else if (const auto date = iso.match(text); date.hasMatch()) {
+        day = QDate(date.captured(1).toInt(), date.captured(2).toInt(), date.captured(3).toInt());
+    }
+    // Days are kept as four-digit ISO text.
+    if (!day.isValid() || day.year() < 1 || day.year() > 9999)
+        return std::nullopt;
+    return day;
+}
+
+Command parseCommandLine(const QStringList& arguments, const QDate& today)
+{
+    Command command;
+    const qsizetype end = arguments.indexOf(QStringLiteral("--"));
+    const QStringList options = end < 0 ? arguments : arguments.mid(0, end);
+    if (options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h"))) {
+        command.verb = Command::Help;
+        return command;
+    }
+    if (arguments.isEmpty())
+        usage(QStringLiteral("no command given"));
+    if (arguments.first() == QLatin1String("--version")) {
+        if (arguments.size() > 1)
+            usage(QStringLiteral("--version takes no arguments"));
+        command.verb = Command::Version;
+        return command;
+    }
+    const auto found = verbs().constFind(arguments.first());
+    if (found == verbs().cend())
+        usage(QStringLiteral("unknown command \"%1\"").arg(arguments.first()));
+    const VerbInfo& info = found.value();
+    const QString& verb = arguments.first();
+    command.verb = info.verb;
+
+    QStringList positionals;
+    QHash<QString, QString> given;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (optionsEnded || argument == QLatin1String("-") || looksLikeNumber(argument) ||
+            !argument.startsWith(QLatin1Char('-'))) {
+            positionals.append(argument);
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? argument : argument.left(equals);
+        if (info.flags.contains(name)) {
+            if (equals >= 0)
+                usage(QStringLiteral("%1 takes no value").arg(name));
+            given.insert(name, QString());
+        } else if (info.valued.contains(name)) {
+            QString value;
+            if (equals >= 0)
+                value = argument.mid(equals + 1);
+            else if (i + 1 < arguments.size())
+                value = arguments[++i];
+            else
+                usage(QStringLiteral("%1 needs a value").arg(name));
+            if (given.contains(name))
+                usage(QStringLiteral("%1 is given twice").arg(name));
+            given.insert(name, value);
+        } else {
+            usage(QStringLiteral("\"%1\" is not an option of %2").arg(argument, verb));
+        }
+    }
+    if (positionals.size() < info.positionals)
+        usage(QStringLiteral("%1 needs %2")
+                  .arg(verb, info.positionals == 2 ? QStringLiteral("two arguments") : QStringLiteral("an argument")));
+    if (positionals.size() > info.positionals + info.optional)
+        usage(QStringLiteral("too many arguments for %1: \"%2\"").arg(verb, positionals.last()));
+
+    command.json = given.contains(QStringLiteral("--json"));
+    switch (command.verb) {
+    case Command::Add:
+        command.title = positionals[0];
+        if (command.title.trimmed().isEmpty())
+            usage(QStringLiteral("Please Enter A Title"));
+        command.description = given.value(QStringLiteral("--description"));
+        command.special = given.contains(QStringLiteral("--special"));
+        command.day = given.contains(QStringLiteral("--due"))
+                          ? parseDayArgument(given.value(QStringLiteral("--due")), today)
+                          : today;
+        break;
+    case Command::List: {
+        const bool pastDue = given.contains(QStringLiteral("--past-due"));
+        const bool all = given.contains(QStringLiteral("--all"));
+        if (int(pastDue) + int(all) + int(!positionals.isEmpty()) > 1)
+            usage(QStringLiteral("list takes one of DAY, --past-due or --all"));
+        command.scope = pastDue ? Command::PastDue : all ? Command::All : Command::OneDay;
+        command.day = positionals.isEmpty() ? today : parseDayArgument(positionals[0], today);
+        break;
+    }
+    case Command::Move:
+        command.id = parseId(positionals[0]);
+        command.day = parseDayArgument(positionals[1], today);
+        break;
+    case Command::Procrastinate: {
+        command.id = parseId(positionals[0]);
+        static const QRegularExpression count(QStringLiteral("^\\+?\\d{1,7}$"));
+        const int days = count.match(positionals[1]).hasMatch() ? positionals[1].toInt() : 0;
+        if (days <= 0)
+            usage(QStringLiteral("\"%1\" is not a number of days (a whole number above 0)").arg(positionals[1]));
+        command.days = days;
+        break;
+    }
+    case Command::Export:
+    case Command::Import:
+        command.file = positionals[0];
+        if (command.file.isEmpty())
+            usage(QStringLiteral("%1 needs a file name, or - for standard %2")
+                      .arg(verb, command.verb == Command::Export ? QStringLiteral("output") : QStringLiteral("input")));
+        break;
+    default: // show, done, undone, special, delete
+        command.id = parseId(positionals[0]);
+        break;
+    }
+    return command;
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Usage: Chorewell [COMMAND [ARGUMENTS]]\n"
+        "\n"
+        "With no command, shows the main screen. With a command, works on the task file directly and prints\n"
+        "the result; it never opens a window.\n"
+        "\n"
+        "Commands:\n"
+        "  add TITLE [--due DAY] [--description TEXT] [--special]\n"
+        "                         add a task (due today unless --due says otherwise); prints its id\n"
+        "  list [DAY | --past-due | --all] [--json]\n"
+        "                         list the tasks due on DAY (default: today), every past-due task with the\n"
+        "                         days it is late, or every task\n"
+        "  show ID [--json]       show one task whole\n"
+        "  done ID                mark the task complete\n"
+        "  undone ID              mark the task incomplete (also takes away special)\n"
+        "  special ID             mark the task special\n"
+        "  delete ID              delete the task\n"
+        "  move ID DAY            make the task due on DAY\n"
+        "  procrastinate ID N     make the task due N days after its own due day\n"
+        "  export FILE | -        write every task to an iCalendar file (- for standard output)\n"
+        "  import FILE | -        add or update tasks from the VTODOs of an iCalendar file (- for standard\n"
+        "                         input); prints \"N added, M updated, K skipped\"\n"
+        "  --help                 show this text\n"
+        "  --version              show the version\n"
+        "\n"
+        "DAY is YYYY-MM-DD, today, tomorrow, yesterday, +N or -N (N days from today).\n"
+        "ID is the number that add prints and list shows. Put -- before a TITLE that begins with \"-\".\n"
+        "\n"
+        "--json prints an array of objects with id, title, description, due (YYYY-MM-DD), status\n"
+        "(\"incomplete\", \"complete\" or \"special\") and daysLate (0 unless the task is past due).\n"
+        "\n"
+        "Import reads every VTODO: SUMMARY is the title, DESCRIPTION the description, the day is DUE's\n"
+        "(else DTSTART's, else today), STATUS:COMPLETED makes it complete, otherwise PRIORITY 1 to 4 makes it\n"
+        "special. Other components (events, journal entries) are counted as skipped. A VTODO whose UID belongs\n"
+        "to a task already (exported from here, or imported before) updates that task. A file that cannot be\n"
+        "read changes nothing and the error names its line. The UIDs are kept in Chorewell.sync beside the\n"
+        "task file.\n"
+        "\n"
+        "Exit status: 0 success, 1 the work failed (the reason is on standard error), 2 a usage error.\n");
+}
+
+} // namespace cli

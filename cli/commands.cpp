@@ -1,0 +1,258 @@
+#include "cli/commands.h"
+
+#include "cli/commandline.h"
+#include "cwl/ical/icalerror.h"
+#include "cwl/ical/taskcalendar.h"
+#include "cwl/store/appfunctions.h"
+#include "cwl/store/storeerror.h"
+#include "cwl/store/taskconnection.h"
+#include "platform/core/clock.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace cli {
+
+namespace {
+
+namespace Store = store::AppFunctions;
+
+// A failure of the work itself, with the reason for standard error.
+struct WorkError {
+    QString message;
+};
+
+void write(QIODevice& device, const QString& text)
+{
+    device.write(text.toUtf8());
+}
+
+QString statusWord(const QString& status)
+{
+    return status.toLower();
+}
+
+int daysLate(const store::Task& task, const QDate& today)
+{
+    if (task.status == store::StatusComplete || !task.date.isValid() || task.date >= today)
+        return 0;
+    return int(task.date.daysTo(today));
+}
+
+QJsonObject toJson(const store::Task& task, const QDate& today)
+{
+    return {{QStringLiteral("id"), task.id},
+            {QStringLiteral("title"), task.title},
+            {QStringLiteral("description"), task.description},
+            {QStringLiteral("due"), task.date.toString(Qt::ISODate)},
+            {QStringLiteral("status"), statusWord(task.status)},
+            {QStringLiteral("daysLate"), daysLate(task, today)}};
+}
+
+void printJson(QIODevice& out, const QList<store::Task>& tasks, const QDate& today)
+{
+    QJsonArray array;
+    for (const store::Task& task : tasks)
+        array.append(toJson(task, today));
+    out.write(QJsonDocument(array).toJson(QJsonDocument::Indented));
+}
+
+// One line per task: id, due day, status and title, and how late a past-due task is.
+void printList(QIODevice& out, const QList<store::Task>& tasks, const QDate& today)
+{
+    int width = 1;
+    for (const store::Task& task : tasks)
+        width = qMax(width, int(QString::number(task.id).size()));
+    for (const store::Task& task : tasks) {
+        QString line = QStringLiteral("%1  %2  %3  %4")
+                           .arg(task.id, width)
+                           .arg(task.date.toString(Qt::ISODate), -10)
+                           .arg(statusWord(task.status), -10)
+                           .arg(task.title);
+        const int late = daysLate(task, today);
+        if (late > 0)
+            line += late == 1 ? QStringLiteral("  (1 day late)") : QStringLiteral("  (%1 days late)").arg(late);
+        write(out, line + QLatin1Char('\n'));
+    }
+}
+
+void printTask(QIODevice& out, const store::Task& task, const QDate& today)
+{
+    QString text = QStringLiteral("ID:          %1\n"
+                                  "Title:       %2\n"
+                                  "Due:         %3\n"
+                                  "Status:      %4\n")
+                       .arg(task.id)
+                       .arg(task.title, task.date.toString(Qt::ISODate), statusWord(task.status));
+    if (const int late = daysLate(task, today))
+        text += QStringLiteral("Days late:   %1\n").arg(late);
+    text += QStringLiteral("Description:");
+    text += task.description.isEmpty() ? QStringLiteral("\n") : QStringLiteral("\n") + task.description;
+    if (!text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    write(out, text);
+}
+
+store::Task existingTask(store::TaskConnection& db, int id)
+{
+    const std::optional<store::Task> task = Store::FindTask(db, id);
+    if (!task)
+        throw WorkError{QStringLiteral("There is no task with the id %1.").arg(id)};
+    return *task;
+}
+
+QByteArray readInput(const QString& file, QIODevice& in)
+{
+    if (file == QLatin1String("-"))
+        return in.readAll();
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly))
+        throw WorkError{QStringLiteral("The file %1 could not be opened: %2").arg(file, source.errorString())};
+    QByteArray data = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        throw WorkError{QStringLiteral("The file %1 could not be read: %2").arg(file, source.errorString())};
+    return data;
+}
+
+void writeOutput(const QString& file, const QByteArray& data, QIODevice& out)
+{
+    if (file == QLatin1String("-")) {
+        out.write(data);
+        return;
+    }
+    // Written beside the target and renamed over it: a failure never leaves half a file.
+    QSaveFile target(file);
+    if (!target.open(QIODevice::WriteOnly) || target.write(data) != data.size() || !target.commit())
+        throw WorkError{QStringLiteral("The file %1 could not be written: %2").arg(file, target.errorString())};
+}
+
+int execute(const Command& command, const QString& taskFile, QIODevice& in, QIODevice& out, QIODevice& err)
+{
+    const QDate today = platform::Clock::today();
+    store::TaskConnection db(taskFile);
+    bool reported = false;
+    db.setErrorSink([&](const QString& message) {
+        write(err, message + QLatin1Char('\n'));
+        reported = true;
+    });
+
+    switch (command.verb) {
+    case Command::Add: {
+        const store::Task task{0, command.title, command.description, command.day,
+                               command.special ? store::StatusSpecial : store::StatusIncomplete};
+        write(out, QStringLiteral("%1\n").arg(Store::AddTask(db, task)));
+        return Success;
+    }
+    case Command::List: {
+        QList<store::Task> tasks;
+        if (command.scope == Command::PastDue)
+            tasks = Store::PastDueTasks(db);
+        else if (command.scope == Command::All)
+            tasks = ical::allTasks(db);
+        else
+            tasks = Store::DayTasks(db, command.day);
+        if (command.json)
+            printJson(out, tasks, today);
+        else
+            printList(out, tasks, today);
+        return Success;
+    }
+    case Command::Show: {
+        const store::Task task = existingTask(db, command.id);
+        if (command.json)
+            printJson(out, {task}, today);
+        else
+            printTask(out, task, today);
+        return Success;
+    }
+    case Command::Done:
+    case Command::Undone:
+    case Command::Special: {
+        existingTask(db, command.id);
+        const QString status = command.verb == Command::Done      ? store::StatusComplete
+                               : command.verb == Command::Special ? store::StatusSpecial
+                                                                  : store::StatusIncomplete;
+        return Store::SetTaskStatus(db, command.id, status) && !reported ? Success : Failure;
+    }
+    case Command::Delete:
+        existingTask(db, command.id);
+        Store::DeleteTask(db, command.id);
+        return Success;
+    case Command::Move:
+        existingTask(db, command.id);
+        return Store::SetTaskDate(db, command.id, command.day) && !reported ? Success : Failure;
+    case Command::Procrastinate: {
+        const store::Task task = existingTask(db, command.id);
+        if (!task.date.isValid() || !task.date.addDays(command.days).isValid() ||
+            task.date.addDays(command.days).year() > 9999)
+            throw WorkError{QStringLiteral("Task %1 cannot be moved %2 days on.").arg(command.id).arg(command.days)};
+        Store::Procrastinate(db, command.id, command.days);
+        return Success;
+    }
+    case Command::Export: {
+        int count = 0;
+        const QByteArray calendar = ical::exportCalendar(db, &count);
+        writeOutput(command.file, calendar, out);
+        if (command.file != QLatin1String("-"))
+            write(out,
+                  count == 1 ? QStringLiteral("1 task exported\n") : QStringLiteral("%1 tasks exported\n").arg(count));
+        return Success;
+    }
+    case Command::Import: {
+        const QByteArray data = readInput(command.file, in);
+        try {
+            write(out, ical::importCalendar(db, data).text() + QLatin1Char('\n'));
+        } catch (const ical::IcalError& error) {
+            const QString source = command.file == QLatin1String("-") ? QStringLiteral("standard input") : command.file;
+            throw WorkError{QStringLiteral("%1 cannot be imported: %2").arg(source, error.description())};
+        }
+        return Success;
+    }
+    case Command::Help:
+    case Command::Version:
+        break;
+    }
+    return Success;
+}
+
+} // namespace
+
+int run(const QStringList& arguments, const QString& taskFile, QIODevice& in, QIODevice& out, QIODevice& err)
+{
+    Command command;
+    try {
+        command = parseCommandLine(arguments, platform::Clock::today());
+    } catch (const UsageError& error) {
+        write(err,
+              QStringLiteral("Chorewell: %1\nTry \"Chorewell --help\" for more information.\n").arg(error.message));
+        return UsageFailure;
+    }
+    if (command.verb == Command::Help) {
+        write(out, helpText());
+        return Success;
+    }
+    if (command.verb == Command::Version) {
+        write(out, QStringLiteral("Chorewell %1\n").arg(QStringLiteral(CHOREWELL_VERSION)));
+        return Success;
+    }
+    try {
+        return execute(command, taskFile, in, out, err);
+    } catch (const WorkError& error) {
+        write(err, error.message + QLatin1Char('\n'));
+    } catch (const store::StoreError& error) {
+        write(err, error.description() + QLatin1Char('\n'));
+    } catch (const ical::IcalError& error) {
+        write(err, error.description() + QLatin1Char('\n'));
+    } catch (const std::exception& error) {
+        write(err, QString::fromLocal8Bit(error.what()) + QLatin1Char('\n'));
+    }
+    return Failure;
+}
+
+} // namespace cli

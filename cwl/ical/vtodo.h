@@ -1,0 +1,50 @@
+#pragma once
+
+#include "cwl/store/task.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+struct icalcomponent_impl;
+using icalcomponent = struct icalcomponent_impl;
+
+namespace ical {
+
+// Frees a libical component (and everything under it) when it goes out of scope.
+struct ComponentDeleter {
+    void operator()(icalcomponent* component) const;
+};
+using ComponentPtr = std::unique_ptr<icalcomponent, ComponentDeleter>;
+
+// How one task and one VTODO map onto each other. File import and export use it, and so will sync with a
+// calendar server, which writes a task back into the VTODO it came from: only the properties a task holds are
+// touched and everything else (alarms, recurrence, categories, X- properties) stays as it was.
+namespace Vtodo {
+
+// A new VTODO for task with the given UID, stamped now.
+ComponentPtr create(const store::Task& task, const QString& uid, const QDateTime& now);
+
+// Writes task into an existing VTODO: SUMMARY, DESCRIPTION, DUE (a DATE), STATUS and COMPLETED, PRIORITY
+// (1 for a special task; a high priority is dropped from an open task that is not special). When any of them
+// changed, LAST-MODIFIED becomes now and SEQUENCE goes up by one; DTSTAMP is always now. Every other property
+// and every sub-component is left alone. Returns whether the task's fields changed anything.
+bool update(icalcomponent* vtodo, const store::Task& task, const QDateTime& now);
+
+// The task a VTODO stands for (id 0): SUMMARY is the title, DESCRIPTION the description, the day is DUE's
+// (a DATE-TIME in any time zone gives its local date), else DTSTART's, else today. STATUS COMPLETED makes it
+// complete, otherwise PRIORITY 1 to 4 makes it special. Time zones are looked up in the VTODO's enclosing
+// VCALENDAR, then among the system's zones; an unknown zone is read as floating time.
+// Throws IcalError for a day that does not exist (month 13, year 0).
+store::Task read(icalcomponent* vtodo, const QDate& today);
+
+// The VTODO's UID, or the empty text when it has none.
+QString uid(icalcomponent* vtodo);
+
+// Text used as the title of a VTODO that has no SUMMARY (a task always has a title).
+QString untitled();
+
+} // namespace Vtodo
+} // namespace ical

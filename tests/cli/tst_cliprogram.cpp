@@ -1,0 +1,131 @@
+#include "cwl/store/appfunctions.h"
+#include "cwl/store/taskconnection.h"
+#include "cwl/store/transaction.h"
+#include "tests/support/testdatabase.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+} // namespace
+
+// The chorewell-cli program itself: it finds the task file beside itself, speaks through its exit status and
+// standard streams, and shares the file with a running CWL.
+class TestCliProgram : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestDatabase> m_file;
+    QString m_program;
+
+    Run run(const QStringList& arguments, const QByteArray& input = {})
+    {
+        QProcess process;
+        process.start(m_program, arguments);
+        if (!process.waitForStarted())
+            qFatal("chorewell-cli did not start");
+        process.write(input);
+        process.closeWriteChannel();
+        if (!process.waitForFinished(60000))
+            qFatal("chorewell-cli did not finish");
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+                process.readAllStandardError()};
+    }
+
+private slots:
+    void init()
+    {
+        // The program opens the task file beside itself, so it runs from a copy in the test's folder.
+        m_file = std::make_unique<TestDatabase>();
+        m_program = m_file->folder() + "/chorewell-cli";
+        QVERIFY(QFile::copy(QStringLiteral(CHOREWELL_CLI), m_program));
+    }
+
+    void cleanup() { m_file.reset(); }
+
+    void exitStatusAndStreams_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err"); // contained in standard error
+        QTest::newRow("success") << QStringList{"add", "From the shell", "--due", "2004-01-05"} << 0
+                                 << QByteArray("1\n") << QByteArray();
+        QTest::newRow("failure") << QStringList{"done", "7"} << 1 << QByteArray()
+                                 << QByteArray("There is no task with the id 7.\n");
+        QTest::newRow("usage") << QStringList{"list", "--everything"} << 2 << QByteArray()
+                               << QByteArray("Chorewell: \"--everything\" is not an option of list\n");
+    }
+
+    void exitStatusAndStreams()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        const Run result = run(arguments);
+        QCOMPARE(result.status, status);
+        QCOMPARE(result.out, out);
+        QVERIFY2(result.err.startsWith(err), result.err.constData());
+    }
+
+    void missingTaskFileIsReportedLikeCwl()
+    {
+        QVERIFY(QFile::remove(m_file->path()));
+        const Run result = run({"list"});
+        QCOMPARE(result.status, 1);
+        QVERIFY2(result.err.startsWith("The task database " + m_file->path().toUtf8() + " could not be opened: "),
+                 result.err.constData());
+        QVERIFY(!QFile::exists(m_file->path()));
+    }
+
+    void exportPipesIntoImport()
+    {
+        run({"add", "One", "--description", "with, commas; and\nlines"});
+        run({"add", "Two", "--special"});
+        const Run exported = run({"export", "-"});
+        QCOMPARE(exported.status, 0);
+        QVERIFY(exported.out.startsWith("BEGIN:VCALENDAR\r\n"));
+        const Run imported = run({"import", "-"}, exported.out);
+        QCOMPARE(imported.out, "0 added, 2 updated, 0 skipped\n");
+        QCOMPARE(imported.status, 0);
+        QCOMPARE(run({"list", "--all"}).out.count('\n'), 2);
+    }
+
+    void sharesTheFileWithCwl()
+    {
+        // CWL keeps its connection open for as long as the main screen is loaded.
+        store::TaskConnection cwl(m_file->path());
+        TestDatabase::addTask(cwl, 1, "Seen by both", QDate(2004, 1, 5));
+        {
+            // While CWL is in the middle of writing, the command line waits for it instead of failing.
+            store::Transaction writing(cwl);
+            store::AppFunctions::SetTaskStatus(cwl, 1, store::StatusSpecial);
+            QProcess process;
+            process.start(m_program, {"add", "While CWL writes"});
+            QVERIFY(process.waitForStarted());
+            QTest::qWait(300); // holds the write lock for a moment, as a slow command would
+            writing.commit();
+            QVERIFY(process.waitForFinished(60000));
+            QCOMPARE(process.exitCode(), 0);
+            QCOMPARE(process.readAllStandardOutput(), "2\n");
+        }
+        // CWL's own connection sees what the command line wrote, and the other way round.
+        QCOMPARE(store::AppFunctions::FindTask(cwl, 2)->title, "While CWL writes");
+        QCOMPARE(run({"show", "1", "--json"}).out.contains("\"status\": \"special\""), true);
+        QCOMPARE(store::AppFunctions::AddTask(cwl, {0, "From CWL", "", QDate(2004, 1, 5), "INCOMPLETE"}), 3);
+        QCOMPARE(run({"done", "3"}).status, 0);
+        QCOMPARE(store::AppFunctions::GetTaskStatus(cwl, 3), store::StatusComplete);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliProgram)
+#include "tst_cliprogram.moc"
