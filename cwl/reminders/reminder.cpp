@@ -116,25 +116,7 @@ void Reminder::remind()
         emit skipped();
         return;
     }
-    if (!m_server) {
-        m_server = std::make_unique<Notifications>(m_bus);
-        connect(m_server.get(), &Notifications::ActionInvoked, this, &Reminder::actionInvoked);
-    }
-    m_busy = true;
-    auto* call = new QDBusPendingCallWatcher(m_server->GetCapabilities(), this);
-    connect(call, &QDBusPendingCallWatcher::finished, this, &Reminder::capabilitiesArrived);
-}
-
-void Reminder::capabilitiesArrived(QDBusPendingCallWatcher* call)
-{
-    call->deleteLater();
-    const QDBusPendingReply<QStringList> capabilities = *call;
-    if (capabilities.isError()) {
-        finish();
-        emit skipped();
-        return;
-    }
-    // The day counted is the day told, even if midnight passes before the server answers.
+    // The tasks first: with nothing due the bus is not troubled (asking would start a notification server).
     const QDate day = platform::Clock::today();
     DueCounts counts;
     try {
@@ -142,11 +124,29 @@ void Reminder::capabilitiesArrived(QDBusPendingCallWatcher* call)
         counts = countDueTasks(db);
     } catch (const std::exception&) {
         // A task file that will not open is the main screen's to report; the reminder just stays away.
-        finish();
         emit skipped();
         return;
     }
     if (!counts.any()) {
+        emit skipped();
+        return;
+    }
+
+    if (!m_server) {
+        m_server = std::make_unique<Notifications>(m_bus);
+        connect(m_server.get(), &Notifications::ActionInvoked, this, &Reminder::actionInvoked);
+    }
+    m_busy = true;
+    auto* call = new QDBusPendingCallWatcher(m_server->GetCapabilities(), this);
+    connect(call, &QDBusPendingCallWatcher::finished, this,
+            [this, counts, day](QDBusPendingCallWatcher* reply) { capabilitiesArrived(reply, counts, day); });
+}
+
+void Reminder::capabilitiesArrived(QDBusPendingCallWatcher* call, const DueCounts& counts, const QDate& day)
+{
+    call->deleteLater();
+    const QDBusPendingReply<QStringList> capabilities = *call;
+    if (capabilities.isError()) {
         finish();
         emit skipped();
         return;

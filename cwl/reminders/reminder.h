@@ -55,7 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void capabilitiesArrived(QDBusPendingCallWatcher* call);
+    void capabilitiesArrived(QDBusPendingCallWatcher* call, const DueCounts& counts, const QDate& day);
     void notified(QDBusPendingCallWatcher* call, const QDate& day);
     void finish();
     void actionInvoked(uint id, const QString& key);
