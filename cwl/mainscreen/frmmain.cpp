@@ -1,11 +1,15 @@
 #include "cwl/mainscreen/frmmain.h"
 
 #include "cwl/autostart/autostart.h"
+#include "cwl/find/findmenu.h"
 #include "cwl/help/helpcommands.h"
 #include "cwl/mainscreen/frmnewtask.h"
+#include "cwl/mainscreen/mainscreenaccessibility.h"
+#include "cwl/mainscreen/mainscreenrefresh.h"
 #include "cwl/pastdue/frmpastdue.h"
 #include "cwl/reminders/remindermenu.h"
 #include "cwl/resources/icons.h"
+#include "cwl/resources/statuswords.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/task.h"
 #include "cwl/store/taskconnection.h"
@@ -64,6 +68,8 @@ frmMain::frmMain(const QString& databasePath) : m_connection(std::make_unique<st
 
     DTPicker1->setDate(platform::Clock::today());
     ShowTasks(0);
+    nameControls(*this);
+    followChanges(*this);
 }
 
 frmMain::~frmMain() = default;
@@ -175,6 +181,7 @@ void frmMain::buildMenus()
     mnuAutoStart = extras->addAction(QStringLiteral("Auto-Start Options"));
     extras->addSeparator();
     mnuAbout = extras->addAction(QStringLiteral("About"));
+    find::addMenuItems(extras, this);
     reminders::addMenuItems(extras);
 
     taskcommands::TaskMenu::View view;
@@ -234,6 +241,7 @@ void frmMain::ShowTasks(int m_SelectTaskID)
         auto* entry = new QTreeWidgetItem(tvwTasks, {task.title});
         entry->setIcon(0, resources::statusIcon(task.status));
         entry->setData(0, Qt::UserRole, task.id);
+        entry->setData(0, Qt::AccessibleTextRole, resources::spokenTask(task.title, task.status));
     }
 
     SetPastDueButton();

@@ -1,5 +1,6 @@
 #include "cwl/pastdue/frmpastdue.h"
 
+#include "cwl/pastdue/pastduerefresh.h"
 #include "cwl/resources/icons.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
@@ -69,6 +70,7 @@ frmPastDue::frmPastDue(store::TaskConnection& connection) : m_connection(connect
     platform::FormRegistry::instance().add(this);
 
     platform::runCommand(this, [this]() { ShowPastDue(); });
+    followChanges(*this, connection);
 }
 
 void frmPastDue::ShowPastDue()

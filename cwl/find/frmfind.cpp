@@ -1,0 +1,158 @@
+#include "cwl/find/frmfind.h"
+
+#include "cwl/find/findresultsmodel.h"
+#include "cwl/live/viewfollower.h"
+#include "cwl/resources/icons.h"
+#include "platform/core/clock.h"
+#include "platform/gui/command.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace find {
+
+frmFind::frmFind(const QString& databasePath, ShowTask showTask, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_connection(databasePath), m_showTask(std::move(showTask))
+{
+    setObjectName(QStringLiteral("frmFind"));
+    setWindowTitle(QStringLiteral("Find Tasks"));
+    setWindowIcon(resources::dayPlannerIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* outer = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("Find:"), this);
+    row->addWidget(label);
+    txtFind = new QLineEdit(this);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    txtFind->setClearButtonEnabled(true);
+    txtFind->setPlaceholderText(QStringLiteral("Words in a title or description"));
+    txtFind->setAccessibleName(QStringLiteral("Find"));
+    label->setBuddy(txtFind);
+    row->addWidget(txtFind, 1);
+    outer->addLayout(row);
+
+    results = new FindResultsModel(this);
+    lstResults = new QTreeView(this);
+    lstResults->setObjectName(QStringLiteral("lstResults"));
+    lstResults->setAccessibleName(QStringLiteral("Tasks found"));
+    lstResults->setModel(results);
+    lstResults->setRootIsDecorated(false);
+    // Equal rows let the view place ten thousand of them without asking for each one's size.
+    lstResults->setUniformRowHeights(true);
+    lstResults->setAllColumnsShowFocus(true);
+    lstResults->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstResults->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstResults->setIconSize(QSize(16, 16));
+    lstResults->header()->setSectionsClickable(false);
+    lstResults->header()->setStretchLastSection(true);
+    const int widths[] = {220, 85, 70};
+    for (int column = 0; column < 3; ++column)
+        lstResults->setColumnWidth(column, widths[column]);
+    outer->addWidget(lstResults, 1);
+
+    lblFound = new QLabel(this);
+    lblFound->setObjectName(QStringLiteral("lblFound"));
+    outer->addWidget(lblFound);
+
+    resize(620, 360);
+
+    connect(txtFind, &QLineEdit::textChanged, this, [this]() { platform::runCommand(this, [this]() { search(); }); });
+    connect(lstResults, &QTreeView::doubleClicked, this,
+            [this]() { platform::runCommand(this, [this]() { showSelected(); }); });
+    txtFind->installEventFilter(this);
+    lstResults->installEventFilter(this);
+
+    m_index.load(m_connection);
+    new live::ViewFollower(this, m_connection.path(),
+                           {[this]() { reload(); }, [this](const QDate&, const QDate&) { search(); }});
+    search();
+}
+
+frmFind::~frmFind() = default;
+
+void frmFind::search()
+{
+    searchKeeping(selectedTaskId());
+}
+
+void frmFind::searchKeeping(int keep)
+{
+    results->setResults(&m_index, m_index.search(txtFind->text()), platform::Clock::today());
+    const int found = results->rowCount();
+    if (TaskIndex::words(txtFind->text()).isEmpty())
+        lblFound->clear();
+    else if (found == 0)
+        lblFound->setText(QStringLiteral("No tasks found"));
+    else
+        lblFound->setText(found == 1 ? QStringLiteral("1 task found") : QStringLiteral("%1 tasks found").arg(found));
+    lstResults->setAccessibleDescription(lblFound->text());
+    if (keep != 0)
+        select(results->rowOf(keep));
+}
+
+void frmFind::reload()
+{
+    // The rows point into the index: note the selected task before the index changes under them.
+    const int keep = selectedTaskId();
+    results->setResults(nullptr, {}, platform::Clock::today());
+    m_index.load(m_connection);
+    searchKeeping(keep);
+}
+
+void frmFind::select(int row)
+{
+    if (row < 0)
+        return;
+    const QModelIndex index = results->index(row, 0);
+    lstResults->setCurrentIndex(index);
+    lstResults->scrollTo(index);
+}
+
+int frmFind::selectedTaskId() const
+{
+    const QModelIndexList rows = lstResults->selectionModel()->selectedRows();
+    return rows.isEmpty() ? 0 : results->taskId(rows.first().row());
+}
+
+void frmFind::showSelected()
+{
+    const QModelIndexList rows = lstResults->selectionModel()->selectedRows();
+    const int row = rows.isEmpty() ? 0 : rows.first().row();
+    if (row >= results->rowCount())
+        return;
+    if (m_showTask)
+        m_showTask(results->taskId(row), results->taskDate(row));
+}
+
+bool frmFind::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && (watched == txtFind || watched == lstResults)) {
+        platform::runCommand(this, [this]() { showSelected(); });
+        return true;
+    }
+    if (watched == txtFind && key->key() == Qt::Key_Down && results->rowCount() > 0) {
+        // From the box straight into the list, on the first task (or the one already selected).
+        if (selectedTaskId() == 0)
+            select(0);
+        lstResults->setFocus();
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace find

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "cwl/find/taskindex.h"
+#include "cwl/store/taskconnection.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QTreeView;
+
+namespace find {
+
+class FindResultsModel;
+
+// "Find Tasks": a search box and the tasks of every day whose title or description holds the words typed, found
+// as the user types, each with its day, status icon and days late. Enter or a double click on a task shows it
+// where the owner says (the main screen shows its day with the task selected). The window keeps a connection of
+// its own and follows changes to the file and the day like every view of tasks.
+class frmFind : public QWidget {
+    Q_OBJECT
+
+public:
+    using ShowTask = std::function<void(int taskId, const QDate& day)>;
+
+    // Throws store::StoreError when the file will not open.
+    frmFind(const QString& databasePath, ShowTask showTask, QWidget* parent = nullptr);
+    ~frmFind() override;
+
+    // Searches for the box's text again.
+    void search();
+    // Reads the file again and searches, keeping the selected task selected.
+    void reload();
+    // Shows the selected task (the first found when none is selected) through the owner.
+    void showSelected();
+
+    int selectedTaskId() const;
+
+    QLineEdit* txtFind = nullptr;
+    QTreeView* lstResults = nullptr;
+    QLabel* lblFound = nullptr;
+    FindResultsModel* results = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void searchKeeping(int taskId);
+    void select(int row);
+
+    store::TaskConnection m_connection;
+    TaskIndex m_index;
+    ShowTask m_showTask;
+};
+
+} // namespace find

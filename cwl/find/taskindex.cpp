@@ -1,0 +1,89 @@
+#include "cwl/find/taskindex.h"
+
+#include "cwl/store/taskconnection.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QStringMatcher>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace find {
+
+namespace {
+
+// Ends each task's text in the buffer; a search word never holds it, so no match runs from one task into the next.
+constexpr QChar Boundary = QChar(0);
+
+} // namespace
+
+void TaskIndex::load(store::TaskConnection& db)
+{
+    std::vector<Entry> entries;
+    QString folded;
+    QSqlQuery query =
+        db.execute(QStringLiteral("SELECT TASK_ID, TASK_DATE, TASK_STATUS, TASK_TITLE, DESCRIPTION FROM TASKS "
+                                  "ORDER BY TASK_DATE DESC, TASK_ID"));
+    while (query.next()) {
+        Entry entry;
+        entry.id = query.value(0).toInt();
+        entry.date = QDate::fromString(query.value(1).toString(), Qt::ISODate);
+        entry.status = query.value(2).toString().toUpper();
+        entry.title = query.value(3).toString();
+        entry.description = query.value(4).toString();
+        entry.begin = folded.size();
+        folded += entry.title.toCaseFolded();
+        folded += QLatin1Char('\n');
+        folded += entry.description.toCaseFolded();
+        entry.end = folded.size();
+        folded += Boundary;
+        entries.push_back(std::move(entry));
+    }
+    // Let go of the read at once: an open statement would hold the file against writers.
+    query.finish();
+    m_entries = std::move(entries);
+    m_folded = std::move(folded);
+}
+
+QStringList TaskIndex::words(const QString& text)
+{
+    QStringList words = text.toCaseFolded().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    words.removeDuplicates();
+    return words;
+}
+
+std::vector<int> TaskIndex::search(const QString& text) const
+{
+    std::vector<int> found;
+    QStringList wanted = words(text);
+    if (wanted.isEmpty() || m_entries.empty())
+        return found;
+    // The longest word drives the scan (it matches least often); the others are checked in each task it finds.
+    std::stable_sort(wanted.begin(), wanted.end(),
+                     [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    const QStringMatcher scanner(wanted.first(), Qt::CaseSensitive);
+    const QStringView buffer(m_folded);
+
+    qsizetype from = 0;
+    auto next = m_entries.begin();
+    while (true) {
+        const qsizetype at = scanner.indexIn(buffer, from);
+        if (at < 0)
+            break;
+        // The task holding the hit: entries lie in the buffer in order, and hits only move forward.
+        next = std::partition_point(next, m_entries.end(), [at](const Entry& e) { return e.end <= at; });
+        if (next == m_entries.end())
+            break;
+        const QStringView taskText = buffer.sliced(next->begin, next->end - next->begin);
+        const bool all = std::all_of(wanted.cbegin() + 1, wanted.cend(),
+                                     [taskText](const QString& word) { return taskText.contains(word); });
+        if (all)
+            found.push_back(int(next - m_entries.begin()));
+        from = next->end + 1;
+        ++next;
+    }
+    return found;
+}
+
+} // namespace find

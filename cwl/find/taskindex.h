@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace store {
+class TaskConnection;
+}
+
+namespace find {
+
+// Every task of the file in memory, ready to be searched as the user types: the titles and descriptions are
+// case-folded once into one buffer, so a search is one pass over it with no query to the file.
+class TaskIndex {
+public:
+    struct Entry {
+        int id = 0;
+        QDate date;
+        QString status;
+        QString title;
+        QString description;
+        // Where the folded "title\ndescription" of this task lies in the buffer.
+        qsizetype begin = 0;
+        qsizetype end = 0;
+    };
+
+    // Reads every task again; the latest day first, a day's tasks in the order they were made.
+    void load(store::TaskConnection& db);
+
+    // The entries (indices) whose title or description holds every word of text, whatever the letter case, in
+    // the index's order. A text without words matches nothing.
+    std::vector<int> search(const QString& text) const;
+
+    // The words a search looks for: folded, split at white space, each once.
+    static QStringList words(const QString& text);
+
+    const Entry& entry(int index) const { return m_entries[size_t(index)]; }
+    int size() const { return int(m_entries.size()); }
+
+private:
+    std::vector<Entry> m_entries;
+    QString m_folded;
+};
+
+} // namespace find

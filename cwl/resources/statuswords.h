@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace resources {
+
+// What a status icon says, in words, for a screen reader: "incomplete", "complete" or "special".
+QString statusWord(const QString& status);
+
+// A task entry as a screen reader reads it: its title and its status ("Water the plants, incomplete").
+QString spokenTask(const QString& title, const QString& status);
+
+} // namespace resources

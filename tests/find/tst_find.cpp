@@ -1,0 +1,228 @@
+#include "cwl/find/findmenu.h"
+#include "cwl/find/findresultsmodel.h"
+#include "cwl/find/frmfind.h"
+#include "cwl/find/taskindex.h"
+#include "cwl/live/changewatcher.h"
+#include "cwl/mainscreen/frmmain.h"
+#include "cwl/resources/icons.h"
+#include "cwl/store/appfunctions.h"
+#include "cwl/store/taskconnection.h"
+#include "platform/core/clock.h"
+#include "platform/core/daywatcher.h"
+#include "platform/gui/messagebox.h"
+#include "tests/support/testdatabase.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace store;
+namespace Store = store::AppFunctions;
+
+// Finding tasks of every day: which tasks a search finds, the find window as the user types, and the way back to
+// the main screen.
+class TestFind : public QObject {
+    Q_OBJECT
+
+private:
+    const QDate m_today{2004, 1, 5};
+    std::unique_ptr<TestDatabase> m_file;
+    std::unique_ptr<TaskConnection> m_other;
+    QPointer<frmMain> m_form;
+
+    QStringList titles(const find::frmFind& window, int column = find::FindResultsModel::Title) const
+    {
+        QStringList list;
+        for (int row = 0; row < window.results->rowCount(); ++row)
+            list.append(window.results->index(row, column).data().toString());
+        return list;
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void init()
+    {
+        platform::Clock::setFixed(QDateTime(m_today, QTime(10, 0)));
+        platform::DayWatcher::instance().check();
+        platform::MessageBox::clearHistory();
+        platform::MessageBox::setAutoAnswer(true);
+        m_file = std::make_unique<TestDatabase>();
+        m_other = std::make_unique<TaskConnection>(m_file->path());
+        TestDatabase::addTask(*m_other, 1, "Water the plants", m_today, StatusIncomplete, "balcony and kitchen");
+        TestDatabase::addTask(*m_other, 2, "Buy MILK", QDate(2004, 1, 3), StatusSpecial, "two litres");
+        TestDatabase::addTask(*m_other, 3, QString::fromUtf8("Äpfel kaufen"), QDate(2004, 1, 9), StatusComplete);
+        TestDatabase::addTask(*m_other, 4, "Call Grandma", QDate(2004, 1, 1), StatusComplete, "about the PLANTS");
+        TestDatabase::addTask(*m_other, 5, "Plan trip", m_today, StatusIncomplete, "line one\nline two");
+        TestDatabase::addTask(*m_other, 6, "Pay 50% now", QDate(2003, 12, 30), StatusIncomplete, "rent");
+    }
+
+    void cleanup()
+    {
+        delete m_form.data();
+        m_other.reset();
+        m_file.reset();
+        platform::Clock::reset();
+    }
+
+    void matchingRules_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found"); // the latest day first, then in the order the tasks were made
+        QTest::newRow("a word in titles and descriptions")
+            << "plants" << QStringList{"Water the plants", "Call Grandma"};
+        QTest::newRow("letter case ignored") << "PlAnTs" << QStringList{"Water the plants", "Call Grandma"};
+        QTest::newRow("upper case stored, lower typed") << "milk" << QStringList{"Buy MILK"};
+        QTest::newRow("only in the description") << "litres" << QStringList{"Buy MILK"};
+        QTest::newRow("letter case beyond ASCII")
+            << QString::fromUtf8("ÄPFEL") << QStringList{QString::fromUtf8("Äpfel kaufen")};
+        QTest::newRow("part of a word") << "plan" << QStringList{"Water the plants", "Plan trip", "Call Grandma"};
+        QTest::newRow("words from title and description") << "water kitchen" << QStringList{"Water the plants"};
+        QTest::newRow("words in any order") << "kitchen   WATER" << QStringList{"Water the plants"};
+        QTest::newRow("every word must be there") << "water grandma" << QStringList{};
+        QTest::newRow("nothing typed") << "" << QStringList{};
+        QTest::newRow("only spaces") << "   " << QStringList{};
+        QTest::newRow("no such word") << "zebra" << QStringList{};
+        QTest::newRow("wildcards are plain characters") << "%" << QStringList{"Pay 50% now"};
+        QTest::newRow("underscore is plain too") << "_" << QStringList{};
+        QTest::newRow("never across two tasks") << "kitchenbuy" << QStringList{};
+        QTest::newRow("never from title into description") << "plantsbalcony" << QStringList{};
+        QTest::newRow("a second line of a description") << "line two" << QStringList{"Plan trip"};
+    }
+
+    void matchingRules()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        find::TaskIndex index;
+        index.load(*m_other);
+        QStringList titles;
+        for (int i : index.search(text))
+            titles.append(index.entry(i).title);
+        QCOMPARE(titles, found);
+    }
+
+    // Every keystroke searches again; each task shows its day, status icon and days late.
+    void resultsAsYouType()
+    {
+        find::frmFind window(m_file->path(), {});
+        window.show();
+        QVERIFY(window.results->rowCount() == 0);
+        QTest::keyClicks(window.txtFind, "p");
+        QCOMPARE(titles(window), (QStringList{QString::fromUtf8("Äpfel kaufen"), "Water the plants", "Plan trip",
+                                              "Call Grandma", "Pay 50% now"}));
+        QTest::keyClicks(window.txtFind, "la");
+        QCOMPARE(titles(window), (QStringList{"Water the plants", "Plan trip", "Call Grandma"}));
+        QCOMPARE(window.lblFound->text(), QString("3 tasks found"));
+        QTest::keyClicks(window.txtFind, "x");
+        QVERIFY(titles(window).isEmpty());
+        QCOMPARE(window.lblFound->text(), QString("No tasks found"));
+
+        window.txtFind->setText("e");
+        using Model = find::FindResultsModel;
+        QCOMPARE(titles(window, Model::DueDate),
+                 (QStringList{"1/9/04", "1/5/04", "1/5/04", "1/3/04", "1/1/04", "12/30/03"}));
+        // Late: open and due before today. Not late: due today or later, or complete.
+        QCOMPARE(titles(window, Model::DaysLate), (QStringList{"", "", "", "2", "", "6"}));
+        QCOMPARE(titles(window, Model::Description), (QStringList{"", "balcony and kitchen", "line one line two",
+                                                                  "two litres", "about the PLANTS", "rent"}));
+        const QString statuses[] = {StatusComplete, StatusIncomplete, StatusIncomplete,
+                                    StatusSpecial,  StatusComplete,   StatusIncomplete};
+        for (int row = 0; row < 6; ++row) {
+            const QIcon icon = window.results->index(row, Model::Title).data(Qt::DecorationRole).value<QIcon>();
+            QCOMPARE(icon.pixmap(16).toImage(), resources::statusIcon(statuses[row]).pixmap(16).toImage());
+        }
+        QCOMPARE(window.results->index(1, Model::Title).data(Qt::AccessibleTextRole).toString(),
+                 QString("Water the plants, incomplete"));
+    }
+
+    void enterOrDoubleClickShowsTheTaskOnTheMainScreen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("Enter in the box: the first found") << "enter in box" << 2 << QDate(2004, 1, 3);
+        QTest::newRow("Down into the list, on, Enter") << "down down enter" << 4 << QDate(2004, 1, 1);
+        QTest::newRow("double click on a task") << "double click" << 4 << QDate(2004, 1, 1);
+    }
+
+    void enterOrDoubleClickShowsTheTaskOnTheMainScreen()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, task);
+        QFETCH(QDate, day);
+        TestDatabase::addTask(*m_other, 7, "Another task of the first", QDate(2004, 1, 1));
+        m_form = new frmMain(m_file->path());
+        m_form->show();
+        find::frmFind* window = find::openFind(*m_form);
+        QCOMPARE(find::openFind(*m_form), window); // one per main screen
+        if (how == "enter in box") {
+            QTest::keyClicks(window->txtFind, "milk");
+            QTest::keyClick(window->txtFind, Qt::Key_Return);
+        } else {
+            // Äpfel kaufen, Water the plants, Plan trip, Call Grandma, Another task of the first, Pay 50% now
+            QTest::keyClicks(window->txtFind, "a");
+            if (how == "down down enter") {
+                QTest::keyClick(window->txtFind, Qt::Key_Down);
+                for (int i = 0; i < 3; ++i)
+                    QTest::keyClick(window->lstResults, Qt::Key_Down);
+                QTest::keyClick(window->lstResults, Qt::Key_Return);
+            } else {
+                const QRect cell = window->lstResults->visualRect(window->results->index(3, 0));
+                QTest::mouseClick(window->lstResults->viewport(), Qt::LeftButton, {}, cell.center());
+                QTest::mouseDClick(window->lstResults->viewport(), Qt::LeftButton, {}, cell.center());
+            }
+        }
+        QCOMPARE(m_form->DTPicker1->date(), day);
+        QCOMPARE(m_form->SelectedTaskID, task);
+        QCOMPARE(m_form->txtTitle->text(), Store::FindTask(*m_other, task)->title);
+        QVERIFY(window->isVisible());
+    }
+
+    void followsChangesAndKeepsTheSelection()
+    {
+        find::frmFind window(m_file->path(), {});
+        window.txtFind->setText("plan");
+        window.lstResults->setCurrentIndex(window.results->index(1, 0)); // Plan trip
+        QCOMPARE(window.selectedTaskId(), 5);
+        TestDatabase::addTask(*m_other, 8, "Plant tulips", QDate(2004, 2, 1));
+        Store::UpdateTitleAndDescription(*m_other, 4, "Call Grandma", "");
+        live::ChangeWatcher::forFile(m_file->path())->check();
+        QCOMPARE(titles(window), (QStringList{"Plant tulips", "Water the plants", "Plan trip"}));
+        QCOMPARE(window.selectedTaskId(), 5);
+    }
+
+    void extrasMenuAndShortcut()
+    {
+        m_form = new frmMain(m_file->path());
+        QMenu* extras = nullptr;
+        for (QAction* menu : m_form->menuBar()->actions())
+            if (menu->text() == "Extras")
+                extras = menu->menu();
+        QVERIFY(extras);
+        QStringList items;
+        for (QAction* item : extras->actions())
+            items.append(item->isSeparator() ? QString("-") : item->text());
+        QCOMPARE(items, (QStringList{"Show Help", "-", "Auto-Start Options", "-", "About", "-", "Find Tasks..."}));
+        QCOMPARE(extras->actions().last()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        QTest::keyClick(m_form->tvwTasks, Qt::Key_F, Qt::ControlModifier);
+        auto* window = m_form->findChild<find::frmFind*>();
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QString("Find Tasks"));
+    }
+};
+
+QTEST_MAIN(TestFind)
+#include "tst_find.moc"
