@@ -1,6 +1,7 @@
 #include "cwl/mainscreen/frmmain.h"
 
 #include "cwl/autostart/autostart.h"
+#include "cwl/calendarfiles/calendarfilemenu.h"
 #include "cwl/find/findmenu.h"
 #include "cwl/help/helpcommands.h"
 #include "cwl/mainscreen/frmnewtask.h"
@@ -184,6 +185,7 @@ void frmMain::buildMenus()
     extras->addSeparator();
     mnuAbout = extras->addAction(QStringLiteral("About"));
     find::addMenuItems(extras, this);
+    calendarfiles::addMenuItems(extras, this, *m_connection, [this]() { ShowTasks(SelectedTaskID); });
     reminders::addMenuItems(extras);
 
     taskcommands::TaskMenu::View view;

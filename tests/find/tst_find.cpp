@@ -210,7 +210,7 @@ private slots:
         QStringList items;
         for (QAction* item : extras->actions())
             items.append(item->isSeparator() ? QString("-") : item->text());
-        // Other features add their own items after these.
+        // Other features' items may follow.
         QCOMPARE(items.mid(0, 7),
                  (QStringList{"Show Help", "-", "Auto-Start Options", "-", "About", "-", "Find Tasks..."}));
         QCOMPARE(extras->actions().at(6)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
