@@ -4,7 +4,9 @@
 #include "cwl/host/clschorewell.h"
 #include "cwl/host/launchprotocol.h"
 #include "cwl/host/serviceregistration.h"
+#include "cwl/reminders/reminder.h"
 #include "cwl/resources/icons.h"
+#include "cwl/tray/frmsystray.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/guardedapplication.h"
 #include "platform/gui/messagebox.h"
@@ -96,6 +98,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(resources::dayPlannerIcon());
     platform::MessageBox::setApplicationTitle(QStringLiteral("CWL"));
+    reminders::Reminder reminder(&frmSysTray::showMainScreen); // what is due, once the first window is painted
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {

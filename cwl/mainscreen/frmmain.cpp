@@ -8,6 +8,7 @@
 #include "cwl/mainscreen/mainscreenaccessibility.h"
 #include "cwl/mainscreen/mainscreenrefresh.h"
 #include "cwl/pastdue/frmpastdue.h"
+#include "cwl/reminders/remindermenu.h"
 #include "cwl/resources/icons.h"
 #include "cwl/resources/statuswords.h"
 #include "cwl/store/appfunctions.h"
@@ -210,6 +211,7 @@ void frmMain::buildMenus()
     mnuAbout = extras->addAction(QStringLiteral("About"));
     find::addMenuItems(extras, this);
     calendarfiles::addMenuItems(extras, this, *m_connection, [this]() { ShowTasks(SelectedTaskID); });
+    reminders::addMenuItems(extras);
 
     taskcommands::TaskMenu::View view;
     view.selectedTask = [this]() { return SelectedTaskID; };
