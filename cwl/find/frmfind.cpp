@@ -3,8 +3,10 @@
 #include "cwl/find/findresultsmodel.h"
 #include "cwl/live/viewfollower.h"
 #include "cwl/resources/icons.h"
+#include "cwl/store/appfunctions.h"
 #include "platform/core/clock.h"
 #include "platform/gui/command.h"
+#include "platform/gui/popupmenu.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -69,6 +71,23 @@ frmFind::frmFind(const QString& databasePath, ShowTask showTask, QWidget* parent
     txtFind->installEventFilter(this);
     lstResults->installEventFilter(this);
 
+    taskcommands::TaskMenu::View view;
+    view.selectedTask = [this]() { return selectedTaskId(); };
+    view.deleteTitle = [this]() {
+        const QModelIndex current = lstResults->currentIndex();
+        return current.isValid() ? results->index(current.row(), FindResultsModel::Title).data().toString() : QString();
+    };
+    // The window's own change: read it back at once rather than on the watcher's next look.
+    view.refresh = [this](int, bool) { reload(); };
+    m_taskMenu = new taskcommands::TaskMenu(taskcommands::TaskMenu::Kind::DayView, m_connection, this, view, *this);
+    lstResults->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstResults, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QModelIndex under = lstResults->indexAt(at);
+        if (under.isValid())
+            lstResults->setCurrentIndex(under);
+        openTaskMenu(at);
+    });
+
     m_index.load(m_connection);
     new live::ViewFollower(this, m_connection.path(),
                            {[this]() { reload(); }, [this](const QDate&, const QDate&) { search(); }});
@@ -131,6 +150,18 @@ void frmFind::showSelected()
         m_showTask(results->taskId(row), results->taskDate(row));
 }
 
+void frmFind::openTaskMenu(const QPoint& at)
+{
+    const int taskId = selectedTaskId();
+    if (taskId == 0)
+        return;
+    QString status;
+    if (!platform::runCommand(this, [&]() { status = store::AppFunctions::GetTaskStatus(m_connection, taskId); }))
+        return;
+    m_taskMenu->SetPopUpMenuItems(status);
+    platform::popUpMenu(mnuPopUp, lstResults->viewport()->mapToGlobal(at));
+}
+
 bool frmFind::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -146,6 +177,12 @@ bool frmFind::eventFilter(QObject* watched, QEvent* event)
         if (selectedTaskId() == 0)
             select(0);
         lstResults->setFocus();
+        return true;
+    }
+    const bool menuKey =
+        key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+    if (watched == lstResults && menuKey) {
+        openTaskMenu(lstResults->visualRect(lstResults->currentIndex()).center());
         return true;
     }
     if (key->key() == Qt::Key_Escape) {
