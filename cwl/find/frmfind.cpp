@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -35,6 +36,9 @@ frmFind::frmFind(const QString& databasePath, ShowTask showTask, QWidget* parent
     txtFind->setClearButtonEnabled(true);
     txtFind->setPlaceholderText(QStringLiteral("Words in a title or description"));
     txtFind->setAccessibleName(QStringLiteral("Find"));
+    // The box's clear button is a control of its own to a screen reader.
+    if (auto* clear = txtFind->findChild<QToolButton*>())
+        clear->setAccessibleName(QStringLiteral("Clear"));
     label->setBuddy(txtFind);
     row->addWidget(txtFind, 1);
     outer->addLayout(row);
