@@ -123,8 +123,51 @@ void OpenPastDueList(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 
+// Showing one task whose text is long: loading the details and painting the window once. Kinds: 0 a description
+// that is one word, 1 a description of short words, 2 a title that is one word.
+void ShowLongTask(benchmark::State& state)
+{
+    const int length = int(state.range(0));
+    const int kind = int(state.range(1));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(DatabaseFileName);
+    createEmptyDatabase(path);
+    QString text(length, QLatin1Char('x'));
+    for (int i = 0; i < length; i += 7)
+        text[i] = QChar(u'a' + i % 26);
+    if (kind == 1) {
+        for (int i = 6; i < length; i += 7)
+            text[i] = QLatin1Char(' ');
+    }
+    {
+        TaskConnection db(path);
+        AppFunctions::SaveTask(
+            db, {1, kind == 2 ? text : QStringLiteral("Long"), kind == 2 ? QString() : text, Today, StatusIncomplete});
+        AppFunctions::SaveTask(db, {2, QStringLiteral("Short"), QStringLiteral("notes"), Today, StatusIncomplete});
+    }
+    platform::Clock::setFixed(Today.startOfDay());
+    frmMain form(path);
+    form.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        form.DisplayTaskDetails(1);
+        form.repaint();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        form.DisplayTaskDetails(2);
+        form.repaint();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK(ShowLongTask)
+    ->ArgsProduct({{100 * 1024, 1024 * 1024}, {0, 1, 2}})
+    ->ArgNames({"chars", "kind"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(OpenPastDueList)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowTasks)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CountPastDueTasks)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);

@@ -19,6 +19,7 @@
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
 #include "platform/gui/popupmenu.h"
+#include "platform/gui/textboxtext.h"
 #include "platform/gui/twips.h"
 
 #include <QCalendarWidget>
@@ -139,6 +140,7 @@ void frmMain::buildWindow()
     titleRow->addWidget(new QLabel(QStringLiteral("Title:"), Frame1));
     txtTitle = new QLineEdit(Frame1);
     txtTitle->setObjectName(QStringLiteral("txtTitle"));
+    platform::allowAnyLength(txtTitle);
     titleRow->addWidget(txtTitle);
     details->addLayout(titleRow);
     details->addWidget(new QLabel(QStringLiteral("Description"), Frame1));
@@ -281,7 +283,7 @@ void frmMain::DisplayTaskDetails(int taskId)
     SelectedTaskID = taskId;
     if (const auto task = Store::FindTask(*m_connection, taskId)) {
         txtTitle->setText(task->title);
-        txtDescription->setPlainText(task->description);
+        platform::setTextBoxText(txtDescription, task->description);
         cmdUpdate->show();
     } else {
         txtTitle->clear();
@@ -390,7 +392,7 @@ void frmMain::cmdUpdate_Click()
 {
     // A task that no longer exists is simply not updated.
     taskcommands::updateTitleAndDescription(*m_connection, SelectedTaskID, txtTitle->text(),
-                                            txtDescription->toPlainText());
+                                            platform::textBoxText(txtDescription));
     ShowTasks(SelectedTaskID);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/gui/command.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
+#include "platform/gui/textboxtext.h"
 #include "platform/gui/twips.h"
 
 #include <QCheckBox>
@@ -44,6 +45,7 @@ frmNewTask::frmNewTask(store::TaskConnection& connection, const QDate& day, QWid
     titleRow->addWidget(new QLabel(QStringLiteral("Title:"), this));
     txtTitle = new QLineEdit(this);
     txtTitle->setObjectName(QStringLiteral("txtTitle"));
+    platform::allowAnyLength(txtTitle);
     titleRow->addWidget(txtTitle);
     layout->addLayout(titleRow);
 
@@ -100,8 +102,8 @@ void frmNewTask::cmdSave_Click()
     // the next number, and a save that fails leaves neither the task nor a used number behind.
     store::Transaction transaction(m_connection);
     const int id = store::AppFunctions::GetNextID(m_connection, store::AppFunctions::TaskCounter);
-    store::AppFunctions::SaveTask(m_connection,
-                                  {id, txtTitle->text(), txtDescription->toPlainText(), DTPicker1->date(), status});
+    store::AppFunctions::SaveTask(
+        m_connection, {id, txtTitle->text(), platform::textBoxText(txtDescription), DTPicker1->date(), status});
     transaction.commit();
     NewTaskID = id;
     accept();

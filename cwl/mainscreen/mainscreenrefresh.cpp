@@ -7,6 +7,7 @@
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
 #include "platform/core/clock.h"
+#include "platform/gui/textboxtext.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -34,7 +35,7 @@ struct TypedDetails {
 
     static TypedDetails take(const frmMain& form)
     {
-        return {form.txtTitle->text(), form.txtTitle->cursorPosition(), form.txtDescription->toPlainText(),
+        return {form.txtTitle->text(), form.txtTitle->cursorPosition(), platform::textBoxText(form.txtDescription),
                 form.txtDescription->textCursor().position()};
     }
 
@@ -43,7 +44,7 @@ struct TypedDetails {
         form.txtTitle->setText(title);
         form.txtTitle->setCursorPosition(titleCursor);
         form.txtTitle->setModified(true);
-        form.txtDescription->setPlainText(description);
+        platform::setTextBoxText(form.txtDescription, description);
         QTextCursor cursor = form.txtDescription->textCursor();
         cursor.setPosition(std::min(descriptionCursor, int(description.size())));
         form.txtDescription->setTextCursor(cursor);
@@ -98,8 +99,8 @@ void refreshMainScreen(frmMain& form)
         if (task.id == form.SelectedTaskID && !detailsEdited(form)) {
             if (form.txtTitle->text() != task.title)
                 form.txtTitle->setText(task.title);
-            if (form.txtDescription->toPlainText() != task.description)
-                form.txtDescription->setPlainText(task.description);
+            if (platform::textBoxText(form.txtDescription) != task.description)
+                platform::setTextBoxText(form.txtDescription, task.description);
         }
     }
     form.cmdToday->setEnabled(day != platform::Clock::today());

@@ -85,7 +85,9 @@ void frmPastDue::ShowPastDue()
         auto* row = new QTreeWidgetItem;
         row->setText(DueDate, locale.toString(task.date, QLocale::ShortFormat));
         row->setData(DueDate, Qt::UserRole, task.id);
-        row->setText(DaysLate, QString::number(task.date.daysTo(today)));
+        // A day that does not read as a date leaves both date columns empty.
+        if (task.date.isValid())
+            row->setText(DaysLate, QString::number(task.date.daysTo(today)));
         row->setText(Title, task.title);
         row->setText(Description, task.description);
         row->setText(Status, task.status);

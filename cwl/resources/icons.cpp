@@ -1,9 +1,11 @@
 #include "cwl/resources/icons.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <algorithm>
 #include <functional>
 
 namespace resources {
@@ -90,6 +92,11 @@ QPixmap dayPlanner(int size)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
     font.setPixelSize(qRound(13 * s));
+    // Two digits must stay inside the page (a little short of its 14.5 units) at every size.
+    const qreal room = 12.5 * s;
+    const qreal width = QFontMetricsF(font).horizontalAdvance(QStringLiteral("15"));
+    if (width > room)
+        font.setPixelSize(std::max(1, int(font.pixelSize() * room / width)));
     p.setFont(font);
     p.setPen(QColor(205, 20, 20));
     p.drawText(QRectF(16 * s, 8 * s, 14.5 * s, 19 * s), Qt::AlignCenter, QStringLiteral("15"));

@@ -28,9 +28,12 @@ QVariant textValue(const QString& text)
     return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
 }
 
+// Only the exact form the program writes reads as a day; anything else another tool left there is no date.
 QDate readDay(const QVariant& value)
 {
-    return QDate::fromString(value.toString(), Qt::ISODate);
+    const QString text = value.toString();
+    const QDate day = QDate::fromString(text, Qt::ISODate);
+    return day.isValid() && day.toString(Qt::ISODate) == text ? day : QDate();
 }
 
 Task readTask(const QSqlQuery& query)
@@ -63,6 +66,19 @@ bool executeReported(TaskConnection& db, const QString& sql, const QVariantList&
         return false;
     }
 }
+
+// Past due are the open tasks before today, and the open tasks whose stored day is not a date at all (a file
+// written by another tool), so the user can still see them and move or delete them. Unreadable days before
+// today's text are in the first range already; for the later ones SQLite steps through the distinct open days
+// from today on (one index seek each) instead of every task, and keeps those that do not read back as
+// themselves: adding no days carries an impossible day such as February 30 over into March. Binds today twice.
+const QString UnreadableLaterDays = QStringLiteral(
+    "WITH RECURSIVE later(day) AS ("
+    " SELECT MIN(TASK_DATE) FROM TASKS WHERE TASK_DATE >= ? AND TASK_STATUS <> 'COMPLETE'"
+    " UNION ALL"
+    " SELECT (SELECT MIN(TASK_DATE) FROM TASKS WHERE TASK_DATE > later.day AND TASK_STATUS <> 'COMPLETE')"
+    " FROM later WHERE later.day IS NOT NULL),"
+    " unreadable(day) AS (SELECT day FROM later WHERE date(day, '+0 days') IS NOT day) ");
 
 } // namespace
 
@@ -109,6 +125,11 @@ bool SetTaskStatus(TaskConnection& db, int id, const QString& status)
 
 bool SetTaskDate(TaskConnection& db, int id, const QDate& date)
 {
+    // Refused whatever the id, as the statement itself would be.
+    if (!date.isValid()) {
+        db.reportError(QStringLiteral("ERROR:\nThe due date is not a valid date."));
+        return false;
+    }
     return executeReported(db, QStringLiteral("UPDATE TASKS SET TASK_DATE = ? WHERE TASK_ID = ?"),
                            {dayValue(date), id});
 }
@@ -129,10 +150,15 @@ QDateTime GetTaskDate(TaskConnection& db, int id)
 
 int CountPastDueTasks(TaskConnection& db)
 {
-    // The status word stays in the text so SQLite can answer from the index of open tasks.
+    // Two counts, each answered from its own range of the index of open tasks (the status word stays in the
+    // text so SQLite can use that index).
+    const QVariant today = dayValue(platform::Clock::today());
     QSqlQuery query =
-        db.execute(QStringLiteral("SELECT COUNT(*) FROM TASKS WHERE TASK_DATE < ? AND TASK_STATUS <> 'COMPLETE'"),
-                   {dayValue(platform::Clock::today())});
+        db.execute(UnreadableLaterDays +
+                       QStringLiteral("SELECT (SELECT COUNT(*) FROM TASKS WHERE TASK_DATE < ? AND TASK_STATUS <> "
+                                      "'COMPLETE') + (SELECT COUNT(*) FROM TASKS WHERE TASK_STATUS <> 'COMPLETE' "
+                                      "AND TASK_DATE IN unreadable)"),
+                   {today, today});
     return query.next() ? query.value(0).toInt() : 0;
 }
 
@@ -164,10 +190,16 @@ std::optional<Task> FindTask(TaskConnection& db, int id)
 
 QList<Task> PastDueTasks(TaskConnection& db)
 {
-    return readTasks(db.execute(QStringLiteral("SELECT %1 FROM TASKS WHERE TASK_DATE < ? AND TASK_STATUS <> 'COMPLETE' "
-                                               "ORDER BY TASK_DATE ASC, TASK_ID ASC")
-                                    .arg(TaskColumns),
-                                {dayValue(platform::Clock::today())}));
+    // Tasks without a readable day come first: they have no place among the dated ones.
+    const QVariant today = dayValue(platform::Clock::today());
+    const QString undated = QStringLiteral("date(TASK_DATE, '+0 days') IS NOT TASK_DATE AS UNDATED");
+    return readTasks(db.execute(
+        UnreadableLaterDays +
+            QStringLiteral("SELECT %1, %2 FROM TASKS WHERE TASK_DATE < ? AND TASK_STATUS <> 'COMPLETE' UNION ALL "
+                           "SELECT %1, %2 FROM TASKS WHERE TASK_STATUS <> 'COMPLETE' AND TASK_DATE IN unreadable "
+                           "ORDER BY UNDATED DESC, TASK_DATE ASC, TASK_ID ASC")
+                .arg(TaskColumns, undated),
+        {today, today}));
 }
 
 void DeleteTask(TaskConnection& db, int id)

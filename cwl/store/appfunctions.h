@@ -33,7 +33,7 @@ int AddTask(TaskConnection& db, const Task& task);
 
 // Set a task's status or due day. Their own failures are reported through the connection's error sink
 // as "ERROR:" + line break + the database's description, and give false. An unknown id changes nothing
-// and gives true. An invalid date is a database error like any other.
+// and gives true. An invalid date is refused the same way, whatever the id.
 bool SetTaskStatus(TaskConnection& db, int id, const QString& status);
 bool SetTaskDate(TaskConnection& db, int id, const QDate& date);
 
@@ -43,7 +43,7 @@ QString GetTaskStatus(TaskConnection& db, int id);
 // The task's due day (at midnight), or the current date and time when there is no such task.
 QDateTime GetTaskDate(TaskConnection& db, int id);
 
-// Tasks due before today that are not complete.
+// Tasks due before today that are not complete, counting open tasks whose stored day does not read as a date.
 int CountPastDueTasks(TaskConnection& db);
 
 // Moves a task days calendar days after its own due day; an unknown task, or one whose stored day
@@ -56,7 +56,8 @@ QList<Task> DayTasks(TaskConnection& db, const QDate& day);
 // One whole task, if it exists.
 std::optional<Task> FindTask(TaskConnection& db, int id);
 
-// Every past-due task, the oldest due day first (ties in ascending TASK_ID).
+// Every past-due task as counted above: those without a readable day (their date invalid) first, then the oldest
+// due day first (ties in ascending TASK_ID).
 QList<Task> PastDueTasks(TaskConnection& db);
 
 void DeleteTask(TaskConnection& db, int id);

@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -22,6 +24,9 @@ std::function<QWidget*()>& mainScreenLoader()
 }
 
 const QString MainScreen = QStringLiteral("frmMain");
+
+// How often an unload waiting for dialogs to go looks again.
+constexpr std::chrono::milliseconds DialogWait(20);
 
 } // namespace
 
@@ -134,6 +139,14 @@ void frmSysTray::mnuExit_Click()
 
 void frmSysTray::closeEvent(QCloseEvent* event)
 {
+    // A dialog belongs to the code that opened it: its exec() returns once it is closed, and that code (often
+    // holding it on the stack) destroys it and may still use the window under it. So open dialogs are only
+    // closed, and the rest of the unload waits until the last of them is gone.
+    if (closeDialogs()) {
+        event->ignore();
+        QTimer::singleShot(DialogWait, this, [this] { close(); });
+        return;
+    }
     for (QWidget* form : platform::FormRegistry::instance().loadedForms()) {
         if (form->objectName().compare(objectName(), Qt::CaseInsensitive) == 0)
             continue;
@@ -144,6 +157,25 @@ void frmSysTray::closeEvent(QCloseEvent* event)
     SysTray1->setTrayVisible(false);
     platform::pumpEvents(9);
     event->accept();
+}
+
+bool frmSysTray::closeDialogs()
+{
+    bool open = false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        if (!dialog)
+            continue;
+        // A closed dialog of ours is still there until its opener ends it; a message box that cannot be closed
+        // waits for its answer.
+        if (dialog->isVisible()) {
+            dialog->close();
+            open = true;
+        } else if (platform::FormRegistry::instance().loadedForms().contains(dialog)) {
+            open = true;
+        }
+    }
+    return open;
 }
 
 bool frmSysTray::modalWindowOpen() const

@@ -44,4 +44,6 @@ private:
     void mnuShowTasks_Click();
     void mnuExit_Click();
     bool modalWindowOpen() const;
+    // Closes every open dialog; true while one is still there (open, or closed but not yet ended by its opener).
+    bool closeDialogs();
 };

@@ -86,6 +86,23 @@ private slots:
         QVERIFY(!list.lstTasks->isSortingEnabled());
     }
 
+    // Another tool stored a day that is no date: the task is listed without a date, and "Due Today" brings it back.
+    void taskWithoutAReadableDayIsListedAndCanBeMoved()
+    {
+        TestDatabase::addTask(*m_db, 1, "Yesterday's", m_today.addDays(-1));
+        TestDatabase::addTask(*m_db, 2, "Imported", m_today);
+        m_db->execute("UPDATE TASKS SET TASK_DATE = 'next week' WHERE TASK_ID = 2");
+        frmPastDue list(*m_db);
+        QCOMPARE(column(list, 2), (QStringList{"Imported", "Yesterday's"}));
+        QCOMPARE(column(list, 0), (QStringList{"", "1/4/04"}));
+        QCOMPARE(column(list, 1), (QStringList{"", "1"}));
+
+        list.lstTasks->setCurrentItem(list.lstTasks->topLevelItem(0));
+        list.mnuDueToday->trigger();
+        QCOMPARE(AppFunctions::FindTask(*m_db, 2)->date, m_today);
+        QCOMPARE(column(list, 2), QStringList{"Yesterday's"});
+    }
+
     void rightPressSelectsTheRowAnywhereAcrossIt()
     {
         TestDatabase::addTask(*m_db, 1, "First", m_today.addDays(-2));

@@ -87,6 +87,59 @@ private slots:
         QCOMPARE(task->date, m_today);
     }
 
+    void dateThatIsNoDateIsRefusedForEveryId_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::newRow("a task") << 1;
+        QTest::newRow("no such task") << 99;
+    }
+
+    void dateThatIsNoDateIsRefusedForEveryId()
+    {
+        QFETCH(int, id);
+        TestDatabase::addTask(*m_db, 1, "Milk", m_today);
+        QVERIFY(!SetTaskDate(*m_db, id, QDate()));
+        QCOMPARE(m_reported.size(), 1);
+        QVERIFY2(m_reported.first().startsWith("ERROR:\n") && m_reported.first().size() > 7,
+                 qPrintable(m_reported.first()));
+        QCOMPARE(FindTask(*m_db, 1)->date, m_today);
+    }
+
+    void unreadableDaysArePastDue_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a word") << "someday";
+        QTest::newRow("empty") << "";
+        QTest::newRow("no such day") << "2004-02-30";
+        QTest::newRow("slashes") << "2004/01/05";
+        QTest::newRow("with a time of day") << "2030-01-05 10:00";
+        QTest::newRow("short numbers, later") << "2030-1-5";
+        QTest::newRow("short numbers, earlier") << "2003-1-5";
+        QTest::newRow("leading blank") << " 2030-01-05";
+    }
+
+    // Written by another tool: listed first among the past-due tasks without a day, and movable back onto one.
+    void unreadableDaysArePastDue()
+    {
+        QFETCH(QString, stored);
+        TestDatabase::addTask(*m_db, 1, "dated", m_today.addDays(-1));
+        TestDatabase::addTask(*m_db, 2, "odd", m_today);
+        TestDatabase::addTask(*m_db, 3, "odd but complete", m_today, StatusComplete);
+        m_db->execute("UPDATE TASKS SET TASK_DATE = ? WHERE TASK_ID IN (2, 3)", {stored});
+
+        QCOMPARE(CountPastDueTasks(*m_db), 2);
+        const QList<Task> tasks = PastDueTasks(*m_db);
+        QCOMPARE(tasks.size(), 2);
+        QCOMPARE(tasks[0].id, 2);
+        QVERIFY(!tasks[0].date.isValid());
+        QCOMPARE(tasks[1].date, m_today.addDays(-1));
+        QVERIFY(!FindTask(*m_db, 2)->date.isValid());
+
+        QVERIFY(SetTaskDate(*m_db, 2, m_today));
+        QCOMPARE(DayTasks(*m_db, m_today).size(), 1);
+        QCOMPARE(CountPastDueTasks(*m_db), 1);
+    }
+
     void setTaskDateStoresTheDay()
     {
         TestDatabase::addTask(*m_db, 1, "Milk", m_today);

@@ -1,4 +1,5 @@
 #include "cwl/mainscreen/frmmain.h"
+#include "cwl/store/taskconnection.h"
 #include "cwl/tray/frmsystray.h"
 #include "cwl/tray/systray.h"
 #include "platform/core/clock.h"
@@ -10,9 +11,11 @@
 #include "tests/support/testdatabase.h"
 #include "tests/tray/recordingnotifyicon.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -203,6 +206,40 @@ private slots:
         QVERIFY(platform::FormRegistry::instance().loadedForms().isEmpty());
         // The unload removes the icon; so does the control when it goes.
         QCOMPARE(journalOps(), (QStringList{"add", "remove", "remove"}));
+    }
+
+    // Unloaded while a dialog is open (the session ends, say, rather than the icon's menu): the dialog is
+    // closed and left to the code that opened it, which may hold it on the stack and use the window under it.
+    void unloadWithADialogOpenLeavesItToItsOpener_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("new task, owned by the main screen") << "Add New";
+        QTest::newRow("past-due list, on its own") << "Past Due";
+    }
+
+    void unloadWithADialogOpenLeavesItToItsOpener()
+    {
+        QFETCH(QString, opener);
+        {
+            store::TaskConnection db(m_db->path());
+            TestDatabase::addTask(db, 1, "Late", Monday.addDays(-1));
+        }
+        frmSysTray::showMainScreen();
+        QPointer<frmMain> main = mainScreen();
+        QSignalSpy ended(&platform::FormRegistry::instance(), &platform::FormRegistry::lastFormUnloaded);
+        QPointer<QWidget> dialog;
+        QTimer::singleShot(0, m_tray, [&] {
+            QTRY_VERIFY((dialog = QApplication::activeModalWidget()) != nullptr);
+            m_tray->close();
+        });
+        if (opener == "Add New")
+            main->cmdAddNew->click();
+        else
+            main->cmdPastDue->click();
+        QVERIFY(dialog.isNull());
+        QTRY_COMPARE(ended.count(), 1);
+        QVERIFY(main.isNull());
+        QVERIFY(platform::FormRegistry::instance().loadedForms().isEmpty());
     }
 
     // Left open by design: while one of the program's modal dialogs is up, the icon's menu does nothing.
