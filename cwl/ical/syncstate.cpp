@@ -5,15 +5,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace ical {
 
 namespace {
 
 const QString SyncFileName = QStringLiteral("Chorewell.sync");
-
-// The most rows one multi-row statement carries (two values each, well below SQLite's variable limit).
-constexpr int RowsPerStatement = 400;
 
 } // namespace
 
@@ -72,17 +71,15 @@ QHash<int, QString> SyncState::uidsByTaskId()
 
 void SyncState::setUids(const QList<QPair<int, QString>>& pairs)
 {
-    for (qsizetype first = 0; first < pairs.size(); first += RowsPerStatement) {
-        const qsizetype count = qMin<qsizetype>(RowsPerStatement, pairs.size() - first);
-        QString sql = QStringLiteral("INSERT OR REPLACE INTO chorewell_sync.TASK_UIDS (TASK_ID, UID) VALUES ");
-        QVariantList values;
-        values.reserve(count * 2);
-        for (qsizetype i = 0; i < count; ++i) {
-            sql += i ? QStringLiteral(", (?, ?)") : QStringLiteral("(?, ?)");
-            values << pairs[first + i].first << pairs[first + i].second;
-        }
-        m_db.execute(sql, values);
-    }
+    if (pairs.isEmpty())
+        return;
+    // One JSON text for every pair, taken apart by SQLite: far cheaper than binding each value through Qt.
+    QJsonArray rows;
+    for (const auto& [taskId, uid] : pairs)
+        rows.append(QJsonArray{taskId, uid});
+    m_db.execute(QStringLiteral("INSERT OR REPLACE INTO chorewell_sync.TASK_UIDS (TASK_ID, UID) "
+                                "SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]') FROM json_each(?)"),
+                 {QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
 }
 
 } // namespace ical

@@ -12,6 +12,8 @@
 #include <libical/ical.h>
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 #include <QSqlQuery>
 #include <QUuid>
@@ -22,35 +24,26 @@ namespace ical {
 
 namespace {
 
-// Rows per multi-row statement: five values each, well below SQLite's variable limit.
-constexpr int RowsPerStatement = 200;
-
 QString productId()
 {
     return QStringLiteral("-//Chorewell//Chorewell %1//EN").arg(QStringLiteral(CHOREWELL_VERSION));
 }
 
-// Adds new tasks and writes over existing ones, a few hundred rows per statement.
+// Adds new tasks and writes over existing ones in one statement. The rows travel as one JSON text that SQLite
+// takes apart itself: binding values one by one through Qt costs more than the writing does.
 void saveTasks(store::TaskConnection& db, const QList<store::Task>& tasks)
 {
-    for (qsizetype first = 0; first < tasks.size(); first += RowsPerStatement) {
-        const qsizetype count = qMin<qsizetype>(RowsPerStatement, tasks.size() - first);
-        QString sql = QStringLiteral("INSERT INTO TASKS (TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS) "
-                                     "VALUES ");
-        QVariantList values;
-        values.reserve(count * 5);
-        for (qsizetype i = 0; i < count; ++i) {
-            const store::Task& task = tasks[first + i];
-            sql += i ? QStringLiteral(", (?, ?, ?, ?, ?)") : QStringLiteral("(?, ?, ?, ?, ?)");
-            values << task.id << (task.title.isNull() ? QStringLiteral("") : task.title)
-                   << (task.description.isNull() ? QStringLiteral("") : task.description)
-                   << task.date.toString(Qt::ISODate) << task.status;
-        }
-        sql += QStringLiteral(" ON CONFLICT (TASK_ID) DO UPDATE SET TASK_TITLE = excluded.TASK_TITLE, "
+    QJsonArray rows;
+    for (const store::Task& task : tasks)
+        rows.append(QJsonArray{task.id, task.title, task.description, task.date.toString(Qt::ISODate), task.status});
+    db.execute(QStringLiteral("INSERT INTO TASKS (TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS) "
+                              "SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]'), "
+                              "json_extract(value, '$[2]'), json_extract(value, '$[3]'), json_extract(value, '$[4]') "
+                              "FROM json_each(?) WHERE true "
+                              "ON CONFLICT (TASK_ID) DO UPDATE SET TASK_TITLE = excluded.TASK_TITLE, "
                               "DESCRIPTION = excluded.DESCRIPTION, TASK_DATE = excluded.TASK_DATE, "
-                              "TASK_STATUS = excluded.TASK_STATUS");
-        db.execute(sql, values);
-    }
+                              "TASK_STATUS = excluded.TASK_STATUS"),
+               {QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
 }
 
 // Takes count ids from the task counter at once, as count calls of GetNextID would; returns the first.
@@ -107,7 +100,7 @@ QByteArray exportCalendar(store::TaskConnection& db, int* count)
         transaction.commit();
     }
 
-    const QDateTime now = platform::Clock::now();
+    const QDateTime now = platform::Clock::now().toUTC();
     ComponentPtr calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(productId().toUtf8().constData()));
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
@@ -166,7 +159,8 @@ ImportReport importCalendar(store::TaskConnection& db, const QByteArray& data)
         }
         tasks.append(std::move(task));
     }
-    saveTasks(db, tasks);
+    if (!tasks.isEmpty())
+        saveTasks(db, tasks);
     sync.setUids(madeUids);
     transaction.commit();
     return report;

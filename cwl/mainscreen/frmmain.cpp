@@ -1,6 +1,7 @@
 #include "cwl/mainscreen/frmmain.h"
 
 #include "cwl/autostart/autostart.h"
+#include "cwl/calendarfiles/calendarfilemenu.h"
 #include "cwl/find/findmenu.h"
 #include "cwl/help/helpcommands.h"
 #include "cwl/mainscreen/frmnewtask.h"
@@ -183,6 +184,7 @@ void frmMain::buildMenus()
     extras->addSeparator();
     mnuAbout = extras->addAction(QStringLiteral("About"));
     find::addMenuItems(extras, this);
+    calendarfiles::addMenuItems(extras, this, *m_connection, [this]() { ShowTasks(SelectedTaskID); });
 
     taskcommands::TaskMenu::View view;
     view.selectedTask = [this]() { return SelectedTaskID; };

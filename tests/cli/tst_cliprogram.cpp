@@ -100,6 +100,28 @@ private slots:
         QCOMPARE(run({"list", "--all"}).out.count('\n'), 2);
     }
 
+    void launcherWithArgumentsIsTheCommandLine()
+    {
+        // Users run "Chorewell add ...": the launcher hands every argument over unchanged.
+        const QString launcher = m_file->folder() + "/Chorewell";
+        QVERIFY(QFile::copy(QStringLiteral(CHOREWELL_LAUNCHER), launcher));
+        QProcess process;
+        process.start(launcher, {"add", "Through the launcher", "--due", "2004-01-05", "--description", "a b"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.readAllStandardError(), QByteArray());
+        QCOMPARE(process.readAllStandardOutput(), "1\n");
+        QCOMPARE(process.exitCode(), 0);
+        process.start(launcher, {"show", "1", "--json"});
+        QVERIFY(process.waitForFinished(60000));
+        QVERIFY(process.readAllStandardOutput().contains("\"description\": \"a b\""));
+        process.start(launcher, {"show", "2"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        process.start(launcher, {"--bogus"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 2);
+    }
+
     void sharesTheFileWithCwl()
     {
         // CWL keeps its connection open for as long as the main screen is loaded.

@@ -259,8 +259,10 @@ private slots:
         QStringList items;
         for (QAction* item : extras->actions())
             items.append(item->isSeparator() ? QString("-") : item->text());
-        QCOMPARE(items, (QStringList{"Show Help", "-", "Auto-Start Options", "-", "About", "-", "Find Tasks..."}));
-        QCOMPARE(extras->actions().last()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+        // Other features' items may follow.
+        QCOMPARE(items.mid(0, 7),
+                 (QStringList{"Show Help", "-", "Auto-Start Options", "-", "About", "-", "Find Tasks..."}));
+        QCOMPARE(extras->actions().at(6)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
 
         m_form->show();
         m_form->activateWindow();
