@@ -96,9 +96,9 @@ int waitFor(pid_t pid)
     return status;
 }
 
-// No CWL owns the name: this process becomes CWL (asked to show the main screen), minus a small parent that
-// stays only to hand the caller CWL's report as the exit status. CWL leaves the caller's terminal and pipes
-// alone: it outlives the launcher.
+// No CWL owns the name: CWL starts in this process's place (a fork that execs it straight away; asked to
+// show the main screen), and this small process stays only to hand the caller CWL's report as the exit status.
+// CWL leaves the caller's terminal and pipes alone: it outlives the launcher.
 int startCwl(const std::string& folder, const std::string& cwl)
 {
     if (cwl.empty())
@@ -109,7 +109,10 @@ int startCwl(const std::string& folder, const std::string& cwl)
     const int log = openRuntimeFile(LogName);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::setsid();
+        // Its own process group, so the terminal's Ctrl+C and hang-up for the launcher's job leave it alone. Not
+        // a session of its own: that would also give it a scheduling group of its own (autogroup), and on a
+        // busy desktop that made its start three times slower.
+        ::setpgid(0, 0);
         const int null = ::open("/dev/null", O_RDWR);
         ::dup2(null, STDIN_FILENO);
         ::dup2(null, STDOUT_FILENO);

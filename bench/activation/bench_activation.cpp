@@ -1,7 +1,11 @@
 // From starting the launcher to the main screen painted with today's tasks, cold (CWL not running) and warm (CWL
 // running with its main screen hidden), beside a bare Qt Widgets window program's start to its first paint.
 // Runs under a virtual display (see run-bench); each program gets a private session bus and HOME. "Painted" is
-// when a pixel inside the window's place on the (black) screen turns to the window's colours.
+// when a pixel inside the window's place on the (black) screen turns to the window's colours. Memory is the
+// kernel's high-water mark of resident memory (VmHWM) from /proc: for the programs that stay while they run,
+// for the launcher in a second, untimed run stopped (traced) just as it ends.
+// CHOREWELL_BENCH_PROGRAMS=<folder> takes CWL and the launcher from another build, to compare two builds.
+// The goals are checked in the summary table printed at the end, never in a test.
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
 #include "tests/e2e/session.h"
@@ -16,13 +20,60 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <map>
+#include <spawn.h>
+#include <string>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <vector>
 
 namespace {
 
 Session* session = nullptr;
+// The same programs on a task file of 100,000 tasks.
+Session* bigSession = nullptr;
+// Every figure of the run by name, for the summary.
+std::map<std::string, std::vector<double>> figures;
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void record(benchmark::State& state, const std::string& name, double value)
+{
+    figures[name].push_back(value);
+    state.counters[name] = value;
+}
+
+// The peak resident memory of a running process, MiB.
+double vmHwmMiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+
+// Whatever the program does right after its first paint counts as well.
+void settle()
+{
+    QThread::msleep(300);
+}
 // Inside the main screen and the bare window alike, both placed at the top left of a screen without a window manager.
 const QPoint Probe(100, 100);
 
@@ -49,12 +100,17 @@ double secondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+void endCWL(Session& in)
+{
+    for (qint64 pid : in.cwlProcesses())
+        ::kill(pid_t(pid), SIGKILL);
+    while (!in.cwlProcesses().isEmpty())
+        QThread::usleep(1000);
+}
+
 void endCWL()
 {
-    for (qint64 pid : session->cwlProcesses())
-        ::kill(pid_t(pid), SIGKILL);
-    while (!session->cwlProcesses().isEmpty())
-        QThread::usleep(1000);
+    endCWL(*session);
 }
 
 bool hideMainScreen()
@@ -85,6 +141,9 @@ void BM_BareWindow(benchmark::State& state)
             break;
         }
         state.SetIterationTime(secondsSince(start));
+        figures["bare window ms"].push_back(secondsSince(start) * 1000);
+        settle();
+        record(state, "bare window MiB", vmHwmMiB(bare.processId()));
         bare.kill();
         bare.waitForFinished();
         waitFor(false);
@@ -92,30 +151,45 @@ void BM_BareWindow(benchmark::State& state)
 }
 
 // Starts the launcher and times it until the main screen is painted; false (with the error set) when it never is.
-bool timeLauncher(benchmark::State& state)
+bool timeLauncher(benchmark::State& state, Session& in, const std::string& name)
 {
     QProcess launcher;
-    launcher.setProcessEnvironment(session->environment());
+    launcher.setProcessEnvironment(in.environment());
     const auto start = std::chrono::steady_clock::now();
-    launcher.start(session->launcherPath(), {});
+    launcher.start(in.launcherPath(), {});
     if (!waitFor(true)) {
         state.SkipWithError("the main screen never appeared at the probe");
         return false;
     }
     state.SetIterationTime(secondsSince(start));
+    figures[name].push_back(secondsSince(start) * 1000);
     launcher.waitForFinished();
     return true;
 }
 
-void BM_LauncherCold(benchmark::State& state)
+void coldStarts(benchmark::State& state, Session& in, const std::string& name)
 {
     for (auto _ : state) {
-        endCWL();
+        endCWL(in);
         waitFor(false);
-        if (!timeLauncher(state))
+        if (!timeLauncher(state, in, name + " ms"))
             break;
+        settle();
+        const QList<qint64> cwl = in.cwlProcesses();
+        record(state, name + " CWL MiB", cwl.size() == 1 ? vmHwmMiB(cwl.first()) : 0);
     }
-    endCWL();
+    endCWL(in);
+}
+
+void BM_LauncherCold(benchmark::State& state)
+{
+    coldStarts(state, *session, "cold");
+}
+
+// The same on a task file of 100,000 tasks: the time, and above all CWL's memory.
+void BM_LauncherCold100k(benchmark::State& state)
+{
+    coldStarts(state, *bigSession, "cold, 100k tasks");
 }
 
 void BM_LauncherWarm(benchmark::State& state)
@@ -129,8 +203,80 @@ void BM_LauncherWarm(benchmark::State& state)
             state.SkipWithError("could not hide the main screen");
             break;
         }
-        if (!timeLauncher(state))
+        if (!timeLauncher(state, *session, "warm ms"))
             break;
+    }
+    endCWL();
+}
+
+// Runs the program to its end and gives its VmHWM as /proc showed it when it was about to end (traced).
+double launcherVmHwmMiB(const char* path, char* const arguments[], char* const environment[])
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        ::execve(path, arguments, environment);
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0); // stopped at its start
+    ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACEEXIT));
+    ::ptrace(PTRACE_CONT, pid, nullptr, nullptr);
+    double peak = 0;
+    while (::waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
+        int signal = WSTOPSIG(status);
+        if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+            peak = vmHwmMiB(pid);
+            signal = 0;
+        }
+        ::ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(intptr_t(signal)));
+    }
+    return peak;
+}
+
+// The launcher process on its own, on a warm call: from its start to its end, and its peak memory.
+void BM_LauncherAlone(benchmark::State& state)
+{
+    if (session->run(session->launcherPath()) != 0 || !waitFor(true)) {
+        state.SkipWithError("CWL did not start");
+        return;
+    }
+    const QStringList variables = session->environment().toStringList();
+    std::vector<QByteArray> storage;
+    for (const QString& variable : variables)
+        storage.push_back(variable.toLocal8Bit());
+    std::vector<char*> environment;
+    for (QByteArray& variable : storage)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    const QByteArray path = session->launcherPath().toLocal8Bit();
+    char* arguments[] = {const_cast<char*>(path.constData()), nullptr};
+    for (auto _ : state) {
+        if (!hideMainScreen() || !waitFor(false)) {
+            state.SkipWithError("could not hide the main screen");
+            break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        if (::posix_spawn(&pid, path.constData(), nullptr, nullptr, arguments, environment.data()) != 0) {
+            state.SkipWithError("could not start the launcher");
+            break;
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        state.SetIterationTime(secondsSince(start));
+        figures["launcher alone ms"].push_back(secondsSince(start) * 1000);
+        if (status != 0 || !waitFor(true)) {
+            state.SkipWithError("the launcher failed");
+            break;
+        }
+        // Its memory from a second, untimed run, stopped just before it ends so that /proc still has it.
+        if (!hideMainScreen() || !waitFor(false)) {
+            state.SkipWithError("could not hide the main screen");
+            break;
+        }
+        record(state, "launcher MiB", launcherVmHwmMiB(path.constData(), arguments, environment.data()));
+        waitFor(true);
     }
     endCWL();
 }
@@ -156,26 +302,91 @@ void BM_CallWarm(benchmark::State& state)
             break;
         }
         state.SetIterationTime(secondsSince(start));
+        figures["CWL share ms"].push_back(secondsSince(start) * 1000);
     }
     endCWL();
 }
 
+void summary()
+{
+    const double bare = median(figures["bare window ms"]);
+    const double bareMiB = median(figures["bare window MiB"]);
+    struct Row {
+        const char* what;
+        std::string figure;
+        std::string unit;
+        double goal;
+    };
+    const Row rows[] = {
+        {"bare Qt window, start to first paint (the yardstick)", "bare window ms", "ms", 0},
+        {"launcher -> main screen painted, CWL not running (cold)", "cold ms", "ms", 1.3 * bare},
+        {"launcher -> main screen painted, CWL running hidden (warm)", "warm ms", "ms", 25},
+        {"CWL's own share of the warm path (call -> painted)", "CWL share ms", "ms", 12},
+        {"bare Qt window, peak resident memory", "bare window MiB", "MiB", 0},
+        {"CWL peak resident memory, main screen shown", "cold CWL MiB", "MiB", bareMiB + 8},
+        {"the same on a 100,000-task file", "cold, 100k tasks CWL MiB", "MiB", bareMiB + 8},
+        {"launcher -> main screen painted, 100,000 tasks (cold)", "cold, 100k tasks ms", "ms", 0},
+        {"the launcher process itself, warm call: start to end", "launcher alone ms", "ms", 5},
+        {"the launcher process itself, warm call: peak memory", "launcher MiB", "MiB", 5},
+    };
+    std::printf("\n| | median of %zu | goal | |\n|---|---|---|---|\n", figures["bare window ms"].size());
+    for (const Row& row : rows) {
+        const double value = median(figures[row.figure]);
+        std::printf("| %s | %.1f %s", row.what, value, row.unit.c_str());
+        if (row.figure == "cold ms" && bare > 0)
+            std::printf(" (%.2fx)", value / bare);
+        if (row.goal > 0)
+            std::printf(" | <= %.1f %s | %s |\n", row.goal, row.unit.c_str(), value <= row.goal ? "met" : "MISSED");
+        else
+            std::printf(" | - | |\n");
+    }
+}
+
 BENCHMARK(BM_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
 BENCHMARK(BM_LauncherCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
+BENCHMARK(BM_LauncherCold100k)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
 BENCHMARK(BM_LauncherWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
 BENCHMARK(BM_CallWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
+BENCHMARK(BM_LauncherAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
+    const QString programs = qEnvironmentVariable("CHOREWELL_BENCH_PROGRAMS");
     Session bench;
-    if (!bench.start() || !bench.startWatcher()) {
-        std::fprintf(stderr, "cannot set up the session: %s\n", qPrintable(bench.error()));
+    Session big;
+    bench.setProgramFolder(programs);
+    big.setProgramFolder(programs);
+    if (!bench.start() || !bench.startWatcher() || !big.start() || !big.startWatcher()) {
+        std::fprintf(stderr, "cannot set up the session: %s%s\n", qPrintable(bench.error()), qPrintable(big.error()));
         return 1;
     }
     session = &bench;
+    bigSession = &big;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        db.setDatabaseName(big.databasePath());
+        db.open();
+        db.transaction();
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral("INSERT INTO TASKS VALUES (?, ?, ?, ?, ?)"));
+        const QDate today = QDate::currentDate();
+        for (int i = 1; i <= 100000; ++i) {
+            const QDate day = i <= 20 ? today : today.addDays(-(i % 3650) - 1);
+            insert.addBindValue(i);
+            insert.addBindValue(QStringLiteral("Task %1").arg(i));
+            insert.addBindValue(QStringLiteral("Something to do, written out at some length: %1").arg(i));
+            insert.addBindValue(day.toString(Qt::ISODate));
+            insert.addBindValue(i <= 20 || i % 400 == 0 ? QStringLiteral("INCOMPLETE") : QStringLiteral("COMPLETE"));
+            insert.exec();
+        }
+        QSqlQuery(QStringLiteral("INSERT OR REPLACE INTO sysIDS VALUES ('TASK', 100001)"), db);
+        db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
     // A day with a realistic list: twenty tasks today, five overdue, a year of history.
     {
         store::TaskConnection db(bench.databasePath());
@@ -187,10 +398,11 @@ int main(int argc, char* argv[])
         }
     }
     // Registered, as after Setup: the bus starts CWL.
-    if (bench.run(bench.cwlPath()) != 0)
+    if (bench.run(bench.cwlPath()) != 0 || big.run(big.cwlPath()) != 0)
         return 1;
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
+    summary();
     return 0;
 }

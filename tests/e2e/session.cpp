@@ -75,8 +75,11 @@ bool Session::start(bool busHasDisplay)
     // A space in the folder name: the bus must still find CWL from its service file.
     m_appDir = root.filePath(QStringLiteral("Chorewell app"));
     root.mkpath(m_appDir);
-    if (!QFile::copy(QStringLiteral(CWL_EXECUTABLE), cwlPath()) ||
-        !QFile::copy(QStringLiteral(LAUNCHER_EXECUTABLE), launcherPath())) {
+    const QString cwl =
+        m_programFolder.isEmpty() ? QStringLiteral(CWL_EXECUTABLE) : m_programFolder + QStringLiteral("/CWL");
+    const QString launcher = m_programFolder.isEmpty() ? QStringLiteral(LAUNCHER_EXECUTABLE)
+                                                       : m_programFolder + QStringLiteral("/Chorewell");
+    if (!QFile::copy(cwl, cwlPath()) || !QFile::copy(launcher, launcherPath())) {
         m_error = QStringLiteral("could not copy the programs");
         return false;
     }

@@ -27,6 +27,9 @@ public:
 
     // False (with the reason in error()) when the session cannot be set up.
     bool start(bool busHasDisplay = true);
+    // Before start(): take CWL and the launcher from this folder instead of the build's (a benchmark comparing
+    // two builds).
+    void setProgramFolder(const QString& folder) { m_programFolder = folder; }
     QString error() const { return m_error; }
 
     QString appDir() const { return m_appDir; }
@@ -69,6 +72,7 @@ private:
     QTemporaryDir m_dir;
     QString m_error;
     QString m_appDir;
+    QString m_programFolder;
     QProcessEnvironment m_env;
     std::unique_ptr<QProcess> m_busProcess;
     QDBusConnection m_bus{QString()};
