@@ -3,14 +3,17 @@
 #include "cwl/find/findresultsmodel.h"
 #include "cwl/live/viewfollower.h"
 #include "cwl/resources/icons.h"
+#include "cwl/store/appfunctions.h"
 #include "platform/core/clock.h"
 #include "platform/gui/command.h"
+#include "platform/gui/popupmenu.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -33,6 +36,9 @@ frmFind::frmFind(const QString& databasePath, ShowTask showTask, QWidget* parent
     txtFind->setClearButtonEnabled(true);
     txtFind->setPlaceholderText(QStringLiteral("Words in a title or description"));
     txtFind->setAccessibleName(QStringLiteral("Find"));
+    // The box's clear button is a control of its own to a screen reader.
+    if (auto* clear = txtFind->findChild<QToolButton*>())
+        clear->setAccessibleName(QStringLiteral("Clear"));
     label->setBuddy(txtFind);
     row->addWidget(txtFind, 1);
     outer->addLayout(row);
@@ -68,6 +74,23 @@ frmFind::frmFind(const QString& databasePath, ShowTask showTask, QWidget* parent
             [this]() { platform::runCommand(this, [this]() { showSelected(); }); });
     txtFind->installEventFilter(this);
     lstResults->installEventFilter(this);
+
+    taskcommands::TaskMenu::View view;
+    view.selectedTask = [this]() { return selectedTaskId(); };
+    view.deleteTitle = [this]() {
+        const QModelIndex current = lstResults->currentIndex();
+        return current.isValid() ? results->index(current.row(), FindResultsModel::Title).data().toString() : QString();
+    };
+    // The window's own change: read it back at once rather than on the watcher's next look.
+    view.refresh = [this](int, bool) { reload(); };
+    m_taskMenu = new taskcommands::TaskMenu(taskcommands::TaskMenu::Kind::DayView, m_connection, this, view, *this);
+    lstResults->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstResults, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QModelIndex under = lstResults->indexAt(at);
+        if (under.isValid())
+            lstResults->setCurrentIndex(under);
+        openTaskMenu(at);
+    });
 
     m_index.load(m_connection);
     new live::ViewFollower(this, m_connection.path(),
@@ -131,6 +154,18 @@ void frmFind::showSelected()
         m_showTask(results->taskId(row), results->taskDate(row));
 }
 
+void frmFind::openTaskMenu(const QPoint& at)
+{
+    const int taskId = selectedTaskId();
+    if (taskId == 0)
+        return;
+    QString status;
+    if (!platform::runCommand(this, [&]() { status = store::AppFunctions::GetTaskStatus(m_connection, taskId); }))
+        return;
+    m_taskMenu->SetPopUpMenuItems(status);
+    platform::popUpMenu(mnuPopUp, lstResults->viewport()->mapToGlobal(at));
+}
+
 bool frmFind::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -146,6 +181,12 @@ bool frmFind::eventFilter(QObject* watched, QEvent* event)
         if (selectedTaskId() == 0)
             select(0);
         lstResults->setFocus();
+        return true;
+    }
+    const bool menuKey =
+        key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+    if (watched == lstResults && menuKey) {
+        openTaskMenu(lstResults->visualRect(lstResults->currentIndex()).center());
         return true;
     }
     if (key->key() == Qt::Key_Escape) {

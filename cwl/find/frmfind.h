@@ -2,6 +2,7 @@
 
 #include "cwl/find/taskindex.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/taskcommands/taskmenu.h"
 
 #include <QWidget>
 
@@ -17,9 +18,10 @@ class FindResultsModel;
 
 // "Find Tasks": a search box and the tasks of every day whose title or description holds the words typed, found
 // as the user types, each with its day, status icon and days late. Enter or a double click on a task shows it
-// where the owner says (the main screen shows its day with the task selected). The window keeps a connection of
-// its own and follows changes to the file and the day like every view of tasks.
-class frmFind : public QWidget {
+// where the owner says (the main screen shows its day with the task selected); the task menu (right button, the
+// Menu key, Shift+F10) works on a task found as on the day view. The window keeps a connection of its own and
+// follows changes to the file and the day like every view of tasks.
+class frmFind : public QWidget, public taskcommands::TaskMenuItems {
     Q_OBJECT
 
 public:
@@ -38,6 +40,9 @@ public:
 
     int selectedTaskId() const;
 
+    // Opens the task menu on the selected task, at a point in the list's viewport coordinates.
+    void openTaskMenu(const QPoint& at);
+
     QLineEdit* txtFind = nullptr;
     QTreeView* lstResults = nullptr;
     QLabel* lblFound = nullptr;
@@ -53,6 +58,7 @@ private:
     store::TaskConnection m_connection;
     TaskIndex m_index;
     ShowTask m_showTask;
+    taskcommands::TaskMenu* m_taskMenu = nullptr;
 };
 
 } // namespace find

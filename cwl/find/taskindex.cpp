@@ -21,10 +21,9 @@ constexpr QChar Boundary = QChar(0);
 void TaskIndex::load(store::TaskConnection& db)
 {
     std::vector<Entry> entries;
-    QString folded;
+    // In the table's own order: asking SQLite for the day order would walk the day index and look every row up.
     QSqlQuery query =
-        db.execute(QStringLiteral("SELECT TASK_ID, TASK_DATE, TASK_STATUS, TASK_TITLE, DESCRIPTION FROM TASKS "
-                                  "ORDER BY TASK_DATE DESC, TASK_ID"));
+        db.execute(QStringLiteral("SELECT TASK_ID, TASK_DATE, TASK_STATUS, TASK_TITLE, DESCRIPTION FROM TASKS"));
     while (query.next()) {
         Entry entry;
         entry.id = query.value(0).toInt();
@@ -32,16 +31,23 @@ void TaskIndex::load(store::TaskConnection& db)
         entry.status = query.value(2).toString().toUpper();
         entry.title = query.value(3).toString();
         entry.description = query.value(4).toString();
+        entries.push_back(std::move(entry));
+    }
+    // Let go of the read at once: an open statement would hold the file against writers.
+    query.finish();
+
+    // The latest day first, a day's tasks in the order they were made.
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.date != b.date ? a.date > b.date : a.id < b.id; });
+    QString folded;
+    for (Entry& entry : entries) {
         entry.begin = folded.size();
         folded += entry.title.toCaseFolded();
         folded += QLatin1Char('\n');
         folded += entry.description.toCaseFolded();
         entry.end = folded.size();
         folded += Boundary;
-        entries.push_back(std::move(entry));
     }
-    // Let go of the read at once: an open statement would hold the file against writers.
-    query.finish();
     m_entries = std::move(entries);
     m_folded = std::move(folded);
 }

@@ -43,6 +43,7 @@ frmPastDue::frmPastDue(store::TaskConnection& connection) : m_connection(connect
 
     lstTasks = new QTreeWidget(this);
     lstTasks->setObjectName(QStringLiteral("lstTasks"));
+    lstTasks->setAccessibleName(QStringLiteral("Past Due Tasks"));
     lstTasks->setHeaderLabels({QStringLiteral("Due Date"), QStringLiteral("Days Late"), QStringLiteral("Title"),
                                QStringLiteral("Description"), QStringLiteral("Status")});
     lstTasks->setRootIsDecorated(false);

@@ -10,6 +10,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/daywatcher.h"
 #include "platform/gui/messagebox.h"
+#include "platform/gui/popupmenu.h"
 #include "tests/support/testdatabase.h"
 
 #include <QDateEdit>
@@ -197,6 +198,54 @@ private slots:
         live::ChangeWatcher::forFile(m_file->path())->check();
         QCOMPARE(titles(window), (QStringList{"Plant tulips", "Water the plants", "Plan trip"}));
         QCOMPARE(window.selectedTaskId(), 5);
+    }
+
+    void taskMenuOnAFoundTask_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QString>("status"); // afterwards; empty: deleted
+        QTest::newRow("mark complete") << "water"
+                                       << "Mark Complete" << 1 << StatusComplete;
+        QTest::newRow("mark incomplete") << "grandma"
+                                         << "Mark Incomplete" << 4 << StatusIncomplete;
+        QTest::newRow("mark special") << "trip"
+                                      << "Mark Special" << 5 << StatusSpecial;
+        QTest::newRow("delete") << "milk"
+                                << "Delete Task" << 2 << "";
+    }
+
+    // The day view's task menu, on a task found, from the keyboard; the window shows the outcome at once.
+    void taskMenuOnAFoundTask()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, item);
+        QFETCH(int, task);
+        QFETCH(QString, status);
+        QMenu* opened = nullptr;
+        platform::setPopUpMenuHandler([&opened](QMenu* menu, const QPoint&) { opened = menu; });
+        m_form = new frmMain(m_file->path());
+        find::frmFind* window = find::openFind(*m_form);
+        QTest::keyClicks(window->txtFind, search);
+        QCOMPARE(window->results->rowCount(), 1);
+        QTest::keyClick(window->txtFind, Qt::Key_Down);
+        QTest::keyClick(window->lstResults, Qt::Key_Menu);
+        QCOMPARE(opened, window->mnuPopUp);
+        QAction* action = nullptr;
+        for (QAction* a : opened->actions())
+            if (a->text() == item && a->isVisible())
+                action = a;
+        QVERIFY2(action, qPrintable(item));
+        action->trigger();
+
+        QCOMPARE(Store::GetTaskStatus(*m_other, task), status);
+        QCOMPARE(window->results->rowCount(), status.isEmpty() ? 0 : 1);
+        if (!status.isEmpty()) {
+            const QIcon icon = window->results->index(0, 0).data(Qt::DecorationRole).value<QIcon>();
+            QCOMPARE(icon.pixmap(16).toImage(), resources::statusIcon(status).pixmap(16).toImage());
+        }
+        platform::setPopUpMenuHandler({});
     }
 
     void extrasMenuAndShortcut()
