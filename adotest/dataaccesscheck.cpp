@@ -1,6 +1,6 @@
 #include "adotest/dataaccesscheck.h"
 
-#include "setup/checkwindowcontract.h"
+#include "platform/core/checkwindowcontract.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -84,8 +84,8 @@ bool reportSuccess(QString* reason)
         *reason = QStringLiteral("no session bus: ") + bus.lastError().message();
         return false;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(setup::checkwindow::Service, setup::checkwindow::Path,
-                                                       setup::checkwindow::Interface, setup::checkwindow::Method);
+    QDBusMessage call = QDBusMessage::createMethodCall(platform::checkwindow::Service, platform::checkwindow::Path,
+                                                       platform::checkwindow::Interface, platform::checkwindow::Method);
     call << QStringLiteral("ADO Test") << QStringLiteral("ADO Test: SUCCESS");
     // Setup takes its verdict about three seconds after starting this program; a later answer is useless.
     const QDBusMessage reply = bus.call(call, QDBus::Block, 3000);

@@ -26,11 +26,11 @@ bool CheckWindowCaption::publish()
     if (!bus.isConnected())
         return false;
     // The object first, then the name, so a caller that sees the name finds the object.
-    if (!bus.registerObject(checkwindow::Path, this, QDBusConnection::ExportScriptableSlots))
+    if (!bus.registerObject(platform::checkwindow::Path, this, QDBusConnection::ExportScriptableSlots))
         return false;
-    if (!bus.registerService(checkwindow::Service)) {
+    if (!bus.registerService(platform::checkwindow::Service)) {
         qWarning() << "Setup: the check window's bus name is taken:" << bus.lastError().message();
-        bus.unregisterObject(checkwindow::Path);
+        bus.unregisterObject(platform::checkwindow::Path);
         return false;
     }
     m_published = true;
@@ -42,8 +42,8 @@ void CheckWindowCaption::withdraw()
     if (!m_published)
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.unregisterService(checkwindow::Service);
-    bus.unregisterObject(checkwindow::Path);
+    bus.unregisterService(platform::checkwindow::Service);
+    bus.unregisterObject(platform::checkwindow::Path);
     m_published = false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setup/checkwindowcontract.h"
+#include "platform/core/checkwindowcontract.h"
 
 #include <QDBusContext>
 #include <QObject>

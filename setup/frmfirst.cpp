@@ -3,9 +3,9 @@
 #include "platform/gui/eventpump.h"
 #include "platform/gui/messagebox.h"
 #include "platform/gui/twips.h"
-#include "setup/appfunctions.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installerstate.h"
 #include "setup/frmsecond.h"
-#include "setup/installerstate.h"
 #include "setup/startchecks.h"
 #include "setup/wizardpage.h"
 

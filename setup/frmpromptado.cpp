@@ -3,13 +3,15 @@
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
 #include "platform/gui/twips.h"
-#include "setup/appfunctions.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/startchecks.h"
 #include "setup/wrappingradiobutton.h"
 
 #include <QDebug>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -107,14 +109,7 @@ void frmPromptADO::cmdContinue_Click()
         if (optInstall->isChecked()) {
             LaunchInstallLink();
         } else if (optSkip->isChecked()) {
-            const auto answer = MessageBox::show(
-                this,
-                QStringLiteral("Skipping the MDAC installation is not recommended.  This program may not function "
-                               "correctly. ") +
-                    QStringLiteral("\n\n") + QStringLiteral("Are you sure you want to skip the MDAC installation?"),
-                MessageBox::YesNo);
-            if (answer == MessageBox::Yes)
-                accept();
+            confirmSkip();
         } else if (optAbort->isChecked()) {
             const auto answer = MessageBox::show(
                 this, QStringLiteral("Are you sure you want to abort the entire installation?"), MessageBox::YesNo);
@@ -124,6 +119,33 @@ void frmPromptADO::cmdContinue_Click()
     } catch (const std::exception& error) {
         qWarning() << "Setup: the prompt's choice failed:" << error.what();
     }
+}
+
+void frmPromptADO::confirmSkip()
+{
+    const auto answer = MessageBox::show(
+        this,
+        QStringLiteral("Skipping the MDAC installation is not recommended.  This program may not function "
+                       "correctly. ") +
+            QStringLiteral("\n\n") + QStringLiteral("Are you sure you want to skip the MDAC installation?"),
+        MessageBox::YesNo);
+    if (answer == MessageBox::Yes)
+        accept();
+}
+
+void frmPromptADO::keyPressEvent(QKeyEvent* event)
+{
+    // A dialog's Escape would close it at once and the wizard would go on unasked; here it asks as Skip does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        try {
+            confirmSkip();
+        } catch (const std::exception& error) {
+            qWarning() << "Setup: the prompt's Escape failed:" << error.what();
+        }
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmPromptADO::LaunchInstallLink()

@@ -14,7 +14,8 @@ namespace setup {
 
 // The prompt after a failed data-access check: explains what is missing and offers three ways on — open
 // the download page and end Setup, go on without the components (after a confirmation), or abort (after a
-// confirmation). Closing it by its close box means going on.
+// confirmation). Closing it by its close box means going on; Escape goes on only as Skip does, after its
+// confirmation.
 class frmPromptADO : public QDialog {
     Q_OBJECT
 
@@ -47,9 +48,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void cmdContinue_Click();
+    void confirmSkip();
     void endSetup();
 
     bool m_endedSetup = false;

@@ -3,10 +3,10 @@
 #include "platform/gui/eventpump.h"
 #include "platform/gui/messagebox.h"
 #include "platform/gui/twips.h"
-#include "setup/appfunctions.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installerstate.h"
 #include "setup/frmbrowsefolders.h"
 #include "setup/frmthird.h"
-#include "setup/installerstate.h"
 #include "setup/startchecks.h"
 #include "setup/wizardpage.h"
 
@@ -121,9 +121,10 @@ void frmSecond::SetDefaultInstallPath()
 void frmSecond::SetShortcutDefaults()
 {
     const InstallerState& state = InstallerState::instance();
-    optStartAllUsers->setEnabled(folderExists(state.CommonProgramsFolder));
+    // The all-users folders belong to the system: offered only to a user who may write there.
+    optStartAllUsers->setEnabled(AppFunctions::FolderIsWritable(state.CommonProgramsFolder));
     optStartThisUser->setEnabled(folderExists(state.ProgramsFolder));
-    optIconAllUsers->setEnabled(folderExists(state.CommonDesktopFolder));
+    optIconAllUsers->setEnabled(AppFunctions::FolderIsWritable(state.CommonDesktopFolder));
     optIconThisUser->setEnabled(folderExists(state.DesktopFolder));
     const auto preselect = [](QRadioButton* allUsers, QRadioButton* thisUser, QRadioButton* none) {
         if (allUsers->isEnabled())
@@ -159,8 +160,12 @@ void frmSecond::txtInstallPath_Change(const QString& text)
 
 void frmSecond::cmdBrowse_Click()
 {
-    auto* browser = new frmBrowseFolders(this);
-    browser->show();
+    // One browser at a time: an open one comes forward.
+    if (!m_browser)
+        m_browser = new frmBrowseFolders(this);
+    m_browser->show();
+    m_browser->raise();
+    m_browser->activateWindow();
 }
 
 void frmSecond::SaveShortcutChoices()
@@ -193,12 +198,20 @@ void frmSecond::cmdContinue_Click()
                                    QStringLiteral("\n") + QStringLiteral("Please select another folder"));
         return;
     }
+    // A folder that exists but may not be written would end in an installation of nothing.
+    if (!AppFunctions::FolderIsWritable(path)) {
+        MessageBox::show(this, QStringLiteral("The folder ") + path + QStringLiteral(" cannot be written to.") +
+                                   QStringLiteral("\n") + QStringLiteral("Please select another folder"));
+        return;
+    }
     InstallerState& state = InstallerState::instance();
     state.InstallPath = path;
     SaveShortcutChoices();
     setCursor(Qt::WaitCursor);
     platform::pumpEvents(1);
 
+    if (m_browser)
+        m_browser->close();
     hide();
     auto* progress = new frmThird;
     progress->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QGroupBox;
@@ -9,10 +10,13 @@ class QRadioButton;
 
 namespace setup {
 
+class frmBrowseFolders;
+
 // The options page: the installation folder (picked through the folder browser; the path box cannot be typed
 // into, and whatever folder is picked gets the product's own folder inside it) and where the menu and desktop
-// entries go. Continue checks and creates the folder, stores the choices in InstallerState and hands over to
-// the progress page; Cancel ends Setup.
+// entries go. Continue checks and creates the folder, makes sure Setup may write into it, stores the choices in
+// InstallerState and hands over to the progress page; Cancel ends Setup. "All Users" is offered only where
+// the user running Setup may write.
 class frmSecond : public QWidget {
     Q_OBJECT
 
@@ -45,6 +49,9 @@ private:
     void cmdBrowse_Click();
     void cmdContinue_Click();
     void cmdCancel_Click();
+
+    // The one folder browser while it is open.
+    QPointer<frmBrowseFolders> m_browser;
 };
 
 } // namespace setup

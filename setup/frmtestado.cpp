@@ -3,10 +3,10 @@
 #include "platform/gui/eventpump.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/twips.h"
-#include "setup/appfunctions.h"
 #include "setup/checkwindowcaption.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installerstate.h"
 #include "setup/frmpromptado.h"
-#include "setup/installerstate.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -107,6 +107,7 @@ void frmTestADO::Form_Activate()
         m_test->setProgram(AppFunctions::joinPath(state.SupportFolder, package::DataAccessTest));
         m_test->setArguments({});
         m_test->setWorkingDirectory(state.SupportFolder);
+        m_test->setProcessEnvironment(ProcessLauncher::environment());
         // Not waited for; a program that does not start only means no report comes.
         m_test->start();
         Timer1->start();

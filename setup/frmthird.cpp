@@ -2,10 +2,13 @@
 
 #include "platform/gui/eventpump.h"
 #include "platform/gui/formregistry.h"
+#include "platform/gui/messagebox.h"
 #include "platform/gui/twips.h"
-#include "setup/appfunctions.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installation.h"
+#include "setup/engine/installerstate.h"
 #include "setup/frmmessage.h"
-#include "setup/installerstate.h"
+#include "setup/startchecks.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -26,7 +29,8 @@ namespace {
 
 constexpr int TrackWidthTwips = 4695;
 
-// Every installation step ignores its errors: whatever goes wrong, the next step runs.
+// Status lines, pauses, the bar and the messages ignore their errors; a step's own failure stops the
+// installation (StartInstall).
 template <typename Step> void ignoringErrors(const char* name, Step step)
 {
     try {
@@ -132,88 +136,24 @@ void frmThird::FinishScrollingProgressBar()
 
 void frmThird::InstallSystemFiles()
 {
-    const InstallerState& state = InstallerState::instance();
-    platform::FileSystem* fs = state.FileSystem.get();
-    for (const QString& name : state.SystemComponentFiles) {
-        // The first failure ends this step; the rest of the list is not tried.
-        if (!fs || state.SystemFolder.isEmpty() || state.SupportFolder.isEmpty())
-            return;
-        const QString destination = AppFunctions::joinPath(state.SystemFolder, name);
-        if (fs->FileExists(destination))
-            continue;
-        if (!fs->CopyFile(AppFunctions::joinPath(state.SupportFolder, name), destination))
-            return;
-        AppFunctions::RegisterFile(destination);
-    }
+    Installation::InstallSystemFiles();
 }
 
 void frmThird::CopyProgramFiles()
 {
-    const InstallerState& state = InstallerState::instance();
-    platform::FileSystem* fs = state.FileSystem.get();
-    if (state.InstallPath.isEmpty())
-        return;
-    const QStringList files{package::Launcher,    package::Program,       package::ProgramIcon,
-                            package::Uninstaller, package::UninstallIcon, package::Database};
-    for (const QString& name : files) {
-        const QString destination = AppFunctions::joinPath(state.InstallPath, name);
-        ignoringErrors("copy", [&] {
-            if (!fs)
-                return;
-            // The user's tasks: an existing database is never replaced.
-            if (name == package::Database && fs->FileExists(destination))
-                return;
-            fs->CopyFile(AppFunctions::joinPath(state.SupportFolder, name), destination);
-        });
-        // Recorded whether the copy worked or not, and a database left in place too.
-        AppFunctions::AddInstalledItem(destination, InstalledItems::File);
-    }
+    Installation::CopyProgramFiles();
 }
 
 void frmThird::CreateIcons()
 {
-    const InstallerState& state = InstallerState::instance();
-    struct Kind {
-        QString link, source, description, icon;
-    };
-    const Kind program{QStringLiteral("Chorewell.desktop"), package::Launcher, QStringLiteral("Chorewell"),
-                       package::ProgramIcon};
-    const Kind uninstall{QStringLiteral("Uninstall Chorewell.desktop"), package::Uninstaller,
-                         QStringLiteral("Uninstaller"), package::UninstallIcon};
-    const auto makeSet = [&](const QString& folder, bool withUninstall) {
-        FormatAndCreateIcon(folder, program.link, program.source, program.description, program.icon);
-        if (withUninstall)
-            FormatAndCreateIcon(folder, uninstall.link, uninstall.source, uninstall.description, uninstall.icon);
-    };
-    const auto menuFolder = [](const QString& programs) {
-        return programs.isEmpty() ? QString() : AppFunctions::joinPath(programs, package::ProductFolder);
-    };
-    if (state.StartMenuAllUsers)
-        makeSet(menuFolder(state.CommonProgramsFolder), true);
-    if (state.StartMenuThisUser)
-        makeSet(menuFolder(state.ProgramsFolder), true);
-    if (state.DesktopAllUsers)
-        makeSet(state.CommonDesktopFolder, false);
-    if (state.DesktopThisUser)
-        makeSet(state.DesktopFolder, false);
+    Installation::CreateIcons();
 }
 
 void frmThird::FormatAndCreateIcon(const QString& m_TargetFolder, const QString& m_LinkName,
                                    const QString& m_SourceFileName, const QString& m_Description,
                                    const QString& m_IconName)
 {
-    // A folder this platform does not have (an empty special folder) gets no shortcut and no record.
-    if (m_TargetFolder.isEmpty())
-        return;
-    const QString installPath = InstallerState::instance().InstallPath;
-    AppFunctions::CreateFolderTree(m_TargetFolder);
-    const QString shortcutPath = AppFunctions::joinPath(m_TargetFolder, m_LinkName);
-    ignoringErrors("shortcut", [&] {
-        AppFunctions::MakeShortcut(shortcutPath, m_Description, AppFunctions::joinPath(installPath, m_SourceFileName),
-                                   1, AppFunctions::joinPath(installPath, m_IconName), installPath);
-    });
-    // Recorded also when the shortcut could not be made.
-    AppFunctions::AddInstalledItem(shortcutPath, InstalledItems::Shortcut);
+    Installation::FormatAndCreateIcon(m_TargetFolder, m_LinkName, m_SourceFileName, m_Description, m_IconName);
 }
 
 void frmThird::StartInstall()
@@ -221,28 +161,55 @@ void frmThird::StartInstall()
     m_installing = true;
     setCursor(Qt::WaitCursor);
 
+    // Each step gives what it could not put in place; the first step that gives anything stops the installation.
     struct Row {
         const char* status;
-        std::function<void()> work;
+        std::function<QStringList()> work;
         bool pause;
         int percent;
     };
     const Row rows[] = {
         // The folder tree was made when the options page was confirmed.
         {"Creating Folders...", nullptr, true, 10},
-        {"Regestering Dlls...", [this] { InstallSystemFiles(); }, true, 15},
-        {"Copying Files...", [this] { CopyProgramFiles(); }, true, 30},
-        {"Verifying Files...", nullptr, true, 50},
-        {"Creating Icons...", [this] { CreateIcons(); }, true, 75},
-        {"Wiriting Install Log...", [] { AppFunctions::WriteInstallLog(); }, true, 85},
-        {"Cleaning Up...", [this] { FinishScrollingProgressBar(); }, false, 100},
+        {"Regestering Dlls...",
+         [] {
+             Installation::InstallSystemFiles();
+             return QStringList();
+         },
+         true, 15},
+        {"Copying Files...", &Installation::CopyProgramFiles, true, 30},
+        {"Verifying Files...", &Installation::VerifyProgramFiles, true, 50},
+        {"Creating Icons...", &Installation::CreateIcons, true, 75},
+        {"Wiriting Install Log...",
+         [] {
+             const InstallerState& state = InstallerState::instance();
+             return AppFunctions::WriteInstallLog() ? QStringList()
+                                                    : QStringList{AppFunctions::installLogPath(state.InstallPath)};
+         },
+         true, 85},
+        {"Cleaning Up...",
+         [this] {
+             FinishScrollingProgressBar();
+             return QStringList();
+         },
+         false, 100},
     };
     for (const Row& row : rows) {
-        ignoringErrors(row.status, [&] { Status(QString::fromLatin1(row.status)); });
-        ignoringErrors(row.status, [&] {
+        const QString status = QString::fromLatin1(row.status);
+        ignoringErrors(row.status, [&] { Status(status); });
+        QStringList failed;
+        try {
             if (row.work)
-                row.work();
-        });
+                failed = row.work();
+        } catch (const std::exception& error) {
+            failed = {QString::fromLocal8Bit(error.what())};
+        } catch (...) {
+            failed = {status};
+        }
+        if (!failed.isEmpty()) {
+            stopInstall(status, failed);
+            return;
+        }
         if (row.pause)
             ignoringErrors("pause", [&] { pause(600); });
         ignoringErrors("progress", [&] { ScrollBarPercent(row.percent); });
@@ -271,6 +238,22 @@ void frmThird::StartInstall()
                                            state.InstallPath);
     });
 
+    m_installing = false;
+    close();
+    AppFunctions::EndSetup();
+}
+
+void frmThird::stopInstall(const QString& status, const QStringList& failed)
+{
+    // What was put in place goes into the log all the same, so the uninstaller can take it away again.
+    ignoringErrors("log", [] { AppFunctions::WriteInstallLog(); });
+    ignoringErrors("stop", [&] {
+        platform::MessageBox::show(this,
+                                   QStringLiteral("Setup stopped at \"%1\": this could not be put in place:\n\n%2\n\n"
+                                                  "Chorewell is not installed completely and was not started.")
+                                       .arg(status, failed.join(QLatin1Char('\n'))),
+                                   platform::MessageBox::OkOnly, platform::MessageBox::Critical);
+    });
     m_installing = false;
     close();
     AppFunctions::EndSetup();

@@ -8,8 +8,10 @@ class QLabel;
 namespace setup {
 
 // The progress page: runs the installation step by step with a status line and a progress bar, shows the
-// completion message, registers and starts the installed program and the launcher, and ends Setup. It has
-// no buttons and cannot be closed while it runs. All its work goes through InstallerState::instance().
+// completion message, registers and starts the installed program and the launcher, and ends Setup. A step
+// that cannot put everything in place stops it with a message naming what failed; the completion message
+// comes only when every step succeeded. It has no buttons and cannot be closed while it runs. All its work goes through
+// InstallerState::instance().
 class frmThird : public QWidget {
     Q_OBJECT
 
@@ -57,6 +59,7 @@ protected:
 
 private:
     void pause(int ms);
+    void stopInstall(const QString& status, const QStringList& failed);
 
     int m_percent = 0;
     int m_coverLeftTwips = 0;

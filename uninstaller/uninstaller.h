@@ -2,8 +2,11 @@
 
 #include "platform/core/filesystem.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QWidget;
 
@@ -16,7 +19,8 @@ namespace uninstall {
 // removed that the log does not name, and a log line is refused when it points outside the installation:
 // a file must lie in the installation folder, a shortcut must start a program of it, and a folder must be
 // the installation folder, lie in it, or hold it or one of its shortcuts (never the home folder or one
-// above it). Running it again does no harm.
+// above it). Paths are compared where they really lead (every folder resolved), so a symbolic link never
+// takes a removal outside; a link the log names is removed as a link. Running it again does no harm.
 class Uninstaller {
 public:
     struct Result {
@@ -41,11 +45,24 @@ private:
         Kind kind;
     };
 
-    bool isInside(const QString& path) const; // strictly inside the installation folder
+    // The steps of run(), in order.
+    std::optional<QStringList> readLog(Result& result);
+    QList<Entry> classify(const QStringList& lines, Result& result) const;
+    void removeShortcutsAndFiles(const QList<Entry>& entries, Result& result);
+    void removeRegistrations(Result& result);
+    bool askAboutDatabase(const QList<Entry>& entries, QWidget* parent, Result& result);
+    void removeUninstallerAndLog(const QList<Entry>& entries, Result& result);
+    void removeFolders(QList<Entry> entries, Result& result);
+    QString closingMessage(const Result& result) const;
+
+    bool isInside(const QString& path) const; // strictly inside the installation folder, as written
     bool startsThisInstallation(const QString& entryFile, const QString& group) const;
     void remove(const QString& path, Result& result);
+    QString logPath() const;
+    QString selfPath() const;
 
     QString m_installFolder;
+    QString m_realInstallFolder; // every folder resolved
     QString m_dataHome;
     QString m_configHome;
     platform::FileSystem m_fs;

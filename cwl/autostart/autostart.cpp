@@ -90,10 +90,7 @@ bool MakeShortcut(QString path, const QString& description, const QString& targe
                   const QString& iconLocation, const QString& workingDirectory)
 {
     Q_UNUSED(windowStyle) // desktop entries have no window state
-    const QString suffix = path.right(8).toLower();
-    if (!suffix.endsWith(QLatin1String(".desktop")) && !suffix.endsWith(QLatin1String(".lnk")) &&
-        !suffix.endsWith(QLatin1String(".url")))
-        path += QStringLiteral(".desktop");
+    path = platform::DesktopEntry::shortcutPath(path);
 
     platform::DesktopEntry entry;
     entry.name = description;

@@ -1,31 +1,15 @@
 #include "cwl/host/serviceregistration.h"
 
 #include "cwl/host/clschorewell.h"
+#include "platform/core/desktopentry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 namespace ServiceRegistration {
-
-namespace {
-
-// The bus splits Exec= like a shell would (without running one): a path with anything beyond the plain
-// characters goes in single quotes, a quote inside as '\''.
-QString quotedForExec(const QString& path)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9/._+-]+$"));
-    if (plain.match(path).hasMatch())
-        return path;
-    QString quoted = path;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-
-} // namespace
 
 QString serviceFilePath()
 {
@@ -35,8 +19,9 @@ QString serviceFilePath()
 
 QString serviceFileText(const QString& executable)
 {
+    // Quoted as dbus-daemon reads Exec: the file's string escapes, then shell-like words.
     return QStringLiteral("[D-BUS Service]\nName=%1\nExec=%2\n")
-        .arg(clsChorewell::ServiceName, quotedForExec(executable));
+        .arg(clsChorewell::ServiceName, platform::DesktopEntry::busExecValue(executable));
 }
 
 bool registeredSystemWide(const QString& executable)

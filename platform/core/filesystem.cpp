@@ -61,6 +61,14 @@ bool FileSystem::CreateFolder(const QString& path)
     return QDir().mkdir(path);
 }
 
+bool FileSystem::CreateTextFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+}
+
 bool FileSystem::DeleteFile(const QString& path)
 {
     if (path.isEmpty())

@@ -24,6 +24,10 @@ public:
     // Creates one folder; its parent must exist. False when it exists already or cannot be made.
     virtual bool CreateFolder(const QString& path);
 
+    // Creates a new, empty file; false when anything of that name exists already (a link is never followed)
+    // or the file cannot be made.
+    virtual bool CreateTextFile(const QString& path);
+
     // Deletes one file (or symbolic link). False when there is none or it cannot be removed.
     virtual bool DeleteFile(const QString& path);
 };

@@ -1,8 +1,4 @@
 #pragma once
 
-namespace platform {
-
-// Lets every pending window event run once per pass, the given number of times.
-void pumpEvents(int passes);
-
-} // namespace platform
+// The event pump needs nothing of the widgets; it lives in platform/core so libraries without widgets use it too.
+#include "platform/core/eventpump.h"

@@ -79,19 +79,21 @@ QMessageBox::Icon qtIcon(MessageBox::Icon icon)
 
 } // namespace
 
-MessageBox::Button MessageBox::show(QWidget* parent, const QString& text, Buttons buttons, Icon icon)
+MessageBox::Button MessageBox::show(QWidget* parent, const QString& text, Buttons buttons, Icon icon,
+                                    std::optional<Button> defaultButton)
 {
     State& s = state();
     const QList<Button> offered = buttonsOf(buttons);
+    const Button initial = defaultButton.value_or(offered.first());
     if (!s.answers.isEmpty() || s.autoAnswer) {
-        s.history.append({text, s.title, buttons});
+        s.history.append({text, s.title, buttons, initial});
         return s.answers.isEmpty() ? offered.first() : s.answers.dequeue();
     }
 
     QMessageBox box(qtIcon(icon), s.title, text, QMessageBox::NoButton, parent);
     for (Button b : offered)
         box.addButton(standardButton(b));
-    box.setDefaultButton(standardButton(offered.first()));
+    box.setDefaultButton(standardButton(initial));
     box.exec();
     const auto* clicked = box.clickedButton();
     for (Button b : offered) {

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace platform {
@@ -19,10 +21,13 @@ public:
         QString text;
         QString title;
         Buttons buttons;
+        Button defaultButton = Ok;
     };
 
-    // Shows the message and returns the button pressed; closing the box counts as its escape button.
-    static Button show(QWidget* parent, const QString& text, Buttons buttons = OkOnly, Icon icon = NoIcon);
+    // Shows the message and returns the button pressed; closing the box counts as its escape button. Return
+    // presses the first button offered unless defaultButton names another.
+    static Button show(QWidget* parent, const QString& text, Buttons buttons = OkOnly, Icon icon = NoIcon,
+                       std::optional<Button> defaultButton = std::nullopt);
 
     // The caption of every box; set once at start-up.
     static void setApplicationTitle(const QString& title);

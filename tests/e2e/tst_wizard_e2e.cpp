@@ -6,17 +6,17 @@
 //
 // Started by CTest, the program re-runs itself under `xvfb-run -a dbus-run-session` with HOME and XDG_* in a
 // fresh temporary folder, so nothing touches the real home or the caller's session.
+#include "platform/core/checkwindowcontract.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
-#include "setup/appfunctions.h"
-#include "setup/checkwindowcontract.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installerstate.h"
 #include "setup/frmbrowsefolders.h"
 #include "setup/frmfirst.h"
 #include "setup/frmlicense.h"
 #include "setup/frmpromptado.h"
 #include "setup/frmsecond.h"
 #include "setup/frmtestado.h"
-#include "setup/installerstate.h"
 #include "setup/startchecks.h"
 
 #include "tests/support/isolatedsession.h"
@@ -321,12 +321,13 @@ void tst_WizardEndToEnd::missingDriverEndsAtPrompt()
     connect(&watcher, &QTimer::timeout, this, [&] {
         auto* check = loaded<setup::frmTestADO>("frmTestADO");
         if (check && check->Activated && !intruderStarted &&
-            QDBusConnection::sessionBus().interface()->isServiceRegistered(setup::checkwindow::Service).value()) {
+            QDBusConnection::sessionBus().interface()->isServiceRegistered(platform::checkwindow::Service).value()) {
             intruderStarted = true;
-            intruder.start(QStringLiteral("gdbus"), {"call", "--session", "--dest", setup::checkwindow::Service,
-                                                     "--object-path", setup::checkwindow::Path, "--method",
-                                                     setup::checkwindow::Interface + "." + setup::checkwindow::Method,
-                                                     "ADO Test", "ADO Test: SUCCESS"});
+            intruder.start(QStringLiteral("gdbus"),
+                           {"call", "--session", "--dest", platform::checkwindow::Service, "--object-path",
+                            platform::checkwindow::Path, "--method",
+                            platform::checkwindow::Interface + "." + platform::checkwindow::Method, "ADO Test",
+                            "ADO Test: SUCCESS"});
         }
         auto* prompt = qobject_cast<setup::frmPromptADO*>(QApplication::activeModalWidget());
         if (!prompt || !promptSeen.isEmpty())

@@ -187,7 +187,7 @@ private slots:
         QTest::newRow("space") << "/home/a b/CWL"
                                << "'/home/a b/CWL'";
         QTest::newRow("quote") << "/home/o'neil/CWL"
-                               << "'/home/o'\\''neil/CWL'";
+                               << "'/home/o'\\\\''neil/CWL'";
         QTest::newRow("shell characters") << "/tmp/$x `y`/CWL"
                                           << "'/tmp/$x `y`/CWL'";
     }

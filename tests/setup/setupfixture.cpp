@@ -17,6 +17,12 @@ QString writeFile(const QString& path, const QByteArray& contents)
     return path;
 }
 
+void writePackage(const QString& supportFolder)
+{
+    for (const QString& name : ProgramFiles)
+        writeFile(supportFolder + QLatin1Char('/') + name, name.toUtf8());
+}
+
 QString writeRecordingScript(const QString& path, const QString& logPath)
 {
     QString quotedLog = logPath;

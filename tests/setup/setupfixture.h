@@ -11,6 +11,9 @@ namespace setuptest {
 inline const QStringList ProgramFiles{"Chorewell", "CWL",          "ZerUduvozo.ico", "ChorewellUninstaller",
                                       "Skull.ico", "Chorewell.mdb"};
 
+// Fills a package's Support folder with the program files, each holding its own name.
+void writePackage(const QString& supportFolder);
+
 // Writes a file (creating its folder) with the given bytes; returns its path.
 QString writeFile(const QString& path, const QByteArray& contents);
 

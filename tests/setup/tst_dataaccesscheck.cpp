@@ -3,15 +3,17 @@
 // ways on with its close box.
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
-#include "setup/appfunctions.h"
 #include "setup/checkwindowcaption.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installerstate.h"
 #include "setup/frmfirst.h"
 #include "setup/frmpromptado.h"
 #include "setup/frmtestado.h"
-#include "setup/installerstate.h"
 #include "setup/startchecks.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -41,6 +43,9 @@ private slots:
     void promptOptions_data();
     void promptOptions();
     void promptCloseBoxGoesOn();
+    void promptEscapeAsksToSkip_data();
+    void promptEscapeAsksToSkip();
+    void checkProgramLeavesTheStarterBus();
     void endedSetupStopsTheWizard();
 
 private:
@@ -228,6 +233,73 @@ void tst_DataAccessCheck::promptCloseBoxGoesOn()
     QVERIFY(!prompt.endedSetup());
     QVERIFY(MessageBox::history().isEmpty());
     QVERIFY(!m_ended);
+}
+
+void tst_DataAccessCheck::promptEscapeAsksToSkip_data()
+{
+    QTest::addColumn<QString>("option"); // selected when Escape is pressed
+    QTest::addColumn<int>("answer");     // to the Skip confirmation
+    QTest::newRow("install selected, yes") << "optInstall" << int(MessageBox::Yes);
+    QTest::newRow("install selected, no") << "optInstall" << int(MessageBox::No);
+    QTest::newRow("abort selected, yes") << "optAbort" << int(MessageBox::Yes);
+    QTest::newRow("skip selected, no") << "optSkip" << int(MessageBox::No);
+}
+
+// Escape goes on only the way Skip does, after its confirmation; it never acts on the selected option and never
+// passes the prompt unasked.
+void tst_DataAccessCheck::promptEscapeAsksToSkip()
+{
+    QFETCH(QString, option);
+    QFETCH(int, answer);
+    frmPromptADO prompt;
+    prompt.show();
+    prompt.findChild<QRadioButton*>(option)->setChecked(true);
+    MessageBox::setNextAnswer(MessageBox::Button(answer));
+    QTest::keyClick(&prompt, Qt::Key_Escape);
+
+    QCOMPARE(MessageBox::history().size(), 1);
+    QVERIFY(MessageBox::history().first().text.startsWith("Skipping the MDAC installation is not recommended."));
+    QCOMPARE(prompt.isVisible(), answer == MessageBox::No);
+    QVERIFY(!prompt.endedSetup());
+    QVERIFY(!m_ended);
+    QVERIFY(m_opened.isEmpty());
+}
+
+// Started by Setup, the check program must not take Setup's own bus activation for its own: the starter
+// variables stay behind.
+void tst_DataAccessCheck::checkProgramLeavesTheStarterBus()
+{
+    const QString report = m_dir.filePath("environment.txt");
+    QFile::remove(report);
+    QFile program(m_dir.filePath("ADO25Test"));
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\nenv > '" + report.toUtf8() + ".part' && mv '" + report.toUtf8() + ".part' '" +
+                  report.toUtf8() + "'\n");
+    program.close();
+    program.setPermissions(program.permissions() | QFile::ExeOwner);
+    qputenv("DBUS_STARTER_ADDRESS", "unix:path=/nonexistent");
+    qputenv("DBUS_STARTER_BUS_TYPE", "session");
+
+    QTimer watcher;
+    watcher.setInterval(2);
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        auto* check = qobject_cast<frmTestADO*>(FormRegistry::instance().find("frmTestADO"));
+        if (check && check->Activated && check->Timer1->interval() == 1000 && QFileInfo::exists(report))
+            check->Timer1->setInterval(1);
+        if (auto* prompt = qobject_cast<frmPromptADO*>(QApplication::activeModalWidget()))
+            prompt->close();
+    });
+    watcher.start();
+    AppFunctions::RunDataAccessCheck();
+    qunsetenv("DBUS_STARTER_ADDRESS");
+    qunsetenv("DBUS_STARTER_BUS_TYPE");
+    QFile::remove(program.fileName());
+
+    QFile env(report);
+    QVERIFY(env.open(QIODevice::ReadOnly));
+    const QByteArray text = env.readAll();
+    QVERIFY(text.contains("PATH="));
+    QVERIFY2(!text.contains("DBUS_STARTER_"), text.constData());
 }
 
 // Install on the prompt: the check reports that Setup ended, so the wizard stops where it is.

@@ -2,10 +2,10 @@
 // the agreement has its fixed structure, and Continue/Cancel lead on or end.
 #include "platform/gui/formregistry.h"
 #include "platform/gui/twips.h"
-#include "setup/appfunctions.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installerstate.h"
 #include "setup/frmfirst.h"
 #include "setup/frmlicense.h"
-#include "setup/installerstate.h"
 #include "setup/startchecks.h"
 
 #include <QApplication>

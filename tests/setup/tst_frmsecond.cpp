@@ -3,11 +3,11 @@
 #include "platform/core/filesystem.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
-#include "setup/appfunctions.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installerstate.h"
 #include "setup/frmbrowsefolders.h"
 #include "setup/frmmessage.h"
 #include "setup/frmsecond.h"
-#include "setup/installerstate.h"
 #include "setup/startchecks.h"
 #include "setupfixture.h"
 
@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -61,6 +62,7 @@ private slots:
     void browserAccept_data();
     void browserAccept();
     void browserCancelChangesNothing();
+    void oneBrowserAtATime();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -249,6 +251,7 @@ void tst_frmSecond::continueCreatesFolderAndInstalls()
     QFETCH(bool, folderExists);
     InstallerState& state = InstallerState::instance();
     state.SupportFolder = path("package/Support");
+    setuptest::writePackage(state.SupportFolder);
     state.DesktopFolder = path("Desktop");
     QVERIFY(QDir().mkpath(state.DesktopFolder));
     const QString target = path("apps/Chorewell");
@@ -421,6 +424,38 @@ void tst_frmSecond::browserCancelChangesNothing()
     browser = openBrowser(&page);
     QVERIFY(browser);
     QVERIFY(browser->currentFolder() != m_dir->path());
+}
+
+// "..." with a browser open brings that one forward instead of opening a second; the browser closes when the
+// options page hands over to the installation.
+void tst_frmSecond::oneBrowserAtATime()
+{
+    InstallerState& state = InstallerState::instance();
+    state.SupportFolder = path("package/Support");
+    setuptest::writePackage(state.SupportFolder);
+    QVERIFY(QDir().mkpath(path("apps")));
+    auto* page = new frmSecond;
+    page->show();
+    page->txtInstallPath->setText(path("apps"));
+    QPointer<frmBrowseFolders> first = openBrowser(page);
+    QVERIFY(first);
+    QTest::mouseClick(page->cmdBrowse, Qt::LeftButton);
+    int browsers = 0;
+    for (QWidget* form : FormRegistry::instance().loadedForms())
+        browsers += form->objectName() == QLatin1String("frmBrowseFolders");
+    QCOMPARE(browsers, 1);
+    QVERIFY(first && first->isVisible());
+
+    QTimer watcher; // the completion message closes itself after two seconds; here at once
+    watcher.setInterval(5);
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        if (auto* message = qobject_cast<setup::frmMessage*>(QApplication::activeModalWidget()))
+            message->Timer1->start(0);
+    });
+    watcher.start();
+    QTest::mouseClick(page->cmdContinue, Qt::LeftButton);
+    QVERIFY(m_ended);
+    QTRY_VERIFY(!first || !first->isVisible());
 }
 
 QTEST_MAIN(tst_frmSecond)

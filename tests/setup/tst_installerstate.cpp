@@ -1,14 +1,16 @@
 // The installer's shared state and helpers: the installed-items list, folder-tree creation, file
 // registration, the file system's copy rules and the pause.
 #include "platform/core/filesystem.h"
-#include "setup/appfunctions.h"
-#include "setup/clswaitabletimer.h"
-#include "setup/installerstate.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/clswaitabletimer.h"
+#include "setup/engine/installerstate.h"
+#include "setup/engine/processlauncher.h"
 #include "setupfixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +34,8 @@ private slots:
     void copyFileReplacesAndKeepsPermissions();
     void copyFileFailureLeavesDestination();
     void waitSleepsAndDispatchesEvents();
+    void startedProgramsLeaveTheStarterBus_data();
+    void startedProgramsLeaveTheStarterBus();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -228,6 +232,36 @@ void tst_InstallerState::waitSleepsAndDispatchesEvents()
     timer.Wait(0);
     timer.Wait(-5);
     QVERIFY(elapsed.elapsed() < 100);
+}
+
+void tst_InstallerState::startedProgramsLeaveTheStarterBus_data()
+{
+    QTest::addColumn<bool>("wait");
+    QTest::newRow("run and wait (registration)") << true;
+    QTest::newRow("start (CWL, the launcher)") << false;
+}
+
+// Setup may itself have been started by bus activation. The programs it starts must not inherit that: CWL
+// would take the starter variables for its own activation and serve instead of registering.
+void tst_InstallerState::startedProgramsLeaveTheStarterBus()
+{
+    QFETCH(bool, wait);
+    const QString report = path("environment.txt");
+    const QString program = setuptest::writeFile(
+        path("program"),
+        ("#!/bin/sh\nenv > '" + report + ".part' && mv '" + report + ".part' '" + report + "'\n").toUtf8());
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    qputenv("DBUS_STARTER_ADDRESS", "unix:path=/nonexistent");
+    qputenv("DBUS_STARTER_BUS_TYPE", "session");
+    setup::ProcessLauncher launcher;
+    const bool started = wait ? launcher.runAndWait(program, {}) : launcher.startDetached(program, {}, m_dir->path());
+    qunsetenv("DBUS_STARTER_ADDRESS");
+    qunsetenv("DBUS_STARTER_BUS_TYPE");
+    QVERIFY(started);
+    QTRY_VERIFY(QFileInfo::exists(report));
+    const QByteArray text = setuptest::readAll(report);
+    QVERIFY(text.contains("PATH="));
+    QVERIFY2(!text.contains("DBUS_STARTER_"), text.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_InstallerState)

@@ -1,10 +1,11 @@
 // The progress page: the bar, the system-files and program-files steps with their rules, and a whole
 // installation run with its statuses, percentages, pauses, completion message and program starts.
 #include "platform/core/filesystem.h"
-#include "setup/appfunctions.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installerstate.h"
 #include "setup/frmmessage.h"
 #include "setup/frmthird.h"
-#include "setup/installerstate.h"
+#include "setup/startchecks.h"
 #include "setupfixture.h"
 
 #include <QApplication>

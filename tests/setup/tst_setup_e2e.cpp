@@ -6,9 +6,10 @@
 // Started by CTest, the program re-runs itself under `xvfb-run -a dbus-run-session` with HOME and XDG_*
 // in a fresh temporary folder, so nothing touches the real home or the caller's session.
 #include "platform/core/filesystem.h"
-#include "setup/appfunctions.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installerstate.h"
 #include "setup/frmthird.h"
-#include "setup/installerstate.h"
+#include "setup/startchecks.h"
 #include "setupfixture.h"
 
 #include "tests/support/isolatedsession.h"

@@ -2,9 +2,9 @@
 // (checked with desktop-file-validate and by launching them through GLib), the shortcut sets of the four
 // choices, and the log's exact text and grouping.
 #include "platform/core/desktopentry.h"
-#include "setup/appfunctions.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installerstate.h"
 #include "setup/frmthird.h"
-#include "setup/installerstate.h"
 #include "setupfixture.h"
 
 #include <QDir>
@@ -24,6 +24,8 @@ private slots:
 
     void shortcutText();
     void shortcutSuffix();
+    void shortcutSuffixAsStartUpShortcut_data();
+    void shortcutSuffixAsStartUpShortcut();
     void awkwardFolders_data();
     void awkwardFolders();
     void createIcons_data();
@@ -87,6 +89,30 @@ void tst_Shortcuts::shortcutSuffix()
     // No folder to write into, or a relative path: nothing is made.
     QVERIFY(!AppFunctions::MakeShortcut(path("no folder/Chorewell.desktop"), "d", "/x/y", 1, "", "/x"));
     QVERIFY(!AppFunctions::MakeShortcut("Chorewell.desktop", "d", "/x/y", 1, "", "/x"));
+}
+
+void tst_Shortcuts::shortcutSuffixAsStartUpShortcut_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("lnk") << "a.lnk"
+                         << "a.lnk";
+    QTest::newRow("upper LNK") << "a.LNK"
+                               << "a.LNK";
+    QTest::newRow("url") << "a.Url"
+                         << "a.Url";
+    QTest::newRow("other") << "a.txt"
+                           << "a.txt.desktop";
+}
+
+// One rule for a shortcut's name, the start-up shortcut's: ".lnk" and ".url" are kept as they are.
+void tst_Shortcuts::shortcutSuffixAsStartUpShortcut()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, written);
+    QVERIFY(AppFunctions::MakeShortcut(path(given), "d", "/x/y", 1, "", "/x"));
+    QVERIFY(QFileInfo(path(written)).isFile());
+    QCOMPARE(QDir(m_dir->path()).entryList({"a.*"}, QDir::Files), QStringList{written});
 }
 
 void tst_Shortcuts::awkwardFolders_data()

@@ -2,16 +2,18 @@
 // a second run, and the log lines it must refuse.
 #include "../setup/setupfixture.h"
 #include "platform/gui/messagebox.h"
-#include "setup/appfunctions.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installerstate.h"
 #include "setup/frmthird.h"
-#include "setup/installerstate.h"
-#include "uninstaller/commandline.h"
 #include "uninstaller/uninstaller.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using platform::MessageBox;
 using setup::InstallerState;
@@ -31,8 +33,9 @@ private slots:
     void foreignLogRefusedWhole();
     void otherInstallationsRegistrationKept();
     void serviceFileOfAwkwardFolder();
-    void splitExec_data();
-    void splitExec();
+    void linksLeadingOutOfTheInstallation_data();
+    void linksLeadingOutOfTheInstallation();
+    void databaseQuestionDefaultsToNo();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -256,8 +259,8 @@ void tst_Uninstaller::otherInstallationsRegistrationKept()
     QVERIFY(!QFileInfo::exists(inst()));
 }
 
-// CWL writes its service file with the path in single quotes, a quote inside as '\''; a backslash stays as
-// it is (service files have no escapes).
+// CWL writes its service file as dbus-daemon reads it: the path in single quotes, a quote inside as '\'', and
+// the file's string escapes over that (a backslash doubled).
 void tst_Uninstaller::serviceFileOfAwkwardFolder()
 {
     const QString folder = path("odd/it's a \\s $x");
@@ -268,6 +271,7 @@ void tst_Uninstaller::serviceFileOfAwkwardFolder()
     setuptest::writeFile(folder + "/Chorewell/CHOREWELL-InstallLog.txt", log.toUtf8());
     QString quoted = folder + "/Chorewell/CWL";
     quoted.replace("'", "'\\''");
+    quoted.replace("\\", "\\\\");
     const QString service = path("home/.local/share/dbus-1/services/com.vantrey.CWL.service");
     setuptest::writeFile(service, "[D-BUS Service]\nName=com.vantrey.CWL\nExec='" + quoted.toUtf8() + "'\n");
 
@@ -279,23 +283,85 @@ void tst_Uninstaller::serviceFileOfAwkwardFolder()
     QVERIFY(!QFileInfo::exists(folder + "/Chorewell"));
 }
 
-void tst_Uninstaller::splitExec_data()
+void tst_Uninstaller::linksLeadingOutOfTheInstallation_data()
 {
-    QTest::addColumn<QString>("exec");
-    QTest::addColumn<QStringList>("words");
-    QTest::newRow("plain") << "/opt/a/CWL" << QStringList{"/opt/a/CWL"};
-    QTest::newRow("quoted") << R"("/a b/\"q\" \$x \`y\` \\z/CWL" arg)"
-                            << QStringList{R"(/a b/"q" $x `y` \z/CWL)", "arg"};
-    QTest::newRow("percent") << "/usr/bin/env \"/a/50%% b/CWL\"" << QStringList{"/usr/bin/env", "/a/50% b/CWL"};
-    QTest::newRow("single quotes") << "'/a b/CWL'" << QStringList{"/a b/CWL"};
-    QTest::newRow("broken quote") << "\"/a b/CWL" << QStringList{};
+    QTest::addColumn<QString>("link");   // made in the installation folder
+    QTest::addColumn<QString>("target"); // where it points, relative to the temporary folder
+    QTest::addColumn<QString>("line");   // the log line, relative to the installation folder
+    QTest::addColumn<QString>("survivor");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("file through a folder link") << "linked"
+                                                << "outside"
+                                                << "linked/data.txt"
+                                                << "outside/data.txt" << true;
+    QTest::newRow("folder through a folder link") << "linked"
+                                                  << "outside"
+                                                  << "linked/empty"
+                                                  << "outside/empty" << true;
+    QTest::newRow("file through a link at home") << "home link"
+                                                 << "home"
+                                                 << "home link/important.txt"
+                                                 << "home/important.txt" << true;
+    QTest::newRow("the link itself goes as a link") << "linked"
+                                                    << "outside"
+                                                    << "linked"
+                                                    << "outside/data.txt" << false;
 }
 
-void tst_Uninstaller::splitExec()
+// A log line that leaves the installation through a symbolic link is refused: every folder of the path is
+// resolved before it is compared. A link that the log names is removed as a link.
+void tst_Uninstaller::linksLeadingOutOfTheInstallation()
 {
-    QFETCH(QString, exec);
-    QFETCH(QStringList, words);
-    QCOMPARE(uninstall::CommandLine::splitExec(exec), words);
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(QString, line);
+    QFETCH(QString, survivor);
+    QFETCH(bool, refused);
+    setuptest::writeFile(path("outside/data.txt"), "keep");
+    QVERIFY(QDir().mkpath(path("outside/empty")));
+    setuptest::writeFile(path("home/important.txt"), "keep");
+    QVERIFY(QFile::link(path(target), inst() + "/" + link));
+    line = inst() + "/" + line;
+    appendToLog(line);
+
+    MessageBox::setNextAnswer(MessageBox::Yes);
+    const uninstall::Uninstaller::Result result = uninstallNow();
+
+    QVERIFY2(QFileInfo::exists(path(survivor)), qPrintable(survivor));
+    QVERIFY(QFileInfo(path(target)).isDir());
+    QCOMPARE(result.refused, refused ? QStringList{line} : QStringList{});
+    QCOMPARE(result.message.contains(line), refused);
+    QCOMPARE(result.removed.contains(line), !refused);
+    QCOMPARE(QFileInfo(inst() + "/" + link).isSymLink(), refused);
+    QVERIFY(!QFileInfo::exists(path("home/Desktop/Chorewell.desktop")));
+}
+
+// Return on the question keeps the user's tasks: No is its default button.
+void tst_Uninstaller::databaseQuestionDefaultsToNo()
+{
+    MessageBox::setNextAnswer(MessageBox::Yes);
+    uninstallNow();
+    QCOMPARE(MessageBox::history().size(), 1);
+    QCOMPARE(MessageBox::history().first().defaultButton, MessageBox::No);
+
+    // The real box, answered with Return.
+    install();
+    MessageBox::clearHistory();
+    bool returnPressed = false;
+    QTimer watcher;
+    watcher.setInterval(5);
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            watcher.stop();
+            returnPressed = true;
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    watcher.start();
+    const uninstall::Uninstaller::Result result = uninstallNow();
+    QVERIFY(returnPressed);
+    QVERIFY(result.databaseKept);
+    QCOMPARE(setuptest::readAll(inst() + "/Chorewell.mdb"), QByteArray("Chorewell.mdb"));
 }
 
 QTEST_MAIN(tst_Uninstaller)

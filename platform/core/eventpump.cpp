@@ -1,4 +1,4 @@
-#include "platform/gui/eventpump.h"
+#include "platform/core/eventpump.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "setup/clswaitabletimer.h"
+#include "setup/engine/clswaitabletimer.h"
 
 #include "platform/core/wait.h"
 

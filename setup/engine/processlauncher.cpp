@@ -1,4 +1,4 @@
-#include "setup/processlauncher.h"
+#include "setup/engine/processlauncher.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -7,6 +7,14 @@ namespace setup {
 
 ProcessLauncher::~ProcessLauncher() = default;
 
+QProcessEnvironment ProcessLauncher::environment()
+{
+    QProcessEnvironment clean = QProcessEnvironment::systemEnvironment();
+    clean.remove(QStringLiteral("DBUS_STARTER_ADDRESS"));
+    clean.remove(QStringLiteral("DBUS_STARTER_BUS_TYPE"));
+    return clean;
+}
+
 bool ProcessLauncher::runAndWait(const QString& program, const QStringList& arguments, int timeoutMs)
 {
     if (program.isEmpty())
@@ -14,6 +22,7 @@ bool ProcessLauncher::runAndWait(const QString& program, const QStringList& argu
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
+    process.setProcessEnvironment(environment());
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start();
     if (!process.waitForStarted())
@@ -29,7 +38,12 @@ bool ProcessLauncher::startDetached(const QString& program, const QStringList& a
 {
     if (program.isEmpty())
         return false;
-    return QProcess::startDetached(program, arguments, workingFolder);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingFolder);
+    process.setProcessEnvironment(environment());
+    return process.startDetached();
 }
 
 } // namespace setup

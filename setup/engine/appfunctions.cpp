@@ -1,16 +1,14 @@
-#include "setup/appfunctions.h"
-
-#include "platform/gui/eventpump.h"
-#include "setup/installerstate.h"
+#include "setup/engine/appfunctions.h"
 
 #include "platform/core/desktopentry.h"
+#include "platform/core/eventpump.h"
+#include "setup/engine/installerstate.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QWidget>
 
 namespace setup::AppFunctions {
 
@@ -57,6 +55,17 @@ void CreateFolderTree(const QString& path)
     }
 }
 
+bool FolderIsWritable(const QString& path)
+{
+    const auto& fs = InstallerState::instance().FileSystem;
+    if (path.isEmpty() || !fs || !fs->FolderExists(path))
+        return false;
+    const QString probe = joinPath(path, QStringLiteral(".chorewell-probe-%1").arg(QCoreApplication::applicationPid()));
+    if (!fs->CreateTextFile(probe))
+        return false;
+    return fs->DeleteFile(probe);
+}
+
 void AddInstalledItem(const QString& path, InstalledItems::Kind kind)
 {
     InstallerState::instance().InstalledItems.add(path, kind);
@@ -66,9 +75,7 @@ bool MakeShortcut(const QString& shortcutPath, const QString& description, const
                   const QString& iconLocation, const QString& workingFolder)
 {
     Q_UNUSED(windowStyle) // every shortcut opens a normal window; there is nothing to write for it
-    QString path = shortcutPath;
-    if (!path.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive))
-        path += QLatin1String(".desktop");
+    const QString path = platform::DesktopEntry::shortcutPath(shortcutPath);
     // A shortcut needs a folder of its own; never write one at the file system's root.
     const QFileInfo info(path);
     if (!info.isAbsolute() || info.absolutePath() == QLatin1String("/"))
@@ -87,11 +94,11 @@ QString installLogPath(const QString& installPath)
     return joinPath(installPath, QStringLiteral("CHOREWELL") + QStringLiteral("-InstallLog.txt"));
 }
 
-void WriteInstallLog()
+bool WriteInstallLog()
 {
     const InstallerState& state = InstallerState::instance();
     if (state.InstallPath.isEmpty())
-        return;
+        return false;
     const QString path = installLogPath(state.InstallPath);
     DeleteFileQuietly(path);
 
@@ -103,9 +110,9 @@ void WriteInstallLog()
     // The locale's encoding here is UTF-8, which stands for the system code page.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return;
+        return false;
     file.write(text.toUtf8());
-    file.commit();
+    return file.commit();
 }
 
 void DeleteFileQuietly(const QString& path)
@@ -114,31 +121,6 @@ void DeleteFileQuietly(const QString& path)
     if (path.isEmpty() || (info.isDir() && !info.isSymLink()))
         return;
     QFile::remove(path);
-}
-
-namespace {
-std::function<void()>& endSetupHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
-} // namespace
-
-void EndSetup()
-{
-    if (endSetupHook()) {
-        endSetupHook()();
-        return;
-    }
-    QApplication::closeAllWindows();
-    QCoreApplication::exit(0);
-    // Also when the event loop has not started yet.
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-}
-
-void setEndSetup(std::function<void()> end)
-{
-    endSetupHook() = std::move(end);
 }
 
 QString joinPath(const QString& folder, const QString& name)

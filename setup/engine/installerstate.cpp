@@ -1,4 +1,4 @@
-#include "setup/installerstate.h"
+#include "setup/engine/installerstate.h"
 
 namespace setup {
 

@@ -1,4 +1,4 @@
-#include "setup/installeditems.h"
+#include "setup/engine/installeditems.h"
 
 namespace setup {
 

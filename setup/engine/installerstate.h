@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/filesystem.h"
-#include "setup/clswaitabletimer.h"
-#include "setup/installeditems.h"
-#include "setup/processlauncher.h"
+#include "setup/engine/clswaitabletimer.h"
+#include "setup/engine/installeditems.h"
+#include "setup/engine/processlauncher.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,11 @@ namespace setup {
 class ProcessLauncher {
 public:
     virtual ~ProcessLauncher();
+
+    // The environment every program Setup starts gets: Setup's own without the variables of a bus activation
+    // (DBUS_STARTER_ADDRESS, DBUS_STARTER_BUS_TYPE). Setup may have been started that way; a program that
+    // inherited them would take them for its own activation (CWL would serve instead of registering).
+    static QProcessEnvironment environment();
 
     // Starts the program and waits until it has ended; false when it could not be started. A program that
     // has not ended after timeoutMs is stopped, so Setup can never hang on it.
