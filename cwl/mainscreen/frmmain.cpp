@@ -2,8 +2,8 @@
 
 #include "cwl/autostart/autostart.h"
 #include "cwl/calendarfiles/calendarfilemenu.h"
-#include "cwl/find/findmenu.h"
 #include "cwl/help/helpcommands.h"
+#include "cwl/mainscreen/findmenu.h"
 #include "cwl/mainscreen/frmnewtask.h"
 #include "cwl/mainscreen/mainscreenaccessibility.h"
 #include "cwl/mainscreen/mainscreenrefresh.h"

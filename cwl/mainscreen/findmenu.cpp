@@ -1,4 +1,4 @@
-#include "cwl/find/findmenu.h"
+#include "cwl/mainscreen/findmenu.h"
 
 #include "cwl/find/frmfind.h"
 #include "cwl/mainscreen/frmmain.h"
