@@ -25,25 +25,25 @@ class LoadedText : public QObject {
 public:
     using QObject::QObject;
 
-    QString original;
+    QString text; // as loaded
     // The document's raw text right after loading: every block break is one U+2029.
     QString raw;
-    // For each block break in raw: its position, and where the original text goes on after it (a piece break
-    // stands for no character of the original; a line end for one or two).
+    // For each block break in raw: its position, and where the loaded text goes on after it (a piece break
+    // stands for no character of it; a line end for one or two).
     std::vector<int> breakAt;
-    std::vector<int> originalAfter;
+    std::vector<int> textAfter;
     // How a line the user adds ends.
     QString lineEnd = QStringLiteral("\n");
     // False when the document did not take the text as expected; only an untouched text is then given back whole.
     bool mapped = false;
 
-    // The position in the original text that raw position r stands for.
-    int originalAt(int r) const
+    // The position in the loaded text that raw position r stands for.
+    int textAt(int r) const
     {
         const auto k = std::lower_bound(breakAt.begin(), breakAt.end(), r) - breakAt.begin();
         if (k == 0)
             return r;
-        return originalAfter[k - 1] + (r - breakAt[k - 1] - 1);
+        return textAfter[k - 1] + (r - breakAt[k - 1] - 1);
     }
 };
 
@@ -71,7 +71,7 @@ bool canEndPieceBefore(const QString& text, int i)
 // Text the user typed, from the document's raw characters: a block break is a line end, everything else is kept.
 QString typedText(QStringView raw, const QString& lineEnd)
 {
-    QString text;
+    QString text; // as loaded
     text.reserve(raw.size());
     for (QChar c : raw) {
         if (c == QChar::ParagraphSeparator)
@@ -91,9 +91,9 @@ void setTextBoxText(QPlainTextEdit* box, const QString& text)
         state = new LoadedText(box);
         state->setObjectName(StateName);
     }
-    state->original = text;
+    state->text = text;
     state->breakAt.clear();
-    state->originalAfter.clear();
+    state->textAfter.clear();
     state->lineEnd = QStringLiteral("\n");
     bool lineEndSeen = false;
 
@@ -111,7 +111,7 @@ void setTextBoxText(QPlainTextEdit* box, const QString& text)
             state->breakAt.push_back(int(shown.size()));
             shown += u'\n';
             i += length - 1;
-            state->originalAfter.push_back(int(i + 1));
+            state->textAfter.push_back(int(i + 1));
             lineStart = shown.size();
             continue;
         }
@@ -122,7 +122,7 @@ void setTextBoxText(QPlainTextEdit* box, const QString& text)
             (lineLength >= PieceLength || text.at(i - 1).isSpace())) {
             state->breakAt.push_back(int(shown.size()));
             shown += u'\n';
-            state->originalAfter.push_back(int(i));
+            state->textAfter.push_back(int(i));
             lineStart = shown.size();
         }
         shown += c;
@@ -143,7 +143,7 @@ QString textBoxText(const QPlainTextEdit* box)
     if (!state)
         return typedText(now, QStringLiteral("\n"));
     if (now == state->raw)
-        return state->original;
+        return state->text;
     if (!state->mapped)
         return typedText(now, state->lineEnd);
 
@@ -163,10 +163,10 @@ QString textBoxText(const QPlainTextEdit* box)
     if (tail > 0 && now.at(now.size() - tail).isLowSurrogate())
         --tail;
 
-    const QString& original = state->original;
-    return original.left(state->originalAt(int(head))) +
+    const QString& text = state->text;
+    return text.left(state->textAt(int(head))) +
            typedText(QStringView(now).mid(head, now.size() - head - tail), state->lineEnd) +
-           original.mid(state->originalAt(int(before.size() - tail)));
+           text.mid(state->textAt(int(before.size() - tail)));
 }
 
 void allowAnyLength(QLineEdit* box)
