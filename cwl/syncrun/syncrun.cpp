@@ -84,8 +84,8 @@ void SyncRun::passwordRead(const caldav::Account& account, const std::optional<Q
     try {
         if (!m_db)
             m_db = std::make_unique<store::TaskConnection>(m_taskFile);
-    } catch (const store::StoreError& error) {
-        finish(failure(error.description()), true);
+    } catch (const store::StoreError& opening) {
+        finish(failure(opening.description()), true);
         return;
     }
     if (!m_network)
