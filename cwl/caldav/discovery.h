@@ -9,6 +9,9 @@ class QNetworkAccessManager;
 
 namespace caldav {
 
+class DavClient;
+struct DavReply;
+
 // One task list on the server: a calendar collection whose supported components include VTODO.
 struct TaskList {
     QUrl url; // absolute
@@ -30,6 +33,18 @@ public:
 signals:
     // error is empty on success; otherwise a sentence for the user (never containing the password).
     void finished(const QList<caldav::TaskList>& lists, const QString& error);
+
+private:
+    enum class Step { Start, Principal, Home };
+    void look(const QUrl& url, Step step);
+    void answered(const QUrl& url, Step step, const DavReply& reply);
+    void finish(const QList<TaskList>& lists, const QString& error);
+
+    DavClient* m_client;
+    QUrl m_server;
+    bool m_running = false;
+    bool m_triedWellKnown = false;
+    int m_run = 0;
 };
 
 } // namespace caldav

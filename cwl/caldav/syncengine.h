@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QNetworkAccessManager;
 
 namespace store {
@@ -39,10 +41,22 @@ public:
     void start(const Account& account, const QString& password);
     bool isRunning() const;
 
+    // How long a request may go without any data before it fails as timed out (30 s unless set).
+    void setTransferTimeout(int milliseconds);
+
 signals:
     // Emitted after the sync wrote received tasks to the file (so views refresh at once).
     void tasksChanged();
     void finished(const caldav::SyncResult& result);
+
+private:
+    class Run;
+    friend class Run;
+
+    store::TaskConnection& m_db;
+    QNetworkAccessManager& m_network;
+    std::unique_ptr<Run> m_run;
+    int m_timeout = 30000;
 };
 
 } // namespace caldav

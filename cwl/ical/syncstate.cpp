@@ -7,12 +7,49 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSqlQuery>
 
 namespace ical {
 
 namespace {
 
 const QString SyncFileName = QStringLiteral("Chorewell.sync");
+
+// 1: TASK_UIDS only (import and export). 2: calendar sync's items and tokens.
+const int SchemaVersion = 2;
+
+const char* const Schema[] = {
+    "CREATE TABLE IF NOT EXISTS chorewell_sync.TASK_UIDS (TASK_ID INTEGER PRIMARY KEY, UID TEXT NOT NULL UNIQUE)",
+    "CREATE TABLE IF NOT EXISTS chorewell_sync.SYNC_COLLECTIONS (URL TEXT PRIMARY KEY, SYNC_TOKEN TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS chorewell_sync.SYNC_ITEMS ("
+    " COLLECTION TEXT NOT NULL, HREF TEXT NOT NULL, UID TEXT NOT NULL, ETAG TEXT NOT NULL,"
+    " CALENDAR TEXT NOT NULL, TITLE TEXT NOT NULL, DESCRIPTION TEXT NOT NULL, TASK_DATE TEXT NOT NULL,"
+    " TASK_STATUS TEXT NOT NULL, PRIMARY KEY (COLLECTION, HREF))",
+};
+
+QString json(const QJsonArray& rows)
+{
+    return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+}
+
+QList<SyncItem> readItems(QSqlQuery& query, bool withCalendars)
+{
+    QList<SyncItem> items;
+    while (query.next()) {
+        SyncItem item;
+        item.href = query.value(0).toString();
+        item.uid = query.value(1).toString();
+        item.etag = query.value(2).toString();
+        item.task.title = query.value(3).toString();
+        item.task.description = query.value(4).toString();
+        item.task.date = QDate::fromString(query.value(5).toString(), Qt::ISODate);
+        item.task.status = query.value(6).toString();
+        if (withCalendars)
+            item.calendar = query.value(7).toString().toUtf8();
+        items.append(item);
+    }
+    return items;
+}
 
 } // namespace
 
@@ -27,8 +64,12 @@ SyncState::SyncState(store::TaskConnection& db) : m_db(db)
     }
     try {
         m_db.execute(QStringLiteral("PRAGMA chorewell_sync.synchronous = FULL"));
-        m_db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS chorewell_sync.TASK_UIDS ("
-                                    "TASK_ID INTEGER PRIMARY KEY, UID TEXT NOT NULL UNIQUE)"));
+        QSqlQuery version = m_db.execute(QStringLiteral("PRAGMA chorewell_sync.user_version"));
+        if (!version.next() || version.value(0).toInt() < SchemaVersion) {
+            for (const char* statement : Schema)
+                m_db.execute(QString::fromLatin1(statement));
+            m_db.execute(QStringLiteral("PRAGMA chorewell_sync.user_version = %1").arg(SchemaVersion));
+        }
     } catch (const store::StoreError& error) {
         m_db.execute(QStringLiteral("DETACH DATABASE chorewell_sync"));
         throw store::StoreError(
@@ -80,6 +121,71 @@ void SyncState::setUids(const QList<QPair<int, QString>>& pairs)
     m_db.execute(QStringLiteral("INSERT OR REPLACE INTO chorewell_sync.TASK_UIDS (TASK_ID, UID) "
                                 "SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]') FROM json_each(?)"),
                  {QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+}
+
+QList<SyncItem> SyncState::syncItems(const QString& collection, bool withCalendars)
+{
+    QSqlQuery query =
+        m_db.execute(QStringLiteral("SELECT HREF, UID, ETAG, TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS%1 "
+                                    "FROM chorewell_sync.SYNC_ITEMS WHERE COLLECTION = ?")
+                         .arg(withCalendars ? QStringLiteral(", CALENDAR") : QString()),
+                     {collection});
+    return readItems(query, withCalendars);
+}
+
+QList<SyncItem> SyncState::syncItems(const QString& collection, const QStringList& hrefs, bool withCalendars)
+{
+    if (hrefs.isEmpty())
+        return {};
+    QSqlQuery query = m_db.execute(
+        QStringLiteral(
+            "SELECT HREF, UID, ETAG, TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS%1 "
+            "FROM chorewell_sync.SYNC_ITEMS WHERE COLLECTION = ? AND HREF IN (SELECT value FROM json_each(?))")
+            .arg(withCalendars ? QStringLiteral(", CALENDAR") : QString()),
+        {collection, json(QJsonArray::fromStringList(hrefs))});
+    return readItems(query, withCalendars);
+}
+
+void SyncState::saveSyncItems(const QString& collection, const QList<SyncItem>& items)
+{
+    if (items.isEmpty())
+        return;
+    QJsonArray rows;
+    for (const SyncItem& item : items) {
+        rows.append(QJsonArray{item.href, item.uid, item.etag, QString::fromUtf8(item.calendar), item.task.title,
+                               item.task.description, item.task.date.toString(Qt::ISODate), item.task.status});
+    }
+    m_db.execute(
+        QStringLiteral("INSERT OR REPLACE INTO chorewell_sync.SYNC_ITEMS (COLLECTION, HREF, UID, ETAG, "
+                       "CALENDAR, TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS) "
+                       "SELECT ?, json_extract(value, '$[0]'), json_extract(value, '$[1]'), "
+                       "json_extract(value, '$[2]'), json_extract(value, '$[3]'), json_extract(value, '$[4]'), "
+                       "json_extract(value, '$[5]'), json_extract(value, '$[6]'), json_extract(value, '$[7]') "
+                       "FROM json_each(?)"),
+        {collection, json(rows)});
+}
+
+void SyncState::removeSyncItems(const QString& collection, const QStringList& hrefs)
+{
+    if (hrefs.isEmpty())
+        return;
+    m_db.execute(QStringLiteral("DELETE FROM chorewell_sync.SYNC_ITEMS WHERE COLLECTION = ? "
+                                "AND HREF IN (SELECT value FROM json_each(?))"),
+                 {collection, json(QJsonArray::fromStringList(hrefs))});
+}
+
+QString SyncState::syncToken(const QString& collection)
+{
+    QSqlQuery query = m_db.execute(
+        QStringLiteral("SELECT SYNC_TOKEN FROM chorewell_sync.SYNC_COLLECTIONS WHERE URL = ?"), {collection});
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+void SyncState::setSyncToken(const QString& collection, const QString& token)
+{
+    m_db.execute(
+        QStringLiteral("INSERT OR REPLACE INTO chorewell_sync.SYNC_COLLECTIONS (URL, SYNC_TOKEN) VALUES (?, ?)"),
+        {collection, token});
 }
 
 } // namespace ical

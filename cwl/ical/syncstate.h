@@ -1,9 +1,13 @@
 #pragma once
 
+#include "cwl/store/task.h"
+
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 namespace store {
 class TaskConnection;
@@ -11,8 +15,18 @@ class TaskConnection;
 
 namespace ical {
 
-// The sync-state file "Chorewell.sync" beside the task file: which iCalendar UID belongs to which task (and, as
-// sync grows, whatever else it has to remember). It is an SQLite file of its own, never tables in the task file.
+// What sync remembers of one item of a server collection.
+struct SyncItem {
+    QString href;        // the item's path on the server (decoded)
+    QString uid;         // its VTODO's UID; empty for an item that is no task (an event), which sync leaves alone
+    QString etag;        // the server's ETag for calendar; empty while an upload is not yet confirmed
+    QByteArray calendar; // the iCalendar text last received or sent (only when asked for)
+    store::Task task;    // the task's fields at the last sync (id unused)
+};
+
+// The sync-state file "Chorewell.sync" beside the task file: which iCalendar UID belongs to which task, and for
+// calendar sync each collection's sync token and each of its items (SyncItem). It is an SQLite file of its own,
+// never tables in the task file. A file from before calendar sync (UIDs only) keeps its UIDs and gains the rest.
 // While this object lives the file is attached to the task connection, so one store::Transaction covers both
 // files and a change to the tasks and to their UIDs is written together or not at all. Made (and the file
 // created when missing) outside any transaction; throws StoreError naming the file when it cannot be opened.
@@ -34,6 +48,18 @@ public:
 
     // Records each (task id, UID) pair, replacing what either was paired with before.
     void setUids(const QList<QPair<int, QString>>& pairs);
+
+    // The items sync knows in collection (an absolute URL), with their calendar texts when asked; all of them, or
+    // those at hrefs.
+    QList<SyncItem> syncItems(const QString& collection, bool withCalendars = false);
+    QList<SyncItem> syncItems(const QString& collection, const QStringList& hrefs, bool withCalendars);
+    // Records items (by href), replacing what was there.
+    void saveSyncItems(const QString& collection, const QList<SyncItem>& items);
+    void removeSyncItems(const QString& collection, const QStringList& hrefs);
+
+    // The sync-collection token the server gave last (empty: none, or forgotten).
+    QString syncToken(const QString& collection);
+    void setSyncToken(const QString& collection, const QString& token);
 
 private:
     store::TaskConnection& m_db;

@@ -1,0 +1,183 @@
+#include "cwl/caldav/syncengine.h"
+#include "cwl/ical/syncstate.h"
+#include "cwl/store/appfunctions.h"
+#include "cwl/store/transaction.h"
+#include "tests/caldav/syncside.h"
+#include "tests/support/radicale.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+// Two task files (A and B) syncing through one collection of a real server, and the server changed behind
+// their backs.
+class TestSyncEngine : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RadicaleServer> m_server;
+    QUrl m_collection;
+    std::unique_ptr<SyncSide> m_a;
+    std::unique_ptr<SyncSide> m_b;
+
+    caldav::Account account() const
+    {
+        caldav::Account account;
+        account.server = m_server->url();
+        account.user = m_server->user();
+        account.collection = m_collection;
+        return account;
+    }
+
+    // Runs one step of a script: "A add T", "A rename T -> U", "A delete T", "A done T", "A sync 1/0/0".
+    void step(const QString& line)
+    {
+        SyncSide& side = line.startsWith(QLatin1Char('A')) ? *m_a : *m_b;
+        const QString verb = line.section(QLatin1Char(' '), 1, 1);
+        const QString rest = line.section(QLatin1Char(' '), 2);
+        if (verb == QLatin1String("add")) {
+            side.add(rest);
+        } else if (verb == QLatin1String("rename")) {
+            const int id = side.idOf(rest.section(QStringLiteral(" -> "), 0, 0));
+            QVERIFY2(id, qPrintable(line));
+            store::AppFunctions::UpdateTitleAndDescription(side.db, id, rest.section(QStringLiteral(" -> "), 1),
+                                                           QString());
+        } else if (verb == QLatin1String("delete")) {
+            const int id = side.idOf(rest);
+            QVERIFY2(id, qPrintable(line));
+            store::AppFunctions::DeleteTask(side.db, id);
+        } else if (verb == QLatin1String("done")) {
+            const int id = side.idOf(rest);
+            QVERIFY2(id, qPrintable(line));
+            QVERIFY(store::AppFunctions::SetTaskStatus(side.db, id, store::StatusComplete));
+        } else if (verb == QLatin1String("sync")) {
+            QCOMPARE(counts(side.sync()), rest);
+        } else {
+            QFAIL(qPrintable(line));
+        }
+    }
+
+    // Syncs both files until neither has anything left to do; both must then hold the same tasks.
+    void settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            const caldav::SyncResult a = m_a->sync();
+            const caldav::SyncResult b = m_b->sync();
+            QVERIFY2(a.ok && b.ok, qPrintable(a.error + b.error));
+            if (a.sent + a.received + b.sent + b.received == 0)
+                break;
+        }
+        QCOMPARE(counts(m_a->sync()), QStringLiteral("0/0/0"));
+        QCOMPARE(m_a->tasks(), m_b->tasks());
+        QCOMPARE(m_server->items(m_collection).size(), m_a->tasks().size());
+    }
+
+    QString serverToken()
+    {
+        const RadicaleServer::Reply reply =
+            m_server->request("PROPFIND", m_collection,
+                              "<?xml version=\"1.0\"?><D:propfind xmlns:D=\"DAV:\"><D:prop><D:sync-token/>"
+                              "</D:prop></D:propfind>",
+                              {{"Depth", "0"}});
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("sync-token>([^<]+)<")).match(QString::fromUtf8(reply.body));
+        return match.captured(1);
+    }
+
+    void setStoredToken(SyncSide& side, const QString& token)
+    {
+        ical::SyncState state(side.db);
+        store::Transaction transaction(side.db);
+        state.setSyncToken(m_collection.toString(QUrl::FullyEncoded), token);
+        transaction.commit();
+    }
+
+private slots:
+    void init()
+    {
+        m_server = std::make_unique<RadicaleServer>();
+        QVERIFY2(m_server->start(), qPrintable(m_server->errorString()));
+        m_collection = m_server->makeTaskList(QStringLiteral("tasks"));
+        QVERIFY2(!m_collection.isEmpty(), qPrintable(m_server->errorString()));
+        m_a = std::make_unique<SyncSide>(account(), m_server->password());
+        m_b = std::make_unique<SyncSide>(account(), m_server->password());
+        m_a->add(QStringLiteral("Walk dog"));
+        m_a->add(QStringLiteral("Pay rent"), store::StatusSpecial);
+        QCOMPARE(counts(m_a->sync()), QStringLiteral("2/0/0"));
+        QCOMPARE(counts(m_b->sync()), QStringLiteral("0/2/0"));
+        QCOMPARE(m_b->tasks(), m_a->tasks());
+    }
+
+    void cleanup()
+    {
+        m_a.reset();
+        m_b.reset();
+        m_server.reset();
+    }
+
+    void twoFiles_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("titles"); // on both sides in the end
+
+        const QStringList both{"Pay rent", "Walk dog"};
+        QTest::newRow("new here") << QStringList{"A add Buy milk", "A sync 1/0/0", "B sync 0/1/0"}
+                                  << QStringList{"Buy milk", "Pay rent", "Walk dog"};
+        QTest::newRow("new there") << QStringList{"B add Buy milk", "B sync 1/0/0", "A sync 0/1/0"}
+                                   << QStringList{"Buy milk", "Pay rent", "Walk dog"};
+        QTest::newRow("changed here") << QStringList{"A rename Walk dog -> Walk the dog", "A done Pay rent",
+                                                     "A sync 2/0/0", "B sync 0/2/0"}
+                                      << QStringList{"Pay rent", "Walk the dog"};
+        QTest::newRow("changed there") << QStringList{"B rename Walk dog -> Walk the dog", "B sync 1/0/0",
+                                                      "A sync 0/1/0"}
+                                       << QStringList{"Pay rent", "Walk the dog"};
+        QTest::newRow("deleted here") << QStringList{"A delete Walk dog", "A sync 1/0/0", "B sync 0/1/0"}
+                                      << QStringList{"Pay rent"};
+        QTest::newRow("deleted there") << QStringList{"B delete Walk dog", "B sync 1/0/0", "A sync 0/1/0"}
+                                       << QStringList{"Pay rent"};
+        QTest::newRow("changed on both sides")
+            << QStringList{"A rename Walk dog -> Walk Rex", "B rename Walk dog -> Walk Fido", "B sync 1/0/0",
+                           "A sync 1/1/1", "B sync 0/1/0"}
+            << QStringList{"Pay rent", "Walk Fido", "Walk Rex (conflict)"};
+        QTest::newRow("the same change on both sides")
+            << QStringList{"A rename Walk dog -> Walk Rex", "B rename Walk dog -> Walk Rex", "B sync 1/0/0",
+                           "A sync 0/0/0"}
+            << QStringList{"Pay rent", "Walk Rex"};
+        QTest::newRow("deleted here, changed there")
+            << QStringList{"A delete Walk dog", "B rename Walk dog -> Walk Rex", "B sync 1/0/0", "A sync 0/1/0",
+                           "B sync 0/0/0"}
+            << QStringList{"Pay rent", "Walk Rex"};
+        QTest::newRow("changed here, deleted there")
+            << QStringList{"A rename Walk dog -> Walk Rex", "B delete Walk dog", "B sync 1/0/0", "A sync 1/0/0",
+                           "B sync 0/1/0"}
+            << QStringList{"Pay rent", "Walk Rex"};
+        QTest::newRow("deleted on both sides")
+            << QStringList{"A delete Walk dog", "B delete Walk dog", "B sync 1/0/0", "A sync 0/0/0"}
+            << QStringList{"Pay rent"};
+        QTest::newRow("everything at once")
+            << QStringList{"A add One",    "B add Two",   "A rename Walk dog -> Dog", "B done Pay rent", "A sync 2/0/0",
+                           "B sync 2/2/0", "A sync 0/2/0"}
+            << QStringList{"Dog", "One", "Pay rent", "Two"};
+        Q_UNUSED(both);
+    }
+
+    void twoFiles()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, titles);
+        for (const QString& line : script) {
+            step(line);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("at: ") + line));
+        }
+        settle();
+        QStringList found;
+        for (const QString& task : m_a->tasks())
+            found.append(task.section(QLatin1Char('|'), 0, 0));
+        QCOMPARE(found, titles);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSyncEngine)
+#include "tst_syncengine.moc"
