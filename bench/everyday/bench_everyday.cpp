@@ -1,9 +1,15 @@
 // Finding tasks and noticing changes on a large task file: 100,000 tasks over three years, a tenth of them
 // holding the word searched for (10,000 matches).
 //   FindTypedWord: the word typed into the find window until its first screenful of results is painted
-//                  (goal: 30 ms).
-//   FindLoadIndex: reading every task into the find window's index (opening it, or after a change).
-//   ChangeCheckUnchanged: one look at the file for changes made elsewhere when there were none (goal: 0.1 ms).
+//                  (goal: 30 ms). The search runs on the window's own thread: wall time, and the CPU time of
+//                  the whole process (both threads).
+//   FindTypedLetters: the same word typed a letter at a time, each letter searched as it comes, until the
+//                  results for the whole word are painted.
+//   FindSearchOnly: the search itself, on the index in memory.
+//   FindLoadIndex: reading every task into the find window's index (opening it, or after a change); it runs on
+//                  the window's thread, never the window's.
+//   ChangeCheckUnchanged: one look at the file for changes made elsewhere when there were none (goal: 0.1 ms),
+//                  including the look at whether another file was renamed over it.
 //   ChangeCheckChanged: the same look right after another connection wrote.
 #include "cwl/find/findresultsmodel.h"
 #include "cwl/find/frmfind.h"
@@ -73,23 +79,67 @@ const Fixture& fixture()
     return *made;
 }
 
+// Runs the window's events until the search for what was typed last has been answered and shown.
+void waitForResults(const find::frmFind& window)
+{
+    while (window.searching())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void FindTypedWord(benchmark::State& state)
 {
     find::frmFind window(fixture().path, {});
     window.show();
-    QCoreApplication::processEvents();
+    waitForResults(window);
     int found = 0;
     for (auto _ : state) {
         state.PauseTiming();
         window.txtFind->clear();
+        waitForResults(window);
         window.lstResults->viewport()->repaint();
         state.ResumeTiming();
         window.txtFind->setText(QStringLiteral("marathon"));
+        waitForResults(window);
         // Painting asks the model for the rows on show only.
         window.lstResults->viewport()->repaint();
         found = window.results->rowCount();
     }
+    if (found != Matching)
+        state.SkipWithError("not every match was found");
     state.counters["matches"] = found;
+}
+
+void FindTypedLetters(benchmark::State& state)
+{
+    find::frmFind window(fixture().path, {});
+    window.show();
+    waitForResults(window);
+    const QString word = QStringLiteral("marathon");
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.txtFind->clear();
+        waitForResults(window);
+        window.lstResults->viewport()->repaint();
+        state.ResumeTiming();
+        for (qsizetype typed = 1; typed <= word.size(); ++typed) {
+            window.txtFind->setText(word.left(typed));
+            QCoreApplication::processEvents();
+        }
+        waitForResults(window);
+        window.lstResults->viewport()->repaint();
+    }
+    state.counters["matches"] = window.results->rowCount();
+}
+
+void FindSearchOnly(benchmark::State& state)
+{
+    TaskConnection db(fixture().path);
+    find::TaskIndex index;
+    index.load(db);
+    size_t found = 0;
+    for (auto _ : state)
+        found = index.search(QStringLiteral("marathon")).size();
+    state.counters["matches"] = double(found);
 }
 
 void FindLoadIndex(benchmark::State& state)
@@ -124,7 +174,9 @@ void ChangeCheckChanged(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(FindTypedWord)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindTypedWord)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(FindTypedLetters)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(FindSearchOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(FindLoadIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChangeCheckUnchanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ChangeCheckChanged)->Unit(benchmark::kMicrosecond);

@@ -81,6 +81,35 @@ void RedoDelete(benchmark::State& state)
     taskcommands::undoStack().clear();
 }
 
+// The journal and sync settings a connection may choose (each setting holds for that connection only, and none
+// changes the file's header): the undo of a delete under each, on 100,000 tasks.
+//   0 DELETE + FULL      the default: the journal is made, synced twice, and removed, with a sync of the folder
+//   1 TRUNCATE + FULL    the journal is kept and cut to nothing at commit: no new file, no folder sync
+//   2 PERSIST + FULL     the journal is kept and its header zeroed at commit
+//   3 DELETE + NORMAL    one sync of the journal instead of two; a power cut at the wrong moment can corrupt
+//   4 TRUNCATE + NORMAL  the same risk, for comparison
+const char* const JournalModes[] = {"DELETE", "TRUNCATE", "PERSIST", "DELETE", "TRUNCATE"};
+const char* const SyncModes[] = {"FULL", "FULL", "FULL", "NORMAL", "NORMAL"};
+
+void UndoDeleteSettings(benchmark::State& state)
+{
+    const int choice = int(state.range(0));
+    TaskConnection db(fixture(100000).path);
+    db.execute(QStringLiteral("PRAGMA journal_mode = %1").arg(QLatin1String(JournalModes[choice])));
+    db.execute(QStringLiteral("PRAGMA synchronous = %1").arg(QLatin1String(SyncModes[choice])));
+    state.SetLabel(std::string(JournalModes[choice]) + " + " + SyncModes[choice]);
+    const int id = 50000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        taskcommands::deleteTask(db, id);
+        state.ResumeTiming();
+        if (!taskcommands::undo(db).done)
+            state.SkipWithError("the delete was not undone");
+    }
+    taskcommands::undoStack().clear();
+    db.execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
+}
+
 // For comparison: the delete itself, one durable write of the same size.
 void PlainDelete(benchmark::State& state)
 {
@@ -99,6 +128,7 @@ void PlainDelete(benchmark::State& state)
 
 BENCHMARK(PlainDelete)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UndoDelete)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UndoDeleteSettings)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RedoDelete)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

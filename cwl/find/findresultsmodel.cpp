@@ -29,10 +29,10 @@ FindResultsModel::FindResultsModel(QObject* parent) : QAbstractTableModel(parent
     m_icons[2] = resources::statusIcon(store::StatusSpecial);
 }
 
-void FindResultsModel::setResults(const TaskIndex* index, std::vector<int> matches, const QDate& today)
+void FindResultsModel::setResults(std::shared_ptr<const TaskIndex> index, std::vector<int> matches, const QDate& today)
 {
     beginResetModel();
-    m_index = index;
+    m_index = std::move(index);
     m_matches = std::move(matches);
     m_today = today;
     endResetModel();

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QIcon>
 
+#include <memory>
 #include <vector>
 
 namespace find {
@@ -20,8 +21,8 @@ public:
 
     explicit FindResultsModel(QObject* parent = nullptr);
 
-    // Shows the matches (indices into index); today counts the days late.
-    void setResults(const TaskIndex* index, std::vector<int> matches, const QDate& today);
+    // Shows the matches (indices into index, which the model keeps); today counts the days late.
+    void setResults(std::shared_ptr<const TaskIndex> index, std::vector<int> matches, const QDate& today);
 
     int taskId(int row) const;
     QDate taskDate(int row) const;
@@ -37,7 +38,7 @@ private:
     const TaskIndex::Entry& entryAt(int row) const { return m_index->entry(m_matches[size_t(row)]); }
     QString daysLate(const TaskIndex::Entry& entry) const;
 
-    const TaskIndex* m_index = nullptr;
+    std::shared_ptr<const TaskIndex> m_index;
     std::vector<int> m_matches;
     QDate m_today;
     QIcon m_icons[3];

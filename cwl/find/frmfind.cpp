@@ -6,6 +6,7 @@
 #include "cwl/store/appfunctions.h"
 #include "platform/core/clock.h"
 #include "platform/gui/command.h"
+#include "platform/gui/messagebox.h"
 #include "platform/gui/popupmenu.h"
 
 #include <QHBoxLayout>
@@ -16,6 +17,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace find {
 
@@ -92,8 +95,13 @@ frmFind::frmFind(const QString& databasePath, ShowTask showTask, QWidget* parent
         openTaskMenu(at);
     });
 
-    m_index.load(m_connection);
-    new live::ViewFollower(this, m_connection.path(),
+    m_search = new BackgroundSearch(
+        m_connection.path(), [this](const BackgroundSearch::Answer& answer) { showAnswer(answer); },
+        [this](const QString& message) {
+            platform::MessageBox::show(this, message, platform::MessageBox::OkOnly, platform::MessageBox::Critical);
+        },
+        this);
+    new live::ViewFollower(this, m_connection,
                            {[this]() { reload(); }, [this](const QDate&, const QDate&) { search(); }});
     search();
 }
@@ -102,14 +110,26 @@ frmFind::~frmFind() = default;
 
 void frmFind::search()
 {
-    searchKeeping(selectedTaskId());
+    m_search->search(txtFind->text());
 }
 
-void frmFind::searchKeeping(int keep)
+void frmFind::reload()
 {
-    results->setResults(&m_index, m_index.search(txtFind->text()), platform::Clock::today());
+    m_search->reload();
+}
+
+bool frmFind::searching() const
+{
+    return m_search->busy();
+}
+
+void frmFind::showAnswer(const BackgroundSearch::Answer& answer)
+{
+    // The model keeps the index it shows until the new one replaces it, so the selection can still be read.
+    const int keep = selectedTaskId();
+    results->setResults(answer.index, answer.matches, platform::Clock::today());
     const int found = results->rowCount();
-    if (TaskIndex::words(txtFind->text()).isEmpty())
+    if (TaskIndex::words(answer.text).isEmpty())
         lblFound->clear();
     else if (found == 0)
         lblFound->setText(QStringLiteral("No tasks found"));
@@ -118,15 +138,21 @@ void frmFind::searchKeeping(int keep)
     lstResults->setAccessibleDescription(lblFound->text());
     if (keep != 0)
         select(results->rowOf(keep));
+
+    const bool show = std::exchange(m_showWhenFound, false);
+    const bool intoList = std::exchange(m_enterListWhenFound, false);
+    if (show)
+        platform::runCommand(this, [this]() { showSelected(); });
+    else if (intoList && found > 0)
+        enterList();
 }
 
-void frmFind::reload()
+void frmFind::enterList()
 {
-    // The rows point into the index: note the selected task before the index changes under them.
-    const int keep = selectedTaskId();
-    results->setResults(nullptr, {}, platform::Clock::today());
-    m_index.load(m_connection);
-    searchKeeping(keep);
+    // From the box straight into the list, on the first task (or the one already selected).
+    if (selectedTaskId() == 0)
+        select(0);
+    lstResults->setFocus();
 }
 
 void frmFind::select(int row)
@@ -173,14 +199,18 @@ bool frmFind::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (enter && (watched == txtFind || watched == lstResults)) {
-        platform::runCommand(this, [this]() { showSelected(); });
+        // Typed and pressed at once: the task is shown as soon as the search for the text typed answers.
+        if (watched == txtFind && searching())
+            m_showWhenFound = true;
+        else
+            platform::runCommand(this, [this]() { showSelected(); });
         return true;
     }
-    if (watched == txtFind && key->key() == Qt::Key_Down && results->rowCount() > 0) {
-        // From the box straight into the list, on the first task (or the one already selected).
-        if (selectedTaskId() == 0)
-            select(0);
-        lstResults->setFocus();
+    if (watched == txtFind && key->key() == Qt::Key_Down) {
+        if (searching())
+            m_enterListWhenFound = true;
+        else if (results->rowCount() > 0)
+            enterList();
         return true;
     }
     const bool menuKey =

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStringMatcher>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
@@ -18,13 +19,16 @@ constexpr QChar Boundary = QChar(0);
 
 } // namespace
 
-void TaskIndex::load(store::TaskConnection& db)
+bool TaskIndex::load(store::TaskConnection& db)
 {
     std::vector<Entry> entries;
     // In the table's own order: asking SQLite for the day order would walk the day index and look every row up.
     QSqlQuery query =
         db.execute(QStringLiteral("SELECT TASK_ID, TASK_DATE, TASK_STATUS, TASK_TITLE, DESCRIPTION FROM TASKS"));
-    while (query.next()) {
+    for (int row = 0; query.next(); ++row) {
+        // A window closed while a large file is read need not wait for the rest of it.
+        if (row % 4096 == 4095 && QThread::currentThread()->isInterruptionRequested())
+            return false;
         Entry entry;
         entry.id = query.value(0).toInt();
         entry.date = QDate::fromString(query.value(1).toString(), Qt::ISODate);
@@ -50,6 +54,7 @@ void TaskIndex::load(store::TaskConnection& db)
     }
     m_entries = std::move(entries);
     m_folded = std::move(folded);
+    return true;
 }
 
 QStringList TaskIndex::words(const QString& text)

@@ -28,8 +28,9 @@ public:
         qsizetype end = 0;
     };
 
-    // Reads every task again; the latest day first, a day's tasks in the order they were made.
-    void load(store::TaskConnection& db);
+    // Reads every task again; the latest day first, a day's tasks in the order they were made. Gives false,
+    // leaving the index as it was, when the reading thread is asked to stop midway.
+    bool load(store::TaskConnection& db);
 
     // The entries (indices) whose title or description holds every word of text, whatever the letter case, in
     // the index's order. A text without words matches nothing.

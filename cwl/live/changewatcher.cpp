@@ -1,5 +1,7 @@
 #include "cwl/live/changewatcher.h"
 
+#include "cwl/store/storeerror.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -22,16 +24,21 @@ std::shared_ptr<ChangeWatcher> ChangeWatcher::forFile(const QString& path)
 
 ChangeWatcher::ChangeWatcher(const QString& path) : m_connection(path)
 {
+    watch();
+
+    m_timer.setInterval(IntervalMs);
+    m_timer.setTimerType(Qt::CoarseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &ChangeWatcher::check);
+}
+
+void ChangeWatcher::watch()
+{
     // A writer holding the file must never stall the window: a busy file is simply looked at again next time.
     m_connection.execute(QStringLiteral("PRAGMA busy_timeout = 0"));
     m_query = m_connection.execute(QStringLiteral("PRAGMA data_version"));
     m_version = m_query.next() ? m_query.value(0).toLongLong() : -1;
     // A statement left open would keep a read lock on the file and block every writer.
     m_query.finish();
-
-    m_timer.setInterval(IntervalMs);
-    m_timer.setTimerType(Qt::CoarseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &ChangeWatcher::check);
 }
 
 qint64 ChangeWatcher::readVersion()
@@ -45,6 +52,20 @@ qint64 ChangeWatcher::readVersion()
 
 bool ChangeWatcher::check()
 {
+    // A new file renamed over the task file: this connection still reads the old one, whose version never moves.
+    if (m_connection.replacedOnDisk()) {
+        try {
+            m_query = QSqlQuery();
+            m_connection.reopen();
+            watch();
+        } catch (const store::StoreError&) {
+            // Not a task file (yet): the next look tries again.
+            m_version = -1;
+            return false;
+        }
+        emit changed();
+        return true;
+    }
     const qint64 version = readVersion();
     if (version < 0 || version == m_version)
         return false;

@@ -12,7 +12,8 @@ namespace live {
 
 // Notices every change committed to the task file by any other connection: another process (the command line,
 // sync, another tool) or another window of this one. It keeps a connection of its own and reads SQLite's
-// data_version on a short timer, which costs a few microseconds while nothing changes.
+// data_version on a short timer, which costs a few microseconds while nothing changes, and notices a new file
+// renamed over the task file (then it opens that one instead).
 class ChangeWatcher : public QObject {
     Q_OBJECT
 
@@ -29,14 +30,16 @@ public:
 
     void start() { m_timer.start(); }
 
-    // Looks now; emits changed() and gives true when something was committed since the last look. A file that
-    // is busy or cannot be read counts as unchanged until the next look.
+    // Looks now; emits changed() and gives true when something was committed since the last look or the file
+    // was replaced. A file that is busy or cannot be read counts as unchanged until the next look.
     bool check();
 
 signals:
     void changed();
 
 private:
+    // Prepares the version query on the open file and reads where it stands; throws store::StoreError.
+    void watch();
     qint64 readVersion();
 
     store::TaskConnection m_connection;

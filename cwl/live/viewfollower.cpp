@@ -1,6 +1,7 @@
 #include "cwl/live/viewfollower.h"
 
 #include "cwl/live/changewatcher.h"
+#include "cwl/store/taskconnection.h"
 #include "platform/core/clock.h"
 #include "platform/core/daywatcher.h"
 #include "platform/gui/command.h"
@@ -10,13 +11,18 @@
 
 namespace live {
 
-ViewFollower::ViewFollower(QWidget* window, const QString& databasePath, Handlers handlers)
-    : QObject(window), m_window(window), m_handlers(std::move(handlers)),
-      m_watcher(ChangeWatcher::forFile(databasePath)), m_today(platform::Clock::today())
+ViewFollower::ViewFollower(QWidget* window, store::TaskConnection& connection, Handlers handlers)
+    : QObject(window), m_window(window), m_connection(connection), m_handlers(std::move(handlers)),
+      m_watcher(ChangeWatcher::forFile(connection.path())), m_today(platform::Clock::today())
 {
     connect(m_watcher.get(), &ChangeWatcher::changed, this, [this]() {
-        if (m_handlers.fileChanged)
-            platform::runCommand(m_window, m_handlers.fileChanged);
+        platform::runCommand(m_window, [this]() {
+            // Every window on the same connection asks; only the first finds it still on the old file.
+            if (m_connection.replacedOnDisk())
+                m_connection.reopen();
+            if (m_handlers.fileChanged)
+                m_handlers.fileChanged();
+        });
     });
     connect(&platform::DayWatcher::instance(), &platform::DayWatcher::dayChanged, this, &ViewFollower::onDay);
     window->installEventFilter(this);

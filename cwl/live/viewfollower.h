@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace store {
+class TaskConnection;
+}
+
 namespace live {
 
 class ChangeWatcher;
@@ -26,8 +30,10 @@ public:
         std::function<void(const QDate& previous, const QDate& today)> dayChanged;
     };
 
-    // Follows on behalf of window (its child from now on). Throws store::StoreError when the file will not open.
-    ViewFollower(QWidget* window, const QString& databasePath, Handlers handlers);
+    // Follows on behalf of window (its child from now on) the file the window's connection has open; when a new
+    // file is renamed over it, the connection opens that one before the window is told. Throws
+    // store::StoreError when the file will not open.
+    ViewFollower(QWidget* window, store::TaskConnection& connection, Handlers handlers);
     ~ViewFollower() override;
 
     // The day the window was last told is today.
@@ -40,6 +46,7 @@ private:
     void onDay(const QDate& today);
 
     QWidget* m_window;
+    store::TaskConnection& m_connection;
     Handlers m_handlers;
     std::shared_ptr<ChangeWatcher> m_watcher;
     QDate m_today;

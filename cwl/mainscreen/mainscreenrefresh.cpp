@@ -57,7 +57,7 @@ struct TypedDetails {
 void followChanges(frmMain& form)
 {
     new live::ViewFollower(
-        &form, form.TaskConnection().path(),
+        &form, form.TaskConnection(),
         {[&form]() { refreshMainScreen(form); },
          [&form](const QDate& previous, const QDate& today) { mainScreenDayChanged(form, previous, today); }});
 }

@@ -10,7 +10,7 @@
 void followChanges(frmPastDue& list, store::TaskConnection& connection)
 {
     new live::ViewFollower(
-        &list, connection.path(),
+        &list, connection,
         {[&list]() { refreshPastDue(list); }, [&list](const QDate&, const QDate&) { refreshPastDue(list); }});
 }
 

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -13,6 +14,7 @@
 #include <QUuid>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace store {
 
@@ -30,15 +32,31 @@ QString describe(const QSqlError& error)
     return text.trimmed();
 }
 
+// The device and inode the path names now; false when nothing is there.
+bool fileIdentity(const QString& path, quint64& device, quint64& inode)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    device = quint64(info.st_dev);
+    inode = quint64(info.st_ino);
+    return true;
+}
+
 } // namespace
 
-TaskConnection::TaskConnection(const QString& path)
-    : m_path(QDir::cleanPath(QFileInfo(path).absoluteFilePath())),
-      m_connectionName(QStringLiteral("tasks-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+TaskConnection::TaskConnection(const QString& path) : m_path(QDir::cleanPath(QFileInfo(path).absoluteFilePath()))
 {
+    m_connectionName = open();
+    fileIdentity(m_path, m_device, m_inode);
+}
+
+QString TaskConnection::open() const
+{
+    const QString name = QStringLiteral("tasks-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QString failure;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         if (!db.isValid()) {
             failure = QStringLiteral("The SQLite database driver is not installed.");
         } else {
@@ -66,9 +84,37 @@ TaskConnection::TaskConnection(const QString& path)
         }
     }
     if (!failure.isEmpty()) {
-        QSqlDatabase::removeDatabase(m_connectionName);
+        QSqlDatabase::removeDatabase(name);
         throw StoreError(QStringLiteral("The task database %1 could not be opened: %2").arg(m_path, failure));
     }
+    return name;
+}
+
+bool TaskConnection::replacedOnDisk() const
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    return fileIdentity(m_path, device, inode) && (device != m_device || inode != m_inode);
+}
+
+void TaskConnection::reopen()
+{
+    if (m_transactionDepth > 0)
+        throw StoreError(
+            QStringLiteral("The task database %1 cannot be opened again inside a transaction.").arg(m_path));
+    quint64 device = 0;
+    quint64 inode = 0;
+    // Noted before opening: should the file be replaced again meanwhile, the next look sees that too.
+    fileIdentity(m_path, device, inode);
+    const QString opened = open();
+    {
+        QSqlDatabase old = QSqlDatabase::database(m_connectionName, false);
+        old.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_connectionName = opened;
+    m_device = device;
+    m_inode = inode;
 }
 
 TaskConnection::~TaskConnection()

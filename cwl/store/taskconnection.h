@@ -30,6 +30,13 @@ public:
     // change will fail.
     bool isReadOnly() const;
 
+    // True when the path now names another file than the one this connection has open: a tool wrote a new file
+    // and renamed it over the task file. A path with no file behind it (mid-replace) counts as not replaced.
+    bool replacedOnDisk() const;
+    // Opens the file now at the path in place of the one open, keeping this object (and everyone holding it).
+    // Throws StoreError, keeping the old file open, when the new one will not open; never inside a transaction.
+    void reopen();
+
     // Runs one statement with its values bound in order; throws StoreError with the database's description.
     QSqlQuery execute(const QString& sql, const QVariantList& values = {});
 
@@ -41,8 +48,14 @@ public:
 private:
     friend class Transaction;
 
+    // Opens the file under a new connection name and gives the name; throws StoreError.
+    QString open() const;
+
     QString m_path;
     QString m_connectionName;
+    // The file this connection opened (device and inode), to tell it from one renamed over it later.
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
     ErrorSink m_errorSink;
     int m_transactionDepth = 0;
 };

@@ -46,6 +46,12 @@ private:
         return list;
     }
 
+    // Waits until the window has shown the answer for what was last typed (or read).
+    static bool answered(const find::frmFind& window)
+    {
+        return QTest::qWaitFor([&window]() { return !window.searching(); }, 10000);
+    }
+
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
@@ -117,16 +123,20 @@ private slots:
         window.show();
         QVERIFY(window.results->rowCount() == 0);
         QTest::keyClicks(window.txtFind, "p");
+        QVERIFY(answered(window));
         QCOMPARE(titles(window), (QStringList{QString::fromUtf8("Äpfel kaufen"), "Water the plants", "Plan trip",
                                               "Call Grandma", "Pay 50% now"}));
         QTest::keyClicks(window.txtFind, "la");
+        QVERIFY(answered(window));
         QCOMPARE(titles(window), (QStringList{"Water the plants", "Plan trip", "Call Grandma"}));
         QCOMPARE(window.lblFound->text(), QString("3 tasks found"));
         QTest::keyClicks(window.txtFind, "x");
+        QVERIFY(answered(window));
         QVERIFY(titles(window).isEmpty());
         QCOMPARE(window.lblFound->text(), QString("No tasks found"));
 
         window.txtFind->setText("e");
+        QVERIFY(answered(window));
         using Model = find::FindResultsModel;
         QCOMPARE(titles(window, Model::DueDate),
                  (QStringList{"1/9/04", "1/5/04", "1/5/04", "1/3/04", "1/1/04", "12/30/03"}));
@@ -171,17 +181,22 @@ private slots:
             // Äpfel kaufen, Water the plants, Plan trip, Call Grandma, Another task of the first, Pay 50% now
             QTest::keyClicks(window->txtFind, "a");
             if (how == "down down enter") {
+                // Down before the results came: into the list as soon as they do.
                 QTest::keyClick(window->txtFind, Qt::Key_Down);
+                QVERIFY(answered(*window));
+                QCOMPARE(window->lstResults->currentIndex().row(), 0);
                 for (int i = 0; i < 3; ++i)
                     QTest::keyClick(window->lstResults, Qt::Key_Down);
                 QTest::keyClick(window->lstResults, Qt::Key_Return);
             } else {
+                QVERIFY(answered(*window));
                 const QRect cell = window->lstResults->visualRect(window->results->index(3, 0));
                 QTest::mouseClick(window->lstResults->viewport(), Qt::LeftButton, {}, cell.center());
                 QTest::mouseDClick(window->lstResults->viewport(), Qt::LeftButton, {}, cell.center());
             }
         }
-        QCOMPARE(m_form->DTPicker1->date(), day);
+        // Enter in the box may come before the search answers: the task is shown when it does.
+        QTRY_COMPARE(m_form->DTPicker1->date(), day);
         QCOMPARE(m_form->SelectedTaskID, task);
         QCOMPARE(m_form->txtTitle->text(), Store::FindTask(*m_other, task)->title);
         QVERIFY(window->isVisible());
@@ -191,13 +206,63 @@ private slots:
     {
         find::frmFind window(m_file->path(), {});
         window.txtFind->setText("plan");
+        QVERIFY(answered(window));
         window.lstResults->setCurrentIndex(window.results->index(1, 0)); // Plan trip
         QCOMPARE(window.selectedTaskId(), 5);
         TestDatabase::addTask(*m_other, 8, "Plant tulips", QDate(2004, 2, 1));
         Store::UpdateTitleAndDescription(*m_other, 4, "Call Grandma", "");
         live::ChangeWatcher::forFile(m_file->path())->check();
+        QVERIFY(answered(window));
         QCOMPARE(titles(window), (QStringList{"Plant tulips", "Water the plants", "Plan trip"}));
         QCOMPARE(window.selectedTaskId(), 5);
+    }
+
+    // Typing faster than the answers come: whatever the list shows at any moment belongs to the text then in the
+    // box, never to one typed before it.
+    void neverShowsResultsForAnOlderText()
+    {
+        for (int id = 10; id < 400; ++id)
+            TestDatabase::addTask(*m_other, id, QString("Plan %1 plants").arg(id), m_today.addDays(id % 30));
+        find::frmFind window(m_file->path(), {});
+        find::TaskIndex index;
+        index.load(*m_other);
+        QStringList wrong;
+        connect(window.results, &QAbstractItemModel::modelReset, &window, [&]() {
+            QStringList expected;
+            for (int i : index.search(window.txtFind->text()))
+                expected.append(index.entry(i).title);
+            if (titles(window) != expected)
+                wrong.append(window.txtFind->text());
+        });
+        for (const char* text : {"p", "pl", "pla", "plan", "plan 1", "plan 12", "plan 1", "plan", "plants 3"}) {
+            window.txtFind->setText(text);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(answered(window));
+        QCOMPARE(wrong, QStringList());
+        QCOMPARE(window.results->rowCount(), int(index.search("plants 3").size()));
+    }
+
+    // Another program holding the file while the window reads it: the window goes on answering the user and reads
+    // the file once it is free, with no error.
+    void aBusyFileDoesNotHoldTheWindow()
+    {
+        find::frmFind window(m_file->path(), {});
+        window.txtFind->setText("tulips");
+        QVERIFY(answered(window));
+        QCOMPARE(window.results->rowCount(), 0);
+        m_other->execute("BEGIN EXCLUSIVE");
+        TestDatabase::addTask(*m_other, 8, "Plant tulips", QDate(2004, 2, 1));
+        window.reload();
+        QVERIFY(window.searching());
+        // The reading waits on the lock meanwhile; the window's own events still run.
+        QTest::qWait(300);
+        QVERIFY(window.searching());
+        window.txtFind->setText("plant tulips");
+        m_other->execute("COMMIT");
+        QVERIFY(answered(window));
+        QCOMPARE(titles(window), QStringList{"Plant tulips"});
+        QVERIFY(platform::MessageBox::history().isEmpty());
     }
 
     void taskMenuOnAFoundTask_data()
@@ -228,6 +293,7 @@ private slots:
         m_form = new frmMain(m_file->path());
         find::frmFind* window = find::openFind(*m_form);
         QTest::keyClicks(window->txtFind, search);
+        QVERIFY(answered(*window));
         QCOMPARE(window->results->rowCount(), 1);
         QTest::keyClick(window->txtFind, Qt::Key_Down);
         QTest::keyClick(window->lstResults, Qt::Key_Menu);
@@ -240,6 +306,7 @@ private slots:
         action->trigger();
 
         QCOMPARE(Store::GetTaskStatus(*m_other, task), status);
+        QVERIFY(answered(*window));
         QCOMPARE(window->results->rowCount(), status.isEmpty() ? 0 : 1);
         if (!status.isEmpty()) {
             const QIcon icon = window->results->index(0, 0).data(Qt::DecorationRole).value<QIcon>();

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 
 using platform::Clock;
@@ -174,6 +175,52 @@ private slots:
         Store::UpdateTitleAndDescription(*m_other, 1, "Oat milk", "one carton");
         QTRY_COMPARE_WITH_TIMEOUT(titles(), (QStringList{"Oat milk", "Dentist"}), 3000);
         QCOMPARE(m_form->txtDescription->toPlainText(), QString("one carton"));
+    }
+
+    // A tool that writes a whole new file and renames it over the task file (as editors and sync tools do): the
+    // screen shows the new file, and what the user does next is written to it, not to the one replaced.
+    void fileReplacedByRename_data()
+    {
+        QTest::addColumn<bool>("notADatabaseFirst");
+        QTest::newRow("a new task file") << false;
+        QTest::newRow("after a file that is not a task file") << true;
+    }
+
+    void fileReplacedByRename()
+    {
+        QFETCH(bool, notADatabaseFirst);
+        open().ShowTasks(2);
+        const QString incoming = m_file->folder() + "/incoming.mdb";
+        QVERIFY(QFile::copy(m_file->path(), incoming));
+        {
+            TaskConnection next(incoming);
+            Store::UpdateTitleAndDescription(next, 1, "Oat milk", "one carton");
+            TestDatabase::addTask(next, 5, "Stamps", m_today);
+        }
+        m_other.reset();
+
+        if (notADatabaseFirst) {
+            const QString junk = m_file->folder() + "/junk";
+            QFile file(junk);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+            file.close();
+            QVERIFY(::rename(QFile::encodeName(junk).constData(), QFile::encodeName(m_file->path()).constData()) == 0);
+            lookAtTheFile();
+            QCOMPARE(titles(), (QStringList{"Milk", "Dentist"}));
+            QVERIFY(platform::MessageBox::history().isEmpty());
+        }
+        QVERIFY(::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(m_file->path()).constData()) == 0);
+        // Nobody asks: the watcher's own look finds it.
+        QTRY_COMPARE_WITH_TIMEOUT(titles(), (QStringList{"Oat milk", "Dentist", "Stamps"}), 3000);
+        QCOMPARE(selectedTitle(), QString("Dentist"));
+
+        QTest::keyClicks(m_form->txtTitle, "!");
+        QTest::mouseClick(m_form->cmdUpdate, Qt::LeftButton);
+        TaskConnection now(m_file->path());
+        QCOMPARE(Store::FindTask(now, 2)->title, QString("Dentist!"));
+        QCOMPARE(Store::FindTask(now, 5)->title, QString("Stamps"));
+        QVERIFY(platform::MessageBox::history().isEmpty());
     }
 
     void typingSurvivesChanges_data()
