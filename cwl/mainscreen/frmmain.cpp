@@ -14,6 +14,7 @@
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/task.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/syncsettings/frmsyncsettings.h"
 #include "cwl/taskcommands/taskchanges.h"
 #include "cwl/taskcommands/undoactions.h"
 #include "platform/core/clock.h"
@@ -212,6 +213,7 @@ void frmMain::buildMenus()
     find::addMenuItems(extras, this);
     calendarfiles::addMenuItems(extras, this, *m_connection, [this]() { ShowTasks(SelectedTaskID); });
     reminders::addMenuItems(extras);
+    syncsettings::addMenuItems(extras, this);
 
     taskcommands::TaskMenu::View view;
     view.selectedTask = [this]() { return SelectedTaskID; };

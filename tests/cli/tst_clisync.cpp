@@ -1,0 +1,228 @@
+// "Chorewell sync" and "sync --setup" as the user runs them: chorewell-cli handing over to chorewell-sync, a real
+// Radicale on loopback, and the password in a real gnome-keyring on the test's own session bus.
+#include "cwl/caldav/account.h"
+#include "cwl/secrets/secretstore.h"
+#include "cwl/store/taskconnection.h"
+#include "tests/support/radicale.h"
+#include "tests/support/secretservice.h"
+#include "tests/support/testdatabase.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+QString settingsText(const SecretServiceSession& session)
+{
+    QFile file(session.home() + QStringLiteral("/.config/Chorewell/CWL.conf"));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+class TestCliSync : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SecretServiceSession> m_session;
+    std::unique_ptr<RadicaleServer> m_server;
+    std::unique_ptr<TestDatabase> m_file;
+    QString m_program;
+
+    Run run(const QStringList& arguments, const QByteArray& input = {}, const SecretServiceSession* session = nullptr)
+    {
+        QProcess process;
+        process.setProcessEnvironment((session ? session : m_session.get())->environment());
+        process.start(m_program, arguments);
+        if (!process.waitForStarted())
+            qFatal("chorewell-cli did not start");
+        process.write(input);
+        process.closeWriteChannel();
+        if (!process.waitForFinished(60000))
+            qFatal("chorewell-cli did not finish");
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QByteArray password() const { return m_server->password().toUtf8() + '\n'; }
+
+private slots:
+    void initTestCase()
+    {
+        m_session = std::make_unique<SecretServiceSession>(true);
+        QVERIFY2(m_session->isValid(), qPrintable(m_session->error()));
+        // The test reads the same settings and secret service as the programs it runs.
+        m_session->enter();
+    }
+
+    void init()
+    {
+        QFile::remove(m_session->home() + QStringLiteral("/.config/Chorewell/CWL.conf"));
+        m_server = std::make_unique<RadicaleServer>();
+        QVERIFY2(m_server->start(), qPrintable(m_server->errorString()));
+        // Both programs run from the test's folder and so work on the task file there.
+        m_file = std::make_unique<TestDatabase>();
+        m_program = m_file->folder() + "/chorewell-cli";
+        QVERIFY(QFile::copy(QStringLiteral(CHOREWELL_CLI), m_program));
+        QVERIFY(QFile::copy(QStringLiteral(CHOREWELL_SYNC), m_file->folder() + "/chorewell-sync"));
+    }
+
+    void cleanup()
+    {
+        m_server.reset();
+        m_file.reset();
+    }
+
+    void cleanupTestCase() { m_session.reset(); }
+
+    // The address given is the server's with one task list there, or a task list's own among several: either
+    // way that list is taken, the password goes to the secret service only, and sync then works.
+    void setupThenSync_data()
+    {
+        QTest::addColumn<QStringList>("lists");
+        QTest::addColumn<int>("given"); // -1: the server's address; else the list's own
+        QTest::newRow("server address, one list") << QStringList{"tasks"} << -1;
+        QTest::newRow("a list's own address among two") << QStringList{"home", "work"} << 1;
+    }
+
+    void setupThenSync()
+    {
+        QFETCH(QStringList, lists);
+        QFETCH(int, given);
+        QList<QUrl> urls;
+        for (const QString& list : lists)
+            urls << m_server->makeTaskList(list, list.toUpper());
+        QVERIFY(!urls.contains(QUrl()));
+        const QUrl address = given < 0 ? m_server->url() : urls[given];
+        const QUrl chosen = given < 0 ? urls[0] : urls[given];
+
+        const Run setup = run({"sync", "--setup", address.toString(), m_server->user()}, password());
+        QCOMPARE(setup.err, QString());
+        QCOMPARE(setup.status, 0);
+        QVERIFY2(setup.out.contains(chosen.toDisplayString()), qPrintable(setup.out));
+
+        const caldav::Account account = caldav::Account::load();
+        QCOMPARE(account.collection, chosen);
+        QCOMPARE(account.user, m_server->user());
+        QCOMPARE(secrets::SecretStore::readNow(account.secretKey()), std::optional<QString>(m_server->password()));
+        QVERIFY(!settingsText(*m_session).contains(m_server->password()));
+
+        QCOMPARE(run({"add", "Water the plants"}).status, 0);
+        const Run first = run({"sync"});
+        QCOMPARE(first.err, QString());
+        QCOMPARE(first.out, QStringLiteral("1 sent, 0 received, 0 conflicts\n"));
+        QCOMPARE(first.status, 0);
+        QCOMPARE(m_server->items(chosen).size(), 1);
+        QVERIFY(m_server->items(chosen).begin().value().contains("SUMMARY:Water the plants"));
+        QCOMPARE(run({"sync"}).out, QStringLiteral("0 sent, 0 received, 0 conflicts\n"));
+        const caldav::LastSync last = caldav::LastSync::load();
+        QVERIFY(last.ok);
+        QCOMPARE(last.text, QStringLiteral("0 sent, 0 received, 0 conflicts"));
+    }
+
+    void severalListsAreNamedNotGuessed()
+    {
+        const QUrl home = m_server->makeTaskList("home", "Home");
+        const QUrl work = m_server->makeTaskList("work", "Work");
+        const Run setup = run({"sync", "--setup", m_server->url().toString(), m_server->user()}, password());
+        QCOMPARE(setup.status, 1);
+        QVERIFY2(setup.err.contains(home.toDisplayString()) && setup.err.contains(work.toDisplayString()),
+                 qPrintable(setup.err));
+        QVERIFY(setup.err.contains(QStringLiteral("holds 2 task lists")));
+        QVERIFY(!caldav::Account::load().isConfigured());
+    }
+
+    // A set-up that fails keeps nothing: no settings, no password.
+    void refusedSetupKeepsNothing_data()
+    {
+        QTest::addColumn<QString>("address"); // %1: the server's port
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<bool>("secretService");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("wrong password") << "http://127.0.0.1:%1/" << QByteArray("Xq9-wrong-Zz\n") << true
+                                        << "The user name or password was refused";
+        QTest::newRow("no password") << "http://127.0.0.1:%1/" << QByteArray() << true
+                                     << "No password was given on standard input.\n";
+        QTest::newRow("plain http to another host") << "http://0.0.0.0:%1/" << QByteArray("Xq9-wrong-Zz\n") << true
+                                                    << "Plain http to 0.0.0.0 would send the password";
+        QTest::newRow("no secret service") << "http://127.0.0.1:%1/" << QByteArray() << false
+                                           << "no secret service (org.freedesktop.secrets) is available";
+    }
+
+    void refusedSetupKeepsNothing()
+    {
+        QFETCH(QString, address);
+        QFETCH(QByteArray, input);
+        QFETCH(bool, secretService);
+        QFETCH(QString, err);
+        m_server->makeTaskList("tasks");
+        if (input.isEmpty() && !secretService)
+            input = password();
+        std::unique_ptr<SecretServiceSession> bare;
+        if (!secretService) {
+            bare = std::make_unique<SecretServiceSession>(false);
+            QVERIFY2(bare->isValid(), qPrintable(bare->error()));
+        }
+        const Run setup = run({"sync", "--setup", address.arg(m_server->port()), m_server->user()}, input, bare.get());
+        QCOMPARE(setup.status, 1);
+        QVERIFY2(setup.err.contains(err), qPrintable(setup.err));
+        QVERIFY(!setup.err.contains(QStringLiteral("Xq9")));
+        QVERIFY(!setup.err.contains(m_server->password()));
+        QCOMPARE(setup.out, QString());
+        QVERIFY(!caldav::Account::load().isConfigured());
+        if (bare)
+            QVERIFY(!QFile::exists(bare->home() + QStringLiteral("/.config/Chorewell/CWL.conf")));
+        caldav::Account probe;
+        probe.server = QUrl(address.arg(m_server->port()));
+        probe.user = m_server->user();
+        QCOMPARE(secrets::SecretStore::readNow(probe.secretKey()), std::optional<QString>());
+    }
+
+    void failedSyncSaysWhy_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("not set up") << "no setup"
+                                    << "Sync is not set up";
+        QTest::newRow("password gone") << "password removed"
+                                       << "No password for tester is stored";
+        QTest::newRow("server stopped") << "server stopped"
+                                        << "";
+    }
+
+    void failedSyncSaysWhy()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, err);
+        const QUrl tasks = m_server->makeTaskList("tasks");
+        if (fault != QLatin1String("no setup"))
+            QCOMPARE(run({"sync", "--setup", tasks.toString(), m_server->user()}, password()).status, 0);
+        if (fault == QLatin1String("password removed"))
+            secrets::SecretStore::removeNow(caldav::Account::load().secretKey());
+        if (fault == QLatin1String("server stopped"))
+            m_server->stop(true);
+        QCOMPARE(run({"add", "Kept here"}).status, 0);
+        const Run sync = run({"sync"});
+        QCOMPARE(sync.status, 1);
+        QCOMPARE(sync.out, QString());
+        QVERIFY2(sync.err.contains(err) && sync.err.endsWith('\n') && sync.err.size() > 1, qPrintable(sync.err));
+        QVERIFY(!sync.err.contains(m_server->password()));
+        if (fault == QLatin1String("server stopped")) {
+            QVERIFY(!caldav::LastSync::load().ok);
+            // Nothing was lost: the next sync with the server back sends the task.
+            QVERIFY(m_server->start());
+            QCOMPARE(run({"sync"}).out, QStringLiteral("1 sent, 0 received, 0 conflicts\n"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliSync)
+#include "tst_clisync.moc"
