@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
@@ -104,6 +105,25 @@ private slots:
     }
 
     void cleanupTestCase() { m_session.reset(); }
+
+    // Extras gets "Sync Settings..." behind a separator; it opens one window of the main screen's, however often.
+    void menuItemOpensOneWindow()
+    {
+        QMenu extras;
+        extras.addAction(QStringLiteral("About"));
+        syncsettings::addMenuItems(&extras, m_mainScreen.get());
+        const QList<QAction*> actions = extras.actions();
+        QCOMPARE(actions.size(), 3);
+        QVERIFY(actions[1]->isSeparator());
+        QCOMPARE(actions[2]->text(), QStringLiteral("Sync Settings..."));
+        actions[2]->trigger();
+        actions[2]->trigger();
+        const auto windows = m_mainScreen->findChildren<syncsettings::frmSyncSettings*>();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows[0]->isVisible());
+        QVERIFY(windows[0]->isWindow());
+        QCOMPARE(windows[0]->windowTitle(), QStringLiteral("Sync Settings"));
+    }
 
     // Plain http to this machine is used without a word; to any other host only once the user says yes, and the
     // yes is kept with the account.
