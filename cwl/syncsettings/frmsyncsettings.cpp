@@ -155,7 +155,11 @@ void frmSyncSettings::edited()
 
 std::optional<QUrl> frmSyncSettings::server()
 {
-    const QUrl url = QUrl::fromUserInput(txtServer->text().trimmed());
+    // An address typed without a scheme is taken as https, never as plain http.
+    QString text = txtServer->text().trimmed();
+    if (!text.isEmpty() && !text.contains(QStringLiteral("://")))
+        text.prepend(QStringLiteral("https://"));
+    const QUrl url(text, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {

@@ -53,9 +53,19 @@ void SyncScheduler::reconfigure()
     if (!m_started || !m_automatic) {
         m_interval.stop();
         m_afterChange.stop();
+        m_watcher.reset();
         return;
     }
     m_interval.start(m_minute * account.intervalMinutes);
+    // Changes from other programs are seen through the file, as the windows see them.
+    if (!m_watcher) {
+        try {
+            m_watcher = live::ChangeWatcher::forFile(m_taskFile);
+            connect(m_watcher.get(), &live::ChangeWatcher::changed, this, &SyncScheduler::fileChanged);
+        } catch (const store::StoreError&) {
+            // A file that will not open now: changes made in CWL still start a sync, and the timer runs.
+        }
+    }
 }
 
 void SyncScheduler::setMinute(std::chrono::milliseconds minute)
@@ -81,8 +91,21 @@ void SyncScheduler::localChange()
         m_afterChange.start();
 }
 
+void SyncScheduler::fileChanged()
+{
+    // What a running sync writes is its own, not a change to send.
+    if (!m_run.isRunning() && !m_absorbing)
+        localChange();
+}
+
 void SyncScheduler::runFinished(const caldav::SyncResult& result, bool recorded)
 {
+    if (m_watcher) {
+        // Takes in the sync's own writes now, so they start no sync of their own (and the views show them).
+        m_absorbing = true;
+        m_watcher->check();
+        m_absorbing = false;
+    }
     // The next timed sync counts from the end of this one.
     if (m_interval.isActive())
         m_interval.start();

@@ -10,6 +10,12 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -126,6 +132,60 @@ private slots:
         const caldav::LastSync last = caldav::LastSync::load();
         QVERIFY(last.ok);
         QCOMPARE(last.text, QStringLiteral("0 sent, 0 received, 0 conflicts"));
+    }
+
+    // At a terminal the password is asked for and not echoed.
+    void passwordIsNotEchoedAtATerminal()
+    {
+        const QUrl tasks = m_server->makeTaskList("tasks");
+        const QByteArray program = QFile::encodeName(m_program);
+        QList<QByteArray> arguments{program, "sync", "--setup", tasks.toString().toUtf8(), m_server->user().toUtf8()};
+        QList<QByteArray> environment;
+        for (const QString& variable : m_session->environment().toStringList())
+            environment << variable.toLocal8Bit();
+        std::vector<char*> argv;
+        std::vector<char*> envp;
+        for (QByteArray& argument : arguments)
+            argv.push_back(argument.data());
+        for (QByteArray& variable : environment)
+            envp.push_back(variable.data());
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+
+        int terminal = -1;
+        const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+        if (child == 0) {
+            ::execve(program.constData(), argv.data(), envp.data());
+            ::_exit(127);
+        }
+        QVERIFY(child > 0);
+        QByteArray seen;
+        // What the terminal shows, until timeoutMs pass with nothing new or the program ends.
+        const auto readSome = [&](int timeoutMs) {
+            pollfd ready{terminal, POLLIN, 0};
+            if (::poll(&ready, 1, timeoutMs) <= 0)
+                return false;
+            char buffer[4096];
+            const ssize_t got = ::read(terminal, buffer, sizeof buffer);
+            if (got <= 0)
+                return false;
+            seen.append(buffer, got);
+            return true;
+        };
+        const QDeadlineTimer deadline(30000);
+        while (!seen.contains("Password for tester: ") && !deadline.hasExpired())
+            readSome(100);
+        QVERIFY2(seen.contains("Password for tester: "), seen.constData());
+        const QByteArray typed = m_server->password().toUtf8() + '\n';
+        QCOMPARE(::write(terminal, typed.constData(), size_t(typed.size())), ssize_t(typed.size()));
+        while (readSome(30000)) {
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        ::close(terminal);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, seen.constData());
+        QVERIFY2(seen.contains("Sync is set up"), seen.constData());
+        QVERIFY2(!seen.contains(m_server->password().toUtf8()), seen.constData());
     }
 
     void severalListsAreNamedNotGuessed()

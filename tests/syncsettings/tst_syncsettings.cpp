@@ -1,6 +1,7 @@
 // "Sync Settings" and the schedule that syncs while CWL runs, against a real Radicale on loopback, the password in
 // a real gnome-keyring on the test's own session bus, message boxes answered through the seam.
 #include "cwl/caldav/account.h"
+#include "cwl/live/changewatcher.h"
 #include "cwl/secrets/secretstore.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
@@ -103,6 +105,25 @@ private slots:
     }
 
     void cleanupTestCase() { m_session.reset(); }
+
+    // Extras gets "Sync Settings..." behind a separator; it opens one window of the main screen's, however often.
+    void menuItemOpensOneWindow()
+    {
+        QMenu extras;
+        extras.addAction(QStringLiteral("About"));
+        syncsettings::addMenuItems(&extras, m_mainScreen.get());
+        const QList<QAction*> actions = extras.actions();
+        QCOMPARE(actions.size(), 3);
+        QVERIFY(actions[1]->isSeparator());
+        QCOMPARE(actions[2]->text(), QStringLiteral("Sync Settings..."));
+        actions[2]->trigger();
+        actions[2]->trigger();
+        const auto windows = m_mainScreen->findChildren<syncsettings::frmSyncSettings*>();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows[0]->isVisible());
+        QVERIFY(windows[0]->isWindow());
+        QCOMPARE(windows[0]->windowTitle(), QStringLiteral("Sync Settings"));
+    }
 
     // Plain http to this machine is used without a word; to any other host only once the user says yes, and the
     // yes is kept with the account.
@@ -300,7 +321,8 @@ private slots:
         QCOMPARE(m_scheduler->changeSyncPending(), expected > 0);
     }
 
-    // A change made in CWL goes up shortly after, and timed syncs run by themselves.
+    // A change made in CWL, or by another program, goes up shortly after; timed syncs run by themselves; what a
+    // sync writes itself starts no sync.
     void syncsByThemselves()
     {
         if (noSecretService())
@@ -318,9 +340,16 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 30000);
         QCOMPARE(results[0].text(), QStringLiteral("1 sent, 0 received, 0 conflicts"));
-        QCOMPARE(m_server->items(tasks).size(), 1);
+        {
+            // As the command line adds a task: another connection, nothing announced inside the process.
+            store::TaskConnection db(m_file->path());
+            store::AppFunctions::AddTask(db, {0, "Oil the hinges", "", QDate(2026, 1, 5), store::StatusIncomplete});
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 30000);
+        QCOMPARE(results[1].text(), QStringLiteral("1 sent, 0 received, 0 conflicts"));
+        QCOMPARE(m_server->items(tasks).size(), 2);
 
-        // A task added on the server comes down with the next timed sync.
+        // A task added on the server comes down; writing it into the file is no change of ours to send.
         const QUrl item = tasks.resolved(QUrl("from-phone.ics"));
         QCOMPARE(
             m_server
@@ -331,11 +360,20 @@ private slots:
                           {{"Content-Type", "text/calendar"}})
                 .status,
             201);
+        m_scheduler->syncNow();
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 3, 30000);
+        QCOMPARE(results[2].text(), QStringLiteral("0 sent, 1 received, 0 conflicts"));
+        // Long enough for the file's watcher to look twice.
+        QTest::qWait(2 * live::ChangeWatcher::IntervalMs + 200);
+        QVERIFY(!m_scheduler->changeSyncPending());
+        QCOMPARE(results.size(), 3);
+
+        // Timed syncs run by themselves.
         m_scheduler->setMinute(100ms);
-        QTRY_VERIFY_WITH_TIMEOUT(results.size() >= 2, 30000);
-        QCOMPARE(results[1].text(), QStringLiteral("0 sent, 1 received, 0 conflicts"));
+        QTRY_VERIFY_WITH_TIMEOUT(results.size() >= 4, 30000);
+        QCOMPARE(results[3].text(), QStringLiteral("0 sent, 0 received, 0 conflicts"));
         store::TaskConnection db(m_file->path());
-        QCOMPARE(store::AppFunctions::DayTasks(db, QDate(2026, 1, 5)).size(), 2);
+        QCOMPARE(store::AppFunctions::DayTasks(db, QDate(2026, 1, 5)).size(), 3);
     }
 };
 
