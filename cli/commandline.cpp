@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace cli {
 
@@ -37,6 +38,7 @@ const QHash<QString, VerbInfo>& verbs()
         {QStringLiteral("procrastinate"), {Command::Procrastinate, 2, 0, {}, {}}},
         {QStringLiteral("export"), {Command::Export, 1, 0, {}, {}}},
         {QStringLiteral("import"), {Command::Import, 1, 0, {}, {}}},
+        {QStringLiteral("sync"), {Command::Sync, 0, 2, {QStringLiteral("--setup")}, {}}},
     };
     return table;
 }
@@ -68,6 +70,14 @@ QDate parseDayArgument(const QString& text, const QDate& today)
     if (!day)
         usage(QStringLiteral("\"%1\" is not a day (%2)").arg(text, DayForms));
     return *day;
+}
+
+// An absolute http or https URL with a host.
+bool isServerAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !url.host().isEmpty();
 }
 
 } // namespace
@@ -201,6 +211,25 @@ Command parseCommandLine(const QStringList& arguments, const QDate& today)
             usage(QStringLiteral("%1 needs a file name, or - for standard %2")
                       .arg(verb, command.verb == Command::Export ? QStringLiteral("output") : QStringLiteral("input")));
         break;
+    case Command::Sync:
+        command.setup = given.contains(QStringLiteral("--setup"));
+        if (!command.setup) {
+            if (!positionals.isEmpty())
+                usage(QStringLiteral("sync takes no arguments (to set it up: sync --setup URL USER)"));
+            break;
+        }
+        if (positionals.size() < 2)
+            usage(QStringLiteral("sync --setup needs URL and USER"));
+        command.url = positionals[0];
+        command.user = positionals[1];
+        // Not repeated back when it holds a password: that would put it on the terminal and in logs.
+        if (!QUrl(command.url).password().isEmpty())
+            usage(QStringLiteral("URL must not hold a password: it is read from standard input"));
+        if (!isServerAddress(QUrl(command.url, QUrl::StrictMode)))
+            usage(QStringLiteral("\"%1\" is not a server address (an http:// or https:// URL)").arg(command.url));
+        if (command.user.trimmed().isEmpty())
+            usage(QStringLiteral("sync --setup needs a user name"));
+        break;
     default: // show, done, undone, special, delete
         command.id = parseId(positionals[0]);
         break;
@@ -232,6 +261,11 @@ QString helpText()
         "  export FILE | -        write every task to an iCalendar file (- for standard output)\n"
         "  import FILE | -        add or update tasks from the VTODOs of an iCalendar file (- for standard\n"
         "                         input); prints \"N added, M updated, K skipped\"\n"
+        "  sync                   send this file's changes to the task list on the server and fetch its\n"
+        "                         changes; prints \"N sent, M received, K conflicts\"\n"
+        "  sync --setup URL USER  find the task list at the server's address URL for USER and keep them for\n"
+        "                         sync; the password is read from standard input and kept in the desktop's\n"
+        "                         secret service\n"
         "  --help                 show this text\n"
         "  --version              show the version\n"
         "\n"
@@ -247,6 +281,13 @@ QString helpText()
         "to a task already (exported from here, or imported before) updates that task. A file that cannot be\n"
         "read changes nothing and the error names its line. The UIDs are kept in Chorewell.sync beside the\n"
         "task file.\n"
+        "\n"
+        "Sync works with a CalDAV server (Nextcloud, Radicale, Fastmail, iCloud and others). URL may be the\n"
+        "server's address or the address of the task list itself. When the server holds several task lists,\n"
+        "sync --setup lists them and ends with status 1: run it again with the address of the one to use.\n"
+        "Plain http is accepted only to this machine (localhost, 127.0.0.1, ::1); for anything else use\n"
+        "https, or accept plain http in Extras > Sync Settings... of the main screen. The same settings are\n"
+        "used by the main screen, which also syncs by itself every 15 minutes (as set there).\n"
         "\n"
         "Exit status: 0 success, 1 the work failed (the reason is on standard error), 2 a usage error.\n");
 }

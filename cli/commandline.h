@@ -10,7 +10,22 @@ namespace cli {
 
 // What one command line asks for, checked against the grammar but not yet against the task file.
 struct Command {
-    enum Verb { Help, Version, Add, List, Show, Done, Undone, Special, Delete, Move, Procrastinate, Export, Import };
+    enum Verb {
+        Help,
+        Version,
+        Add,
+        List,
+        Show,
+        Done,
+        Undone,
+        Special,
+        Delete,
+        Move,
+        Procrastinate,
+        Export,
+        Import,
+        Sync
+    };
     enum Scope { OneDay, PastDue, All };
 
     Verb verb = Help;
@@ -21,8 +36,11 @@ struct Command {
     bool special = false;
     Scope scope = OneDay;
     bool json = false;
-    int days = 0; // procrastinate
-    QString file; // export and import: a path, or "-" for standard output or input
+    int days = 0;       // procrastinate
+    QString file;       // export and import: a path, or "-" for standard output or input
+    bool setup = false; // sync --setup URL USER
+    QString url;        // sync --setup: the server's address, checked to be an http or https URL
+    QString user;       // sync --setup
 };
 
 // A command line that breaks the grammar; the message says how.

@@ -28,6 +28,12 @@ struct WorkError {
     QString message;
 };
 
+SyncRunner& syncRunner()
+{
+    static SyncRunner runner;
+    return runner;
+}
+
 void write(QIODevice& device, const QString& text)
 {
     device.write(text.toUtf8());
@@ -132,8 +138,16 @@ void writeOutput(const QString& file, const QByteArray& data, QIODevice& out)
         throw WorkError{QStringLiteral("The file %1 could not be written: %2").arg(file, target.errorString())};
 }
 
-int execute(const Command& command, const QString& taskFile, QIODevice& in, QIODevice& out, QIODevice& err)
+int execute(const Command& command, const QStringList& arguments, const QString& taskFile, QIODevice& in,
+            QIODevice& out, QIODevice& err)
 {
+    // Sync opens the task file itself, when it has something to do.
+    if (command.verb == Command::Sync) {
+        if (!syncRunner())
+            throw WorkError{QStringLiteral("This program cannot sync.")};
+        return syncRunner()(command, arguments, taskFile, in, out, err);
+    }
+
     const QDate today = platform::Clock::today();
     store::TaskConnection db(taskFile);
     bool reported = false;
@@ -216,12 +230,18 @@ int execute(const Command& command, const QString& taskFile, QIODevice& in, QIOD
     }
     case Command::Help:
     case Command::Version:
+    case Command::Sync:
         break;
     }
     return Success;
 }
 
 } // namespace
+
+void setSyncRunner(SyncRunner runner)
+{
+    syncRunner() = std::move(runner);
+}
 
 int run(const QStringList& arguments, const QString& taskFile, QIODevice& in, QIODevice& out, QIODevice& err)
 {
@@ -242,7 +262,7 @@ int run(const QStringList& arguments, const QString& taskFile, QIODevice& in, QI
         return Success;
     }
     try {
-        return execute(command, taskFile, in, out, err);
+        return execute(command, arguments, taskFile, in, out, err);
     } catch (const WorkError& error) {
         write(err, error.message + QLatin1Char('\n'));
     } catch (const store::StoreError& error) {

@@ -1,7 +1,7 @@
 # The Debian package: cmake --build build --target deb  ->  build/chorewell_<version>_<arch>.deb
 #
 #   /usr/bin/Chorewell                         the launcher (finds CWL in ../lib/chorewell)
-#   /usr/lib/chorewell/CWL, chorewell-cli      the programs
+#   /usr/lib/chorewell/CWL, chorewell-cli, chorewell-sync  the programs
 #   /usr/lib/chorewell/Chorewell.mdb           the empty template each user's task file is copied from
 #   /usr/share/applications, metainfo, icons   the menu entry, AppStream data, hicolor icons drawn by our icon code
 #   /usr/share/dbus-1/services                 how the session bus starts CWL (no per-user file in this layout)
@@ -67,6 +67,9 @@ set(programs CWL)
 if(TARGET chorewell-cli)
     list(APPEND programs chorewell-cli)
 endif()
+if(TARGET chorewell-sync)
+    list(APPEND programs chorewell-sync)
+endif()
 install(TARGETS ${programs} DESTINATION ${CHOREWELL_PACKAGE_LIBDIR})
 install(TARGETS Chorewell DESTINATION bin)
 install(FILES ${staging}/Chorewell.mdb DESTINATION ${CHOREWELL_PACKAGE_LIBDIR} PERMISSIONS ${data_permissions})
@@ -114,9 +117,12 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "task with the number of days it is late. An icon in the notification area"
     "keeps Chorewell at hand when its window is closed, and it can start at log-on.")
 # The libraries come from dpkg-shlibdeps; what is loaded at run time rather than linked is named here: the SQLite
-# driver, the windowing plugins and a session bus to be started from.
+# driver, the windowing plugins, a session bus to be started from, and libsecret, which QtKeychain opens to reach
+# the secret service that keeps the sync password (a keyring to serve it is recommended).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins, default-dbus-session-bus | dbus-session-bus")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6sql6-sqlite, qt6-qpa-plugins, default-dbus-session-bus | dbus-session-bus, libsecret-1-0")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 

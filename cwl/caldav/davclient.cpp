@@ -123,7 +123,8 @@ void DavClient::send(const QByteArray& method, const QUrl& address, const QByteA
         reply->deleteLater();
         DavReply answer;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        answer.body = reply->readAll();
+        if (reply->isOpen())
+            answer.body = reply->readAll();
         answer.etag = reply->rawHeader("ETag");
         const QNetworkReply::NetworkError error = reply->error();
         if (answer.status == 0 && error != QNetworkReply::NoError) {
@@ -147,7 +148,8 @@ void DavClient::abortAll()
     const QList<QNetworkReply*> replies = findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
     for (QNetworkReply* reply : replies) {
         disconnect(reply, &QNetworkReply::finished, this, nullptr);
-        reply->abort();
+        if (reply->isRunning())
+            reply->abort();
         reply->deleteLater();
     }
     m_pending = 0;

@@ -6,6 +6,7 @@
 #include "cwl/host/serviceregistration.h"
 #include "cwl/reminders/reminder.h"
 #include "cwl/resources/icons.h"
+#include "cwl/syncsettings/syncscheduler.h"
 #include "cwl/tray/frmsystray.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/guardedapplication.h"
@@ -118,6 +119,7 @@ int main(int argc, char* argv[])
         return 0; // another CWL already serves
     }
 
+    syncsettings::SyncScheduler::instance().start(); // this CWL serves: it syncs with the calendar server, when set up
     QObject::connect(&platform::FormRegistry::instance(), &platform::FormRegistry::lastFormUnloaded, &app,
                      &QCoreApplication::quit);
     // No orphan outlives its session: QtDBus offers the local Disconnected signal only by slot name.

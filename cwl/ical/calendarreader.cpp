@@ -52,9 +52,12 @@ private:
     {
         const char* begin = m_data.constData() + m_pos + skip;
         const char* end = m_data.constData() + m_data.size();
-        const char* stop = begin;
-        while (stop < end && *stop != '\n' && *stop != '\r')
-            ++stop;
+        // Line feeds end nearly every line; a lone carriage return is looked for only before the next one.
+        const char* stop = static_cast<const char*>(std::memchr(begin, '\n', size_t(end - begin)));
+        if (!stop)
+            stop = end;
+        if (const void* cr = std::memchr(begin, '\r', size_t(stop - begin)))
+            stop = static_cast<const char*>(cr);
         m_line.append(begin, stop);
         if (stop < end && *stop == '\r') {
             ++stop;
@@ -122,6 +125,21 @@ QByteArray upper(const std::string& text, size_t from, size_t to)
     return word.trimmed().toUpper();
 }
 
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Whether text[from, to), spaces around it aside, is word (upper case) in any case.
+bool isWord(const std::string& text, size_t from, size_t to, QByteArrayView word)
+{
+    while (from < to && isAsciiSpace(text[from]))
+        ++from;
+    while (to > from && isAsciiSpace(text[to - 1]))
+        --to;
+    return to - from == size_t(word.size()) && qstrnicmp(text.data() + from, word.data(), word.size()) == 0;
+}
+
 // A property line libical refuses that still carries nothing wrong: a name it does not know, or no value.
 bool harmless(const std::string& line, const Split& parts)
 {
@@ -140,7 +158,12 @@ struct Open {
 
 class Reader {
 public:
-    Reader(const QByteArray& data, const QDate& today) : m_lines(data), m_today(today) {}
+    Reader(const QByteArray& data, const QDate& today)
+        : m_lines(data), m_today(today),
+          // One look at the whole text spares a look at each line; a fault is then found line by line, to name it.
+          m_textIsSound(!std::memchr(data.constData(), 0, size_t(data.size())) && QByteArrayView(data).isValidUtf8())
+    {
+    }
 
     CalendarContents read()
     {
@@ -166,18 +189,19 @@ private:
     {
         if (blank(line, 0))
             return;
-        if (std::memchr(line.data(), 0, line.size()))
-            fail(number, QStringLiteral("the line holds a NUL byte"));
-        if (!QByteArrayView(line.data(), qsizetype(line.size())).isValidUtf8())
-            fail(number, QStringLiteral("the text is not UTF-8"));
+        if (!m_textIsSound) {
+            if (std::memchr(line.data(), 0, line.size()))
+                fail(number, QStringLiteral("the line holds a NUL byte"));
+            if (!QByteArrayView(line.data(), qsizetype(line.size())).isValidUtf8())
+                fail(number, QStringLiteral("the text is not UTF-8"));
+        }
         const Split parts = split(line);
         if (parts.nameEnd == std::string::npos || parts.nameEnd == 0 || parts.valueStart == std::string::npos)
             fail(number, QStringLiteral("this is not an iCalendar line: %1").arg(excerpt(line)));
 
-        const QByteArray name = upper(line, 0, parts.nameEnd);
-        if (name == "BEGIN")
+        if (isWord(line, 0, parts.nameEnd, "BEGIN"))
             begin(line, number, upper(line, parts.valueStart, line.size()));
-        else if (name == "END")
+        else if (isWord(line, 0, parts.nameEnd, "END"))
             end(line, number, upper(line, parts.valueStart, line.size()));
         else
             property(line, number, parts);
@@ -334,6 +358,7 @@ private:
 
     ContentLines m_lines;
     QDate m_today;
+    bool m_textIsSound;
     std::vector<Open> m_open;
     std::unique_ptr<icalparser, ParserDeleter> m_parser;
     ComponentPtr m_calendar;

@@ -185,7 +185,7 @@ void SyncState::setSyncToken(const QString& collection, const QString& token)
 {
     m_db.execute(
         QStringLiteral("INSERT OR REPLACE INTO chorewell_sync.SYNC_COLLECTIONS (URL, SYNC_TOKEN) VALUES (?, ?)"),
-        {collection, token});
+        {collection, token.isNull() ? QStringLiteral("") : token});
 }
 
 } // namespace ical

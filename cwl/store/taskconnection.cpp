@@ -154,6 +154,14 @@ bool TaskConnection::isReadOnly() const
     return db && sqlite3_db_readonly(db, "main") == 1;
 }
 
+sqlite3* TaskConnection::sqliteHandle() const
+{
+    const QVariant handle = QSqlDatabase::database(m_connectionName, false).driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
 void TaskConnection::reportError(const QString& message) const
 {
     if (m_errorSink)

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+struct sqlite3;
+
 namespace store {
 
 // The one connection to the task database. It opens an existing file read-write and never creates one:
@@ -39,6 +41,10 @@ public:
 
     // Runs one statement with its values bound in order; throws StoreError with the database's description.
     QSqlQuery execute(const QString& sql, const QVariantList& values = {});
+
+    // SQLite's own connection under Qt's driver, for bulk writes where binding values through Qt one at a time
+    // costs more than the writing does. Null when the driver is not SQLite's.
+    sqlite3* sqliteHandle() const;
 
     // Where the status and date setters report their own failures (the text is the full message).
     using ErrorSink = std::function<void(const QString&)>;

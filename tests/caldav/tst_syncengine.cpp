@@ -121,7 +121,6 @@ private slots:
         QTest::addColumn<QStringList>("script");
         QTest::addColumn<QStringList>("titles"); // on both sides in the end
 
-        const QStringList both{"Pay rent", "Walk dog"};
         QTest::newRow("new here") << QStringList{"A add Buy milk", "A sync 1/0/0", "B sync 0/1/0"}
                                   << QStringList{"Buy milk", "Pay rent", "Walk dog"};
         QTest::newRow("new there") << QStringList{"B add Buy milk", "B sync 1/0/0", "A sync 0/1/0"}
@@ -159,7 +158,6 @@ private slots:
             << QStringList{"A add One",    "B add Two",   "A rename Walk dog -> Dog", "B done Pay rent", "A sync 2/0/0",
                            "B sync 2/2/0", "A sync 0/2/0"}
             << QStringList{"Dog", "One", "Pay rent", "Two"};
-        Q_UNUSED(both);
     }
 
     void twoFiles()
@@ -171,6 +169,101 @@ private slots:
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("at: ") + line));
         }
+        settle();
+        QStringList found;
+        for (const QString& task : m_a->tasks())
+            found.append(task.section(QLatin1Char('|'), 0, 0));
+        QCOMPARE(found, titles);
+    }
+
+    // What no task shows (repetition, categories, alarms, relations, X- properties) stays on the server as it was
+    // when a task is changed here, and the item stays where it is.
+    void richItemKeptIntactAfterLocalEdit()
+    {
+        const QByteArray rich = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Elsewhere//Planner 2//EN\r\n"
+                                "BEGIN:VTODO\r\nUID:rich-item-1\r\nDTSTAMP:20260101T080000Z\r\n"
+                                "SUMMARY:Water plants\r\nDUE;VALUE=DATE:20260510\r\n"
+                                "RRULE:FREQ=WEEKLY;BYDAY=MO\r\nCATEGORIES:Home,Garden\r\n"
+                                "RELATED-TO:parent-uid-7\r\nX-PLANNER-COLOR:green\r\n"
+                                "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Water!\r\nTRIGGER:-PT15M\r\n"
+                                "END:VALARM\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+        const QUrl item = m_collection.resolved(QUrl(QStringLiteral("from-elsewhere.ics")));
+        QCOMPARE(m_server->request("PUT", item, rich, {{"Content-Type", "text/calendar"}}).status, 201);
+        step(QStringLiteral("A sync 0/1/0"));
+        QVERIFY(m_a->tasks().contains(QStringLiteral("Water plants|2026-05-10|INCOMPLETE")));
+        step(QStringLiteral("A rename Water plants -> Water the plants"));
+        step(QStringLiteral("A done Water the plants"));
+        step(QStringLiteral("A sync 1/0/0"));
+
+        const RadicaleServer::Reply reply = m_server->request("GET", item);
+        QCOMPARE(reply.status, 200);
+        const QString text = QString::fromUtf8(reply.body).remove(QStringLiteral("\r\n "));
+        for (const char* kept : {"UID:rich-item-1", "SUMMARY:Water the plants", "STATUS:COMPLETED",
+                                 "RRULE:FREQ=WEEKLY;BYDAY=MO", "RELATED-TO:parent-uid-7", "X-PLANNER-COLOR:green",
+                                 "BEGIN:VALARM", "TRIGGER:-PT15M", "DESCRIPTION:Water!"})
+            QVERIFY2(text.contains(QLatin1String(kept)), qPrintable(QLatin1String(kept) + QLatin1Char('\n') + text));
+        // libical may write a list of categories as one property per value: the same categories either way.
+        QStringList categories;
+        for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+            if (line.startsWith(QLatin1String("CATEGORIES:")))
+                categories += line.mid(11).split(QLatin1Char(','));
+        }
+        categories.sort();
+        QCOMPARE(categories, (QStringList{"Garden", "Home"}));
+        QCOMPARE(m_server->items(m_collection).size(), 3);
+        step(QStringLiteral("B sync 0/1/0"));
+        QVERIFY(m_b->tasks().contains(QStringLiteral("Water the plants|2026-05-10|COMPLETE")));
+    }
+
+    // A token the server no longer knows (or none at all) falls back to comparing every ETag, which finds
+    // changes, removals and additions alike.
+    void tokenExpiry_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::newRow("forgotten") << QString();
+        QTest::newRow("malformed") << QStringLiteral("not a token");
+        QTest::newRow("unknown to the server") << QStringLiteral("http://radicale.org/ns/sync/") + QString(64, '0');
+    }
+
+    void tokenExpiry()
+    {
+        QFETCH(QString, token);
+        for (const char* line :
+             {"B rename Walk dog -> Walk Rex", "B delete Pay rent", "B add Buy milk", "B sync 3/0/0"})
+            step(QLatin1String(line));
+        setStoredToken(*m_a, token);
+        step(QStringLiteral("A sync 0/3/0"));
+        QCOMPARE(m_a->tasks(), m_b->tasks());
+        {
+            ical::SyncState state(m_a->db);
+            QCOMPARE(state.syncToken(m_collection.toString(QUrl::FullyEncoded)), serverToken());
+        }
+        step(QStringLiteral("A sync 0/0/0"));
+    }
+
+    // The server changed an item after this side last read it, unseen (its token already past the change): the
+    // conditional request fails with 412, and the item is read again and settled like any change from there.
+    void preconditionFailed_data()
+    {
+        QTest::addColumn<QString>("here");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("changed here") << "A rename Walk dog -> Walk Rex"
+                                      << "1/1/1" << QStringList{"Pay rent", "Walk Fido", "Walk Rex (conflict)"};
+        QTest::newRow("deleted here") << "A delete Walk dog"
+                                      << "0/1/0" << QStringList{"Pay rent", "Walk Fido"};
+    }
+
+    void preconditionFailed()
+    {
+        QFETCH(QString, here);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, titles);
+        step(here);
+        step(QStringLiteral("B rename Walk dog -> Walk Fido"));
+        step(QStringLiteral("B sync 1/0/0"));
+        setStoredToken(*m_a, serverToken());
+        step(QStringLiteral("A sync ") + expected);
         settle();
         QStringList found;
         for (const QString& task : m_a->tasks())

@@ -1,3 +1,4 @@
+#include "cli/commandline.h"
 #include "cli/commands.h"
 #include "cwl/ical/taskcalendar.h"
 #include "cwl/store/appfunctions.h"
@@ -69,6 +70,15 @@ private slots:
         TestDatabase::addTask(db, 1, "Today task", QDate(2004, 1, 5), "INCOMPLETE", "desc one");
         TestDatabase::addTask(db, 2, "Late special", QDate(2004, 1, 2), "SPECIAL");
         TestDatabase::addTask(db, 3, "Done late", QDate(2004, 1, 1), "COMPLETE");
+        // Sync runs in a program of its own; here it only says what it was asked.
+        cli::setSyncRunner([](const cli::Command& command, const QStringList&, const QString&, QIODevice&,
+                              QIODevice& out, QIODevice&) {
+            out.write(QStringLiteral("sync setup=%1 url=%2 user=%3\n")
+                          .arg(int(command.setup))
+                          .arg(command.url, command.user)
+                          .toUtf8());
+            return 0;
+        });
     }
 
     void init()
@@ -219,6 +229,43 @@ private slots:
                                          << "export needs an argument" << 1 << untouched1;
         QTest::newRow("import, two files") << QStringList{"import", "a", "b"} << 2 << ""
                                            << "too many arguments" << 1 << untouched1;
+
+        // sync
+        QTest::newRow("sync") << QStringList{"sync"} << 0 << "sync setup=0 url= user=\n"
+                              << "" << 1 << untouched1;
+        QTest::newRow("sync --setup") << QStringList{"sync", "--setup", "https://dav.example.org/", "alice"} << 0
+                                      << "sync setup=1 url=https://dav.example.org/ user=alice\n"
+                                      << "" << 1 << untouched1;
+        QTest::newRow("sync --setup last, http, port")
+            << QStringList{"sync", "http://127.0.0.1:5232/alice/tasks/", "alice", "--setup"} << 0
+            << "sync setup=1 url=http://127.0.0.1:5232/alice/tasks/ user=alice\n"
+            << "" << 1 << untouched1;
+        QTest::newRow("sync, an argument")
+            << QStringList{"sync", "now"} << 2 << ""
+            << "sync takes no arguments (to set it up: sync --setup URL USER)" << 1 << untouched1;
+        QTest::newRow("sync --setup, no user") << QStringList{"sync", "--setup", "https://dav.example.org/"} << 2 << ""
+                                               << "sync --setup needs URL and USER" << 1 << untouched1;
+        QTest::newRow("sync --setup, three")
+            << QStringList{"sync", "--setup", "https://a.example/", "al", "x"} << 2 << ""
+            << "too many arguments for sync: \"x\"" << 1 << untouched1;
+        QTest::newRow("sync --setup, ftp") << QStringList{"sync", "--setup", "ftp://dav.example.org/", "al"} << 2 << ""
+                                           << "\"ftp://dav.example.org/\" is not a server address" << 1 << untouched1;
+        QTest::newRow("sync --setup, no scheme") << QStringList{"sync", "--setup", "dav.example.org", "al"} << 2 << ""
+                                                 << "is not a server address" << 1 << untouched1;
+        QTest::newRow("sync --setup, no host") << QStringList{"sync", "--setup", "https:///dav/", "al"} << 2 << ""
+                                               << "is not a server address" << 1 << untouched1;
+        QTest::newRow("sync --setup, password in URL")
+            << QStringList{"sync", "--setup", "https://al:hunter2@dav.example.org/", "al"} << 2 << ""
+            << "URL must not hold a password: it is read from standard input\n"
+            << 1 << untouched1;
+        QTest::newRow("sync --setup, blank user")
+            << QStringList{"sync", "--setup", "https://a.example/", " "} << 2 << ""
+            << "sync --setup needs a user name" << 1 << untouched1;
+        QTest::newRow("sync --password") << QStringList{"sync", "--password", "x"} << 2 << ""
+                                         << "\"--password\" is not an option of sync" << 1 << untouched1;
+        QTest::newRow("sync --setup=") << QStringList{"sync", "--setup=https://a.example/", "al"} << 2 << ""
+                                       << "--setup takes no value" << 1 << untouched1;
+
         QTest::newRow("no command") << QStringList{} << 2 << ""
                                     << "Chorewell: no command given\n" + usage << 1 << untouched1;
         QTest::newRow("unknown command") << QStringList{"finish", "1"} << 2 << ""
@@ -252,7 +299,8 @@ private slots:
             for (const char* word :
                  {"add TITLE [--due DAY] [--description TEXT] [--special]", "list [DAY | --past-due | --all] [--json]",
                   "show ID [--json]", "done ID", "undone ID", "special ID", "delete ID", "move ID DAY",
-                  "procrastinate ID N", "export FILE | -", "import FILE | -", "--version", "daysLate", "Exit status"})
+                  "procrastinate ID N", "export FILE | -", "import FILE | -", "sync ", "sync --setup URL USER",
+                  "--version", "daysLate", "Exit status"})
                 QVERIFY2(result.out.contains(word), word);
         }
     }

@@ -145,6 +145,65 @@ private slots:
         QCOMPARE(store::AppFunctions::AddTask(*m_db, {0, "next", "", m_today, "INCOMPLETE"}), 45);
     }
 
+    // Rows are written many to a statement: every row lands, at any count, including a UID that comes again in a
+    // later statement than its first VTODO.
+    void everyRowLandsWhateverTheCount_data()
+    {
+        QTest::addColumn<int>("count");
+        for (const int count : {1, 99, 100, 101, 250})
+            QTest::addRow("%d", count) << count;
+    }
+
+    void everyRowLandsWhateverTheCount()
+    {
+        QFETCH(int, count);
+        TestDatabase::addTask(*m_db, 1, "Known", m_today);
+        const QByteArray own = exportCalendar(*m_db);
+        const QByteArray knownUid =
+            own.mid(own.indexOf("UID:"), own.indexOf("\r\n", own.indexOf("UID:")) - own.indexOf("UID:"));
+        QList<QByteArray> bodies;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray day = QDate(2004, 1, 1).addDays(i).toString("yyyyMMdd").toLatin1();
+            bodies << "UID:u" + QByteArray::number(i) + "\r\nSUMMARY:t" + QByteArray::number(i) +
+                          "\r\nDUE;VALUE=DATE:" + day + (i % 3 == 1 ? "\r\nSTATUS:COMPLETED\r\n" : "\r\n");
+        }
+        bodies << knownUid + "\r\nSUMMARY:Known, renamed\r\n"
+               << "UID:u0\r\nSUMMARY:first again\r\nPRIORITY:1\r\n";
+        QCOMPARE(importCalendar(*m_db, todos(bodies)).text(), QString("%1 added, 2 updated, 0 skipped").arg(count));
+
+        const QList<Task> all = tasks();
+        QCOMPARE(all.size(), count + 1);
+        QCOMPARE(all[0].title, "Known, renamed");
+        QCOMPARE(all[1].title, "first again");
+        QCOMPARE(all[1].status, "SPECIAL");
+        for (int i = 1; i < count; ++i) {
+            const Task& task = all[i + 1];
+            QCOMPARE(task.id, i + 2);
+            QCOMPARE(task.title, "t" + QString::number(i));
+            QCOMPARE(task.date, QDate(2004, 1, 1).addDays(i));
+            QCOMPARE(task.status, i % 3 == 1 ? "COMPLETE" : "INCOMPLETE");
+        }
+        QCOMPARE(counter(*m_db), count + 1);
+        QCOMPARE(importCalendar(*m_db, todos(bodies)).text(), QString("0 added, %1 updated, 0 skipped").arg(count + 2));
+    }
+
+    // An import enlarges the connection's page cache while it runs; CWL's connection must not keep that memory.
+    void pageCacheIsGivenBack()
+    {
+        const auto cacheSize = [this] {
+            QSqlQuery query = m_db->execute("PRAGMA cache_size");
+            return query.next() ? query.value(0).toInt() : 0;
+        };
+        m_db->execute("PRAGMA cache_size = -1000");
+        importCalendar(*m_db, todos({"UID:a\r\nSUMMARY:a\r\n"}));
+        QCOMPARE(cacheSize(), -1000);
+        QVERIFY_THROWS_EXCEPTION(IcalError, importCalendar(*m_db, "BEGIN:VCALENDAR\r\n"));
+        QCOMPARE(cacheSize(), -1000);
+        m_db->execute("CREATE TRIGGER refuse BEFORE INSERT ON TASKS BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        QVERIFY_THROWS_EXCEPTION(store::StoreError, importCalendar(*m_db, todos({"SUMMARY:b\r\n"})));
+        QCOMPARE(cacheSize(), -1000);
+    }
+
     void uidOfADeletedTaskAddsItAgain()
     {
         const QByteArray file = todos({"UID:gone\r\nSUMMARY:Back\r\n"});

@@ -1,8 +1,10 @@
 #include "tests/support/radicale.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -30,7 +32,20 @@ int freePort()
 
 } // namespace
 
-RadicaleServer::RadicaleServer(Options options) : m_options(options) {}
+namespace {
+
+// Radicale syncs every write to disk; in memory (where there is a /dev/shm) that costs nothing, and a test's
+// server need not survive a power cut.
+QString temporaryTemplate()
+{
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    const QString base = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+    return base + QStringLiteral("/chorewell-radicale-XXXXXX");
+}
+
+} // namespace
+
+RadicaleServer::RadicaleServer(Options options) : m_options(options), m_dir(temporaryTemplate()) {}
 
 RadicaleServer::~RadicaleServer()
 {
@@ -252,4 +267,29 @@ QHash<QString, QByteArray> RadicaleServer::items(const QUrl& collection)
             found.insert(href, xml.readElementText().toUtf8());
     }
     return found;
+}
+
+bool RadicaleServer::storeItems(const QUrl& collection, const QHash<QString, QByteArray>& items)
+{
+    const QDir folder(storageFolder() + QStringLiteral("/collection-root") + collection.path());
+    if (!folder.exists()) {
+        m_error = QStringLiteral("No storage folder %1").arg(folder.path());
+        return false;
+    }
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        if (!writeFile(folder.filePath(it.key()), it.value())) {
+            m_error = QStringLiteral("%1 could not be written").arg(folder.filePath(it.key()));
+            return false;
+        }
+    }
+    return true;
+}
+
+QByteArray RadicaleServer::todo(const QString& uid, const QString& summary)
+{
+    return QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//EN\r\nBEGIN:VTODO\r\n"
+                          "UID:%1\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:%2\r\nDUE;VALUE=DATE:20260501\r\n"
+                          "END:VTODO\r\nEND:VCALENDAR\r\n")
+        .arg(uid, summary)
+        .toUtf8();
 }

@@ -61,6 +61,12 @@ public:
     // A request as the user, waited for (up to 30 s); for putting the server into the state a test needs.
     Reply request(const QByteArray& method, const QUrl& url, const QByteArray& body = {},
                   const QHash<QByteArray, QByteArray>& headers = {});
+    // Puts items (file name -> calendar text) straight into a collection's storage folder, as if another client had
+    // uploaded them: far quicker than PUTs when a test needs many.
+    bool storeItems(const QUrl& collection, const QHash<QString, QByteArray>& items);
+    // A calendar with one VTODO, for storeItems.
+    static QByteArray todo(const QString& uid, const QString& summary);
+
     // The VTODO items of a collection: href path -> calendar text.
     QHash<QString, QByteArray> items(const QUrl& collection);
 
