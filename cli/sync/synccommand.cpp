@@ -169,7 +169,8 @@ int syncOnce(const QString& taskFile, QIODevice& out, QIODevice& err)
         done = true;
         loop.quit();
     });
-    run.start();
+    // CWL may be syncing the same file just now: its sync is short, so wait for it rather than fail.
+    run.start(std::chrono::minutes(2));
     if (!done)
         loop.exec();
     if (!result.ok) {

@@ -3,6 +3,7 @@
 #include "cwl/caldav/account.h"
 #include "cwl/secrets/secretstore.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/syncrun/syncrun.h"
 #include "tests/support/radicale.h"
 #include "tests/support/secretservice.h"
 #include "tests/support/testdatabase.h"
@@ -186,6 +187,31 @@ private slots:
         QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, seen.constData());
         QVERIFY2(seen.contains("Sync is set up"), seen.constData());
         QVERIFY2(!seen.contains(m_server->password().toUtf8()), seen.constData());
+    }
+
+    // A sync of the same file under way elsewhere (CWL's, say) is waited for, not run alongside.
+    void waitsForTheSyncUnderWay()
+    {
+        const QUrl tasks = m_server->makeTaskList("tasks");
+        QCOMPARE(run({"sync", "--setup", tasks.toString(), m_server->user()}, password()).status, 0);
+        QCOMPARE(run({"add", "Defrost the freezer"}).status, 0);
+        // Held as CWL holds it: a program named "Chorewell" whose file is named otherwise.
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("Chorewell"));
+        QLockFile other(syncrun::SyncRun::lockPath(m_file->path()));
+        QVERIFY(other.tryLock(0));
+        QCoreApplication::setApplicationName(name);
+
+        QProcess sync;
+        sync.setProcessEnvironment(m_session->environment());
+        sync.start(m_program, {"sync"});
+        QVERIFY(sync.waitForStarted());
+        QVERIFY(!sync.waitForFinished(1500));
+        QCOMPARE(m_server->items(tasks).size(), 0);
+        other.unlock();
+        QVERIFY(sync.waitForFinished(60000));
+        QCOMPARE(sync.exitCode(), 0);
+        QCOMPARE(sync.readAllStandardOutput(), QByteArray("1 sent, 0 received, 0 conflicts\n"));
     }
 
     void severalListsAreNamedNotGuessed()

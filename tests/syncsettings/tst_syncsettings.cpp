@@ -5,6 +5,7 @@
 #include "cwl/secrets/secretstore.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/syncrun/syncrun.h"
 #include "cwl/syncsettings/frmsyncsettings.h"
 #include "cwl/syncsettings/syncscheduler.h"
 #include "cwl/taskcommands/taskchanges.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -287,6 +289,23 @@ private slots:
         QCOMPARE(started, 2);
         QVERIFY(!overlapped);
         QVERIFY(!m_scheduler->isRunning());
+    }
+
+    // While another program syncs the same file, CWL's sync is skipped, said so, and not kept as the last sync.
+    void skippedWhileAnotherProgramSyncs()
+    {
+        if (noSecretService())
+            QSKIP("needs the secret service");
+        setUp(m_server->makeTaskList("tasks"));
+        QLockFile other(syncrun::SyncRun::lockPath(m_file->path()));
+        QVERIFY(other.tryLock(0));
+        auto* window = syncsettings::openSyncSettings(m_mainScreen.get());
+        QTRY_COMPARE(window->txtPassword->text(), m_server->password());
+        window->cmdSyncNow->click();
+        QTRY_COMPARE(window->lblStatus->text(),
+                     QStringLiteral("Another sync of this task file is running; this one was skipped."));
+        QCOMPARE(window->lblLastSync->text(), QStringLiteral("Never"));
+        QVERIFY(!caldav::LastSync::load().finished.isValid());
     }
 
     // The timers follow the saved settings: every N minutes, none for 0 or no account.
