@@ -30,8 +30,12 @@ SyncScheduler::~SyncScheduler() = default;
 
 SyncScheduler& SyncScheduler::instance()
 {
-    if (!currentScheduler)
-        new SyncScheduler(store::TaskConnection::defaultPath(), QCoreApplication::instance());
+    if (!currentScheduler) {
+        auto* scheduler = new SyncScheduler(store::TaskConnection::defaultPath(), QCoreApplication::instance());
+        // Its network and task file go while the application is still whole, not among its last children.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, scheduler,
+                         &QObject::deleteLater);
+    }
     return *currentScheduler;
 }
 

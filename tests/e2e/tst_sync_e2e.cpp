@@ -6,13 +6,13 @@
 #include "tests/support/radicale.h"
 
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
-
-#include <csignal>
 
 namespace {
 
@@ -130,9 +130,20 @@ private slots:
         }
         QCOMPARE(session.itemToolTip(item), tooltip);
 
-        for (qint64 pid : session.cwlProcesses())
-            ::kill(pid_t(pid), SIGTERM);
+        // Quit through the item's menu: CWL ends cleanly with its sync schedule, network and task file.
+        QVERIFY(session.callItemMenu(item, QStringLiteral("AboutToShow"), {0}).type() == QDBusMessage::ReplyMessage);
+        int quit = -1;
+        for (const Session::MenuEntry& entry : session.itemMenu(item))
+            if (entry.label == QLatin1String("Quit"))
+                quit = entry.id;
+        QVERIFY(quit > 0);
+        session.callItemMenu(item, QStringLiteral("Event"),
+                             {quit, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
         QTRY_VERIFY(session.cwlProcesses().isEmpty());
+        QFile log(session.environment().value(QStringLiteral("XDG_RUNTIME_DIR")) + "/chorewell-CWL.log");
+        // What CWL wrote to its standard streams: nothing went wrong, and no password anywhere.
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLocal8Bit(log.readAll()), QString());
         keyring.kill();
         keyring.waitForFinished();
     }
