@@ -198,6 +198,11 @@ private slots:
         QCOMPARE(again->txtUser->text(), m_server->user());
         QCOMPARE(again->spnInterval->value(), 7);
         QTRY_COMPARE(again->txtPassword->text(), m_server->password());
+        // The yes is kept with the account: not asked again for that server.
+        platform::MessageBox::setAutoAnswer(true);
+        again->findTaskLists();
+        QTRY_COMPARE_WITH_TIMEOUT(again->cboTaskList->count(), 2, 20000);
+        QCOMPARE(platform::MessageBox::history().size(), answer >= 0 ? 1 : 0);
     }
 
     void refusedPasswordIsShownNotRepeated()
