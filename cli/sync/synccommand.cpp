@@ -94,8 +94,10 @@ int setup(const cli::Command& command, QIODevice& in, QIODevice& out, QIODevice&
     account.server = QUrl(command.url, QUrl::StrictMode);
     account.user = command.user;
     account.intervalMinutes = saved.intervalMinutes;
-    // Plain http that the user accepted in the window stays accepted for the same server.
-    account.insecureHttpAccepted = saved.insecureHttpAccepted && saved.server == account.server;
+    // Plain http that the user accepted in the window stays accepted for the same host and port.
+    account.insecureHttpAccepted = saved.insecureHttpAccepted && saved.server.scheme() == account.server.scheme() &&
+                                   saved.server.host() == account.server.host() &&
+                                   saved.server.port() == account.server.port();
     if (account.server.scheme().toLower() == QLatin1String("http") && !caldav::isLoopback(account.server) &&
         !account.insecureHttpAccepted) {
         write(err, QStringLiteral("Plain http to %1 would send the password and the tasks unencrypted: use an "

@@ -23,6 +23,13 @@ namespace syncsettings {
 
 namespace {
 
+// The same server for the plain-http question: scheme, host and port.
+bool sameServer(const QUrl& one, const QUrl& other)
+{
+    return one.scheme().toLower() == other.scheme().toLower() && one.host() == other.host() &&
+           one.port() == other.port();
+}
+
 QLabel* buddyLabel(const QString& text, QWidget* buddy)
 {
     auto* label = new QLabel(text);
@@ -177,7 +184,8 @@ std::optional<QUrl> frmSyncSettings::server()
 
 bool frmSyncSettings::plainHttpAccepted(const QUrl& url)
 {
-    if (url.scheme().toLower() != QLatin1String("http") || caldav::isLoopback(url) || url == m_acceptedHttpServer)
+    if (url.scheme().toLower() != QLatin1String("http") || caldav::isLoopback(url) ||
+        sameServer(url, m_acceptedHttpServer))
         return true;
     const auto answer = platform::MessageBox::show(
         this,
@@ -207,7 +215,7 @@ void frmSyncSettings::findTaskLists()
         return;
     cmdFindLists->setEnabled(false);
     setStatus(QStringLiteral("Looking for task lists..."));
-    m_discovery->start(*url, txtUser->text().trimmed(), txtPassword->text(), *url == m_acceptedHttpServer);
+    m_discovery->start(*url, txtUser->text().trimmed(), txtPassword->text(), sameServer(*url, m_acceptedHttpServer));
 }
 
 void frmSyncSettings::listsFound(const QList<caldav::TaskList>& lists, const QString& error)

@@ -48,6 +48,8 @@ void SyncScheduler::start()
     connect(&taskcommands::TaskEvents::instance(), &taskcommands::TaskEvents::changed, this,
             &SyncScheduler::localChange);
     reconfigure();
+    // What changed elsewhere while CWL was not running comes in soon after it starts, not with the first paint.
+    localChange();
 }
 
 void SyncScheduler::reconfigure()

@@ -15,10 +15,10 @@ class ChangeWatcher;
 
 namespace syncsettings {
 
-// CWL's sync schedule, one per process: a sync every N minutes of the saved account (none when N is 0 or sync is
-// not set up), another a few seconds after each change to the task file (made in CWL, by the command line or any
-// other program; not the sync's own), and any the user asks for. Never two at once: one asked for while another
-// runs follows it. The views show what a sync received at once.
+// CWL's sync schedule, one per process: a sync a few seconds after it starts and then every N minutes with the saved
+// account (none when N is 0 or sync is not set up), another a few seconds after each change to the task file (made in
+// CWL, by the command line or any other program; not the sync's own), and any the user asks for. Never two at once: one
+// asked for while another runs follows it. The views show what a sync received at once.
 class SyncScheduler : public QObject {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ public:
     // the application.
     static SyncScheduler& instance();
 
-    // Follows the saved settings from now on: arms the timers and listens for changes made in CWL.
+    // Follows the saved settings from now on: arms the timers, listens for changes, and syncs shortly.
     void start();
     // The settings changed: the interval and the account are read again.
     void reconfigure();

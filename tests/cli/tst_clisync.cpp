@@ -214,6 +214,25 @@ private slots:
         QCOMPARE(sync.readAllStandardOutput(), QByteArray("1 sent, 0 received, 0 conflicts\n"));
     }
 
+    // Plain http that the user accepted in Sync Settings for a host holds for set-up from the command line.
+    void plainHttpAcceptedInTheWindowHolds()
+    {
+        const QUrl tasks = m_server->makeTaskList("tasks");
+        caldav::Account accepted;
+        accepted.server = QUrl(QStringLiteral("http://0.0.0.0:%1/").arg(m_server->port()));
+        accepted.user = m_server->user();
+        accepted.insecureHttpAccepted = true;
+        accepted.save();
+        QUrl list = tasks;
+        list.setHost(QStringLiteral("0.0.0.0"));
+        const Run setup = run({"sync", "--setup", list.toString(), m_server->user()}, password());
+        QVERIFY2(setup.status == 0, qPrintable(setup.err));
+        const caldav::Account account = caldav::Account::load();
+        QVERIFY(account.insecureHttpAccepted);
+        QCOMPARE(account.collection.path(), tasks.path());
+        QCOMPARE(run({"sync"}).out, QStringLiteral("0 sent, 0 received, 0 conflicts\n"));
+    }
+
     void severalListsAreNamedNotGuessed()
     {
         const QUrl home = m_server->makeTaskList("home", "Home");

@@ -198,6 +198,11 @@ private slots:
         QCOMPARE(again->txtUser->text(), m_server->user());
         QCOMPARE(again->spnInterval->value(), 7);
         QTRY_COMPARE(again->txtPassword->text(), m_server->password());
+        // The yes is kept with the account: not asked again for that server.
+        platform::MessageBox::setAutoAnswer(true);
+        again->findTaskLists();
+        QTRY_COMPARE_WITH_TIMEOUT(again->cboTaskList->count(), 2, 20000);
+        QCOMPARE(platform::MessageBox::history().size(), answer >= 0 ? 1 : 0);
     }
 
     void refusedPasswordIsShownNotRepeated()
@@ -335,8 +340,7 @@ private slots:
         QCOMPARE(m_scheduler->intervalTimer().isActive(), expected > 0);
         if (expected > 0)
             QCOMPARE(m_scheduler->intervalTimer().interval(), expected);
-        // A local change schedules a sync only where timed syncs run.
-        taskcommands::TaskEvents::instance().changed(1);
+        // The first sync follows the start shortly, where timed syncs run.
         QCOMPARE(m_scheduler->changeSyncPending(), expected > 0);
     }
 
@@ -349,23 +353,25 @@ private slots:
         const QUrl tasks = m_server->makeTaskList("tasks");
         setUp(tasks, 1);
         m_scheduler->setChangeDelay(50ms);
-        m_scheduler->start();
         QList<caldav::SyncResult> results;
         connect(m_scheduler.get(), &syncsettings::SyncScheduler::finished, this,
                 [&](const caldav::SyncResult& result, bool) { results << result; });
+        m_scheduler->start();
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 30000);
+        QCOMPARE(results[0].text(), QStringLiteral("0 sent, 0 received, 0 conflicts"));
         {
             store::TaskConnection db(m_file->path());
             taskcommands::addTask(db, {0, "Renew the passport", "", QDate(2026, 1, 5), store::StatusIncomplete});
         }
-        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 30000);
-        QCOMPARE(results[0].text(), QStringLiteral("1 sent, 0 received, 0 conflicts"));
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 30000);
+        QCOMPARE(results[1].text(), QStringLiteral("1 sent, 0 received, 0 conflicts"));
         {
             // As the command line adds a task: another connection, nothing announced inside the process.
             store::TaskConnection db(m_file->path());
             store::AppFunctions::AddTask(db, {0, "Oil the hinges", "", QDate(2026, 1, 5), store::StatusIncomplete});
         }
-        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 30000);
-        QCOMPARE(results[1].text(), QStringLiteral("1 sent, 0 received, 0 conflicts"));
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 3, 30000);
+        QCOMPARE(results[2].text(), QStringLiteral("1 sent, 0 received, 0 conflicts"));
         QCOMPARE(m_server->items(tasks).size(), 2);
 
         // A task added on the server comes down; writing it into the file is no change of ours to send.
@@ -380,17 +386,17 @@ private slots:
                 .status,
             201);
         m_scheduler->syncNow();
-        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 3, 30000);
-        QCOMPARE(results[2].text(), QStringLiteral("0 sent, 1 received, 0 conflicts"));
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 4, 30000);
+        QCOMPARE(results[3].text(), QStringLiteral("0 sent, 1 received, 0 conflicts"));
         // Long enough for the file's watcher to look twice.
         QTest::qWait(2 * live::ChangeWatcher::IntervalMs + 200);
         QVERIFY(!m_scheduler->changeSyncPending());
-        QCOMPARE(results.size(), 3);
+        QCOMPARE(results.size(), 4);
 
         // Timed syncs run by themselves.
         m_scheduler->setMinute(100ms);
-        QTRY_VERIFY_WITH_TIMEOUT(results.size() >= 4, 30000);
-        QCOMPARE(results[3].text(), QStringLiteral("0 sent, 0 received, 0 conflicts"));
+        QTRY_VERIFY_WITH_TIMEOUT(results.size() >= 5, 30000);
+        QCOMPARE(results[4].text(), QStringLiteral("0 sent, 0 received, 0 conflicts"));
         store::TaskConnection db(m_file->path());
         QCOMPARE(store::AppFunctions::DayTasks(db, QDate(2026, 1, 5)).size(), 3);
     }
