@@ -28,11 +28,11 @@ QByteArray answer(const QByteArray& status, const QByteArray& body = {}, const Q
            "\r\n" + extra + "Connection: close\r\n\r\n" + body;
 }
 
-// An HTTP server that answers each method with one canned answer, or never (a method it has none for): the
+// An HTTP server that gives its canned answers in order, one per request, and then never answers again: the
 // server faults Radicale cannot be made to show on demand.
 class CannedServer : public QObject {
 public:
-    explicit CannedServer(QHash<QByteArray, QByteArray> answers) : m_answers(std::move(answers))
+    explicit CannedServer(QByteArrayList answers) : m_answers(std::move(answers))
     {
         m_server.listen(QHostAddress::LocalHost, 0);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -64,17 +64,16 @@ private:
         }
         if (buffer.size() < end + 4 + length)
             return;
-        const QByteArray method = buffer.left(buffer.indexOf(' '));
-        methods.append(method);
+        methods.append(buffer.left(buffer.indexOf(' ')));
         buffer.clear();
-        if (m_answers.contains(method)) {
-            socket->write(m_answers.value(method));
+        if (!m_answers.isEmpty()) {
+            socket->write(m_answers.takeFirst());
             socket->disconnectFromHost();
         }
     }
 
     QTcpServer m_server;
-    QHash<QByteArray, QByteArray> m_answers;
+    QByteArrayList m_answers;
     QHash<QTcpSocket*, QByteArray> m_buffers;
 };
 
@@ -133,42 +132,40 @@ private slots:
     // Each fault gives a clear sentence (never the password), leaves the task file as it was and sends nothing.
     void serverFaults_data()
     {
-        QTest::addColumn<QByteArray>("propfind");
-        QTest::addColumn<QByteArray>("report");
+        QTest::addColumn<QByteArrayList>("answers");
         QTest::addColumn<QString>("expected");
         const QByteArray listing = "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\">"
-                                   "<D:response><D:href>/tester/tasks/</D:href><D:propstat><D:prop>"
-                                   "<D:resourcetype><D:collection/></D:resourcetype></D:prop>"
-                                   "<D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response>"
                                    "<D:response><D:href>/tester/tasks/a.ics</D:href><D:propstat><D:prop>"
-                                   "<D:getetag>\"1\"</D:getetag><D:resourcetype/></D:prop>"
-                                   "<D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response></D:multistatus>";
-        QTest::newRow("503") << answer("503 Service Unavailable") << QByteArray()
-                             << "failed (503 Service Unavailable) on PROPFIND /tester/tasks/";
-        QTest::newRow("500 while fetching") << answer("207 Multi-Status", listing) << answer("500 Oops")
+                                   "<D:getetag>\"1\"</D:getetag></D:prop>"
+                                   "<D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response>"
+                                   "<D:sync-token>t1</D:sync-token></D:multistatus>";
+        QTest::newRow("503") << QByteArrayList{answer("503 Service Unavailable")}
+                             << "failed (503 Service Unavailable) on REPORT /tester/tasks/";
+        QTest::newRow("500 while fetching") << QByteArrayList{answer("207 Multi-Status", listing), answer("500 Oops")}
                                             << "failed (500 Internal Server Error) on REPORT";
-        QTest::newRow("no answer") << QByteArray() << QByteArray() << "did not answer in time";
-        QTest::newRow("401") << answer("401 Unauthorized", {}, "WWW-Authenticate: Basic realm=\"x\"\r\n")
-                             << QByteArray() << "The user name or password was refused by 127.0.0.1";
-        QTest::newRow("403") << answer("403 Forbidden") << QByteArray() << "the user name or password was refused";
-        QTest::newRow("malformed XML") << answer("207 Multi-Status", listing.left(200)) << QByteArray()
+        QTest::newRow("no answer") << QByteArrayList{} << "did not answer in time";
+        QTest::newRow("no answer while fetching")
+            << QByteArrayList{answer("207 Multi-Status", listing)} << "did not answer in time";
+        QTest::newRow("401") << QByteArrayList{answer("401 Unauthorized", {},
+                                                      "WWW-Authenticate: Basic realm=\"x\"\r\n")}
+                             << "The user name or password was refused by 127.0.0.1";
+        // Refused for the report, the listing is asked for the old way, and refused too.
+        QTest::newRow("403") << QByteArrayList{answer("403 Forbidden"), answer("403 Forbidden")}
+                             << "refused access to /tester/tasks/ (403 Forbidden): the user name or password was "
+                                "refused";
+        QTest::newRow("malformed XML") << QByteArrayList{answer("207 Multi-Status", listing.left(150))}
                                        << "sent an answer that could not be read";
-        QTest::newRow("not a multistatus") << answer("207 Multi-Status", "<html><body>hello</body></html>")
-                                           << QByteArray() << "sent an answer that could not be read";
+        QTest::newRow("not a multistatus")
+            << QByteArrayList{answer("207 Multi-Status", "<html><body>hello</body></html>")}
+            << "sent an answer that could not be read";
         QTest::newRow("redirect elsewhere")
-            << answer("301 Moved", {}, "Location: http://192.0.2.9/tasks/\r\n") << QByteArray() << "301";
+            << QByteArrayList{answer("301 Moved", {}, "Location: http://192.0.2.9/tasks/\r\n")} << "301";
     }
 
     void serverFaults()
     {
-        QFETCH(QByteArray, propfind);
-        QFETCH(QByteArray, report);
+        QFETCH(QByteArrayList, answers);
         QFETCH(QString, expected);
-        QHash<QByteArray, QByteArray> answers;
-        if (!propfind.isEmpty())
-            answers.insert("PROPFIND", propfind);
-        if (!report.isEmpty())
-            answers.insert("REPORT", report);
         CannedServer server(answers);
         SyncSide side(account(server.collection()), Password);
         side.engine.setTransferTimeout(500);
@@ -203,9 +200,11 @@ private slots:
             "<D:response><D:href>/tester/tasks/bad.ics</D:href><D:propstat><D:prop><D:getetag>\"2\"</D:getetag>"
             "<C:calendar-data>BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMMARY:Cut off</C:calendar-data>"
             "</D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response></D:multistatus>";
-        CannedServer server({{"PROPFIND", answer("207 Multi-Status", listing)},
-                             {"REPORT", answer("207 Multi-Status", items)},
-                             {"PUT", answer("201 Created", {}, "ETag: \"3\"\r\n")}});
+        // A server without sync-collection: the collection is listed by PROPFIND instead.
+        CannedServer server({answer("403 Forbidden", "<?xml version=\"1.0\"?><D:error xmlns:D=\"DAV:\">"
+                                                     "<D:supported-report/></D:error>"),
+                             answer("207 Multi-Status", listing), answer("207 Multi-Status", items),
+                             answer("201 Created", {}, "ETag: \"3\"\r\n")});
         SyncSide side(account(server.collection()), Password);
         side.add(QStringLiteral("Mine"));
 
@@ -215,7 +214,7 @@ private slots:
                      result.error.contains(QStringLiteral("could not be read")),
                  qPrintable(result.error));
         QCOMPARE(side.tasks(), (QStringList{"Good one|2026-06-01|INCOMPLETE", "Mine|2026-05-01|INCOMPLETE"}));
-        QCOMPARE(server.methods.count("PUT"), 1);
+        QCOMPARE(server.methods, (QByteArrayList{"REPORT", "PROPFIND", "REPORT", "PUT"}));
     }
 
     void wrongPassword()
