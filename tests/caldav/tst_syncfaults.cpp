@@ -321,6 +321,36 @@ private slots:
         QCOMPARE(here.tasks(), there.tasks());
     }
 
+    // A task edited in a window while its upload is under way is neither overwritten nor forgotten: the next
+    // sync sends the edit.
+    void editedDuringSync()
+    {
+        RadicaleServer radicale;
+        QVERIFY2(radicale.start(), qPrintable(radicale.errorString()));
+        const QUrl collection = radicale.makeTaskList(QStringLiteral("tasks"));
+        SyncSide here(account(collection), radicale.password());
+        addTasks(here, 200);
+        const int last = here.idOf(QStringLiteral("Task 0199"));
+
+        std::optional<caldav::SyncResult> result;
+        connect(&here.engine, &caldav::SyncEngine::finished, this, [&](const caldav::SyncResult& r) { result = r; });
+        here.engine.start(here.account, here.password);
+        QTRY_VERIFY_WITH_TIMEOUT(countItems(radicale.storageFolder()) >= 5 || result, 60000);
+        QVERIFY2(!result, "the sync was over before the edit");
+        store::AppFunctions::UpdateTitleAndDescription(here.db, last, QStringLiteral("Edited meanwhile"), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 60000);
+        QCOMPARE(counts(*result), QStringLiteral("200/0/0"));
+        disconnect(&here.engine, nullptr, this, nullptr);
+        QVERIFY(here.tasks().contains(QStringLiteral("Edited meanwhile|2026-05-01|INCOMPLETE")));
+
+        QCOMPARE(counts(here.sync()), QStringLiteral("1/0/0"));
+        bool found = false;
+        for (const QByteArray& item : radicale.items(collection))
+            found = found || item.contains("SUMMARY:Edited meanwhile");
+        QVERIFY(found);
+        QCOMPARE(counts(here.sync()), QStringLiteral("0/0/0"));
+    }
+
     // The process is killed part way (a runner program of its own) and run again: everything arrives once.
     void processKilledMidSync_data()
     {
