@@ -33,7 +33,7 @@ namespace caldav {
 
 namespace {
 
-constexpr int MultigetBatch = 250;  // items per calendar-multiget, and so per transaction while receiving
+constexpr int MultigetBatch = 500;  // items per calendar-multiget, and so per transaction while receiving
 constexpr int ParallelFetches = 2;  // multigets under way at once: the next batch travels while one is written
 constexpr int ParallelRequests = 6; // PUTs and DELETEs under way at once (Qt's connections per host)
 constexpr int ConfirmBatch = 200;   // answered uploads recorded per transaction

@@ -289,7 +289,7 @@ private slots:
         const QUrl collection = radicale.makeTaskList(QStringLiteral("tasks"));
         SyncSide here(account(collection), radicale.password());
         SyncSide there(account(collection), radicale.password());
-        const int count = sending ? 200 : 1000;
+        const int count = sending ? 200 : 2000;
         if (sending)
             addTasks(here, count);
         else
@@ -367,7 +367,7 @@ private slots:
         const QUrl collection = radicale.makeTaskList(QStringLiteral("tasks"));
         SyncSide here(account(collection), radicale.password());
         SyncSide there(account(collection), radicale.password());
-        const int count = sending ? 200 : 1500;
+        const int count = sending ? 200 : 2000;
         if (sending)
             addTasks(here, count);
         else
