@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 
+#include <csignal>
 #include <termios.h>
 #include <unistd.h>
 
@@ -23,30 +24,44 @@ void write(QIODevice& device, const QString& text)
     device.write(text.toUtf8());
 }
 
+// The terminal's settings while echo is off, for putting back on a signal too: a password prompt left by Ctrl+C
+// must not leave the shell without echo.
+int quietTerminal = -1;
+termios echoingSettings{};
+
+extern "C" void restoreEchoAndDie(int signal)
+{
+    if (quietTerminal >= 0)
+        ::tcsetattr(quietTerminal, TCSANOW, &echoingSettings);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
 // Terminal echo off for as long as it lives.
 class NoEcho {
 public:
-    explicit NoEcho(int fd) : m_fd(fd)
+    explicit NoEcho(int fd)
     {
-        if (::tcgetattr(fd, &m_saved) != 0) {
-            m_fd = -1;
+        if (::tcgetattr(fd, &echoingSettings) != 0)
             return;
-        }
-        termios quiet = m_saved;
+        quietTerminal = fd;
+        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            ::signal(signal, restoreEchoAndDie);
+        termios quiet = echoingSettings;
         quiet.c_lflag &= ~tcflag_t(ECHO);
         ::tcsetattr(fd, TCSAFLUSH, &quiet);
     }
     ~NoEcho()
     {
-        if (m_fd >= 0)
-            ::tcsetattr(m_fd, TCSAFLUSH, &m_saved);
+        if (quietTerminal < 0)
+            return;
+        ::tcsetattr(quietTerminal, TCSAFLUSH, &echoingSettings);
+        quietTerminal = -1;
+        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            ::signal(signal, SIG_DFL);
     }
     NoEcho(const NoEcho&) = delete;
     NoEcho& operator=(const NoEcho&) = delete;
-
-private:
-    int m_fd;
-    termios m_saved{};
 };
 
 // The first line of standard input; asked for without echo when it is a terminal.
@@ -55,9 +70,10 @@ std::optional<QString> readPassword(QIODevice& in, QIODevice& err, const QString
     QByteArray line;
     auto* file = qobject_cast<QFile*>(&in);
     if (file && file->handle() >= 0 && ::isatty(file->handle())) {
-        write(err, QStringLiteral("Password for %1: ").arg(user));
         {
+            // Echo goes off before the prompt shows, so nothing typed after it is ever echoed.
             const NoEcho quiet(file->handle());
+            write(err, QStringLiteral("Password for %1: ").arg(user));
             line = file->readLine();
         }
         write(err, QStringLiteral("\n"));
@@ -78,8 +94,10 @@ int setup(const cli::Command& command, QIODevice& in, QIODevice& out, QIODevice&
     account.server = QUrl(command.url, QUrl::StrictMode);
     account.user = command.user;
     account.intervalMinutes = saved.intervalMinutes;
-    // Plain http that the user accepted in the window stays accepted for the same server.
-    account.insecureHttpAccepted = saved.insecureHttpAccepted && saved.server == account.server;
+    // Plain http that the user accepted in the window stays accepted for the same host and port.
+    account.insecureHttpAccepted = saved.insecureHttpAccepted && saved.server.scheme() == account.server.scheme() &&
+                                   saved.server.host() == account.server.host() &&
+                                   saved.server.port() == account.server.port();
     if (account.server.scheme().toLower() == QLatin1String("http") && !caldav::isLoopback(account.server) &&
         !account.insecureHttpAccepted) {
         write(err, QStringLiteral("Plain http to %1 would send the password and the tasks unencrypted: use an "
@@ -153,7 +171,8 @@ int syncOnce(const QString& taskFile, QIODevice& out, QIODevice& err)
         done = true;
         loop.quit();
     });
-    run.start();
+    // CWL may be syncing the same file just now: its sync is short, so wait for it rather than fail.
+    run.start(std::chrono::minutes(2));
     if (!done)
         loop.exec();
     if (!result.ok) {

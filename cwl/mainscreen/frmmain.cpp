@@ -273,8 +273,10 @@ void frmMain::connectCommands()
     addAction(menus);
     connect(menus, &QAction::triggered, this, [this]() { menuBar()->setActiveAction(menuBar()->actions().first()); });
 
-    // The calendar drop-down closing is the picker's CloseUp; typing a date changes nothing by itself.
-    DTPicker1->calendarWidget()->window()->installEventFilter(this);
+    // The calendar drop-down closing is the picker's CloseUp; typing a date changes nothing by itself. The picker
+    // makes its drop-down only when first asked for it (it costs more than the rest of the window together), so
+    // the drop-down is watched from the moment it is made.
+    DTPicker1->installEventFilter(this);
 }
 
 void frmMain::ShowTasks(int m_SelectTaskID)
@@ -437,8 +439,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == tvwTasks && event->type() == QEvent::ContextMenu &&
                static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
         return true; // the Menu key also arrives as a key press, handled there
-    } else if (event->type() == QEvent::Hide && watched == DTPicker1->calendarWidget()->window()) {
-        platform::runCommand(this, [this]() { ShowTasks(SelectedTaskID); });
+    } else if (watched == DTPicker1 && event->type() == QEvent::ChildAdded) {
+        static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+    } else if (event->type() == QEvent::Hide && watched->parent() == DTPicker1 && watched->isWidgetType() &&
+               static_cast<QWidget*>(watched)->isWindow()) {
+        platform::runCommand(this, [this]() { ShowTasks(SelectedTaskID); }); // the drop-down closed
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -37,7 +37,7 @@ QString SyncRun::lockPath(const QString& taskFile)
     return folder + QStringLiteral("/Chorewell-sync-") + QString::fromLatin1(digest) + QStringLiteral(".lock");
 }
 
-void SyncRun::start()
+void SyncRun::start(std::chrono::milliseconds waitForOther)
 {
     if (m_running)
         return;
@@ -55,7 +55,7 @@ void SyncRun::start()
     m_lock = std::make_unique<QLockFile>(lockPath(m_taskFile));
     // A lock left by a sync that was killed is taken over: its process is gone.
     m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
+    if (!m_lock->tryLock(int(waitForOther.count()))) {
         m_lock.reset();
         QTimer::singleShot(0, this, [this] {
             finish(failure(QStringLiteral("Another sync of this task file is running; this one was skipped.")), false);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -28,8 +29,9 @@ public:
     ~SyncRun() override;
 
     // Starts a sync; finished follows exactly once, also when there is nothing to sync with (no account, no
-    // password) or another sync of the file is running. Ignored while one runs.
-    void start();
+    // password) or another sync of the file runs for longer than waitForOther (this one is then skipped; the wait
+    // blocks, so only a program without windows waits). Ignored while one runs.
+    void start(std::chrono::milliseconds waitForOther = std::chrono::milliseconds(0));
     bool isRunning() const { return m_running; }
 
     // The lock file that keeps two syncs of taskFile apart.

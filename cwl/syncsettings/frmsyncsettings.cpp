@@ -23,6 +23,13 @@ namespace syncsettings {
 
 namespace {
 
+// The same server for the plain-http question: scheme, host and port.
+bool sameServer(const QUrl& one, const QUrl& other)
+{
+    return one.scheme().toLower() == other.scheme().toLower() && one.host() == other.host() &&
+           one.port() == other.port();
+}
+
 QLabel* buddyLabel(const QString& text, QWidget* buddy)
 {
     auto* label = new QLabel(text);
@@ -155,7 +162,11 @@ void frmSyncSettings::edited()
 
 std::optional<QUrl> frmSyncSettings::server()
 {
-    const QUrl url = QUrl::fromUserInput(txtServer->text().trimmed());
+    // An address typed without a scheme is taken as https, never as plain http.
+    QString text = txtServer->text().trimmed();
+    if (!text.isEmpty() && !text.contains(QStringLiteral("://")))
+        text.prepend(QStringLiteral("https://"));
+    const QUrl url(text, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
@@ -173,7 +184,8 @@ std::optional<QUrl> frmSyncSettings::server()
 
 bool frmSyncSettings::plainHttpAccepted(const QUrl& url)
 {
-    if (url.scheme().toLower() != QLatin1String("http") || caldav::isLoopback(url) || url == m_acceptedHttpServer)
+    if (url.scheme().toLower() != QLatin1String("http") || caldav::isLoopback(url) ||
+        sameServer(url, m_acceptedHttpServer))
         return true;
     const auto answer = platform::MessageBox::show(
         this,
@@ -203,7 +215,7 @@ void frmSyncSettings::findTaskLists()
         return;
     cmdFindLists->setEnabled(false);
     setStatus(QStringLiteral("Looking for task lists..."));
-    m_discovery->start(*url, txtUser->text().trimmed(), txtPassword->text(), *url == m_acceptedHttpServer);
+    m_discovery->start(*url, txtUser->text().trimmed(), txtPassword->text(), sameServer(*url, m_acceptedHttpServer));
 }
 
 void frmSyncSettings::listsFound(const QList<caldav::TaskList>& lists, const QString& error)

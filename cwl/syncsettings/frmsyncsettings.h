@@ -67,7 +67,7 @@ private:
     SyncScheduler& m_scheduler;
     QNetworkAccessManager* m_network;
     caldav::Discovery* m_discovery;
-    QUrl m_acceptedHttpServer; // the plain-http address the user said yes to
+    QUrl m_acceptedHttpServer; // the plain-http server the user said yes to
     bool m_changed = false;
     bool m_saving = false;
 };

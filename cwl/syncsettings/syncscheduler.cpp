@@ -30,8 +30,12 @@ SyncScheduler::~SyncScheduler() = default;
 
 SyncScheduler& SyncScheduler::instance()
 {
-    if (!currentScheduler)
-        new SyncScheduler(store::TaskConnection::defaultPath(), QCoreApplication::instance());
+    if (!currentScheduler) {
+        auto* scheduler = new SyncScheduler(store::TaskConnection::defaultPath(), QCoreApplication::instance());
+        // Its network and task file go while the application is still whole, not among its last children.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, scheduler,
+                         &QObject::deleteLater);
+    }
     return *currentScheduler;
 }
 
@@ -44,6 +48,8 @@ void SyncScheduler::start()
     connect(&taskcommands::TaskEvents::instance(), &taskcommands::TaskEvents::changed, this,
             &SyncScheduler::localChange);
     reconfigure();
+    // What changed elsewhere while CWL was not running comes in soon after it starts, not with the first paint.
+    localChange();
 }
 
 void SyncScheduler::reconfigure()
@@ -53,9 +59,19 @@ void SyncScheduler::reconfigure()
     if (!m_started || !m_automatic) {
         m_interval.stop();
         m_afterChange.stop();
+        m_watcher.reset();
         return;
     }
     m_interval.start(m_minute * account.intervalMinutes);
+    // Changes from other programs are seen through the file, as the windows see them.
+    if (!m_watcher) {
+        try {
+            m_watcher = live::ChangeWatcher::forFile(m_taskFile);
+            connect(m_watcher.get(), &live::ChangeWatcher::changed, this, &SyncScheduler::fileChanged);
+        } catch (const store::StoreError&) {
+            // A file that will not open now: changes made in CWL still start a sync, and the timer runs.
+        }
+    }
 }
 
 void SyncScheduler::setMinute(std::chrono::milliseconds minute)
@@ -81,8 +97,21 @@ void SyncScheduler::localChange()
         m_afterChange.start();
 }
 
+void SyncScheduler::fileChanged()
+{
+    // What a running sync writes is its own, not a change to send.
+    if (!m_run.isRunning() && !m_absorbing)
+        localChange();
+}
+
 void SyncScheduler::runFinished(const caldav::SyncResult& result, bool recorded)
 {
+    if (m_watcher) {
+        // Takes in the sync's own writes now, so they start no sync of their own (and the views show them).
+        m_absorbing = true;
+        m_watcher->check();
+        m_absorbing = false;
+    }
     // The next timed sync counts from the end of this one.
     if (m_interval.isActive())
         m_interval.start();

@@ -7,12 +7,18 @@
 #include <QTimer>
 
 #include <chrono>
+#include <memory>
+
+namespace live {
+class ChangeWatcher;
+}
 
 namespace syncsettings {
 
-// CWL's sync schedule, one per process: a sync every N minutes of the saved account (none when N is 0 or sync is
-// not set up), another a few seconds after each change made in CWL, and any the user asks for. Never two at once:
-// one asked for while another runs follows it. The views show what a sync received at once.
+// CWL's sync schedule, one per process: a sync a few seconds after it starts and then every N minutes with the saved
+// account (none when N is 0 or sync is not set up), another a few seconds after each change to the task file (made in
+// CWL, by the command line or any other program; not the sync's own), and any the user asks for. Never two at once: one
+// asked for while another runs follows it. The views show what a sync received at once.
 class SyncScheduler : public QObject {
     Q_OBJECT
 
@@ -27,7 +33,7 @@ public:
     // the application.
     static SyncScheduler& instance();
 
-    // Follows the saved settings from now on: arms the timers and listens for changes made in CWL.
+    // Follows the saved settings from now on: arms the timers, listens for changes, and syncs shortly.
     void start();
     // The settings changed: the interval and the account are read again.
     void reconfigure();
@@ -52,6 +58,7 @@ signals:
 
 private:
     void localChange();
+    void fileChanged();
     void runFinished(const caldav::SyncResult& result, bool recorded);
     void showReceived();
 
@@ -63,6 +70,8 @@ private:
     bool m_started = false;
     bool m_automatic = false; // a configured account with an interval above 0
     bool m_again = false;
+    std::shared_ptr<live::ChangeWatcher> m_watcher; // while syncs run by themselves
+    bool m_absorbing = false;                       // taking in the sync's own writes
 };
 
 } // namespace syncsettings

@@ -3,6 +3,7 @@
 #include "cwl/caldav/account.h"
 #include "cwl/secrets/secretstore.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/syncrun/syncrun.h"
 #include "tests/support/radicale.h"
 #include "tests/support/secretservice.h"
 #include "tests/support/testdatabase.h"
@@ -10,6 +11,12 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -126,6 +133,104 @@ private slots:
         const caldav::LastSync last = caldav::LastSync::load();
         QVERIFY(last.ok);
         QCOMPARE(last.text, QStringLiteral("0 sent, 0 received, 0 conflicts"));
+    }
+
+    // At a terminal the password is asked for and not echoed.
+    void passwordIsNotEchoedAtATerminal()
+    {
+        const QUrl tasks = m_server->makeTaskList("tasks");
+        const QByteArray program = QFile::encodeName(m_program);
+        QList<QByteArray> arguments{program, "sync", "--setup", tasks.toString().toUtf8(), m_server->user().toUtf8()};
+        QList<QByteArray> environment;
+        for (const QString& variable : m_session->environment().toStringList())
+            environment << variable.toLocal8Bit();
+        std::vector<char*> argv;
+        std::vector<char*> envp;
+        for (QByteArray& argument : arguments)
+            argv.push_back(argument.data());
+        for (QByteArray& variable : environment)
+            envp.push_back(variable.data());
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+
+        int terminal = -1;
+        const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+        if (child == 0) {
+            ::execve(program.constData(), argv.data(), envp.data());
+            ::_exit(127);
+        }
+        QVERIFY(child > 0);
+        QByteArray seen;
+        // What the terminal shows, until timeoutMs pass with nothing new or the program ends.
+        const auto readSome = [&](int timeoutMs) {
+            pollfd ready{terminal, POLLIN, 0};
+            if (::poll(&ready, 1, timeoutMs) <= 0)
+                return false;
+            char buffer[4096];
+            const ssize_t got = ::read(terminal, buffer, sizeof buffer);
+            if (got <= 0)
+                return false;
+            seen.append(buffer, got);
+            return true;
+        };
+        const QDeadlineTimer deadline(30000);
+        while (!seen.contains("Password for tester: ") && !deadline.hasExpired())
+            readSome(100);
+        QVERIFY2(seen.contains("Password for tester: "), seen.constData());
+        const QByteArray typed = m_server->password().toUtf8() + '\n';
+        QCOMPARE(::write(terminal, typed.constData(), size_t(typed.size())), ssize_t(typed.size()));
+        while (readSome(30000)) {
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        ::close(terminal);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, seen.constData());
+        QVERIFY2(seen.contains("Sync is set up"), seen.constData());
+        QVERIFY2(!seen.contains(m_server->password().toUtf8()), seen.constData());
+    }
+
+    // A sync of the same file under way elsewhere (CWL's, say) is waited for, not run alongside.
+    void waitsForTheSyncUnderWay()
+    {
+        const QUrl tasks = m_server->makeTaskList("tasks");
+        QCOMPARE(run({"sync", "--setup", tasks.toString(), m_server->user()}, password()).status, 0);
+        QCOMPARE(run({"add", "Defrost the freezer"}).status, 0);
+        // Held as CWL holds it: a program named "Chorewell" whose file is named otherwise.
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("Chorewell"));
+        QLockFile other(syncrun::SyncRun::lockPath(m_file->path()));
+        QVERIFY(other.tryLock(0));
+        QCoreApplication::setApplicationName(name);
+
+        QProcess sync;
+        sync.setProcessEnvironment(m_session->environment());
+        sync.start(m_program, {"sync"});
+        QVERIFY(sync.waitForStarted());
+        QVERIFY(!sync.waitForFinished(1500));
+        QCOMPARE(m_server->items(tasks).size(), 0);
+        other.unlock();
+        QVERIFY(sync.waitForFinished(60000));
+        QCOMPARE(sync.exitCode(), 0);
+        QCOMPARE(sync.readAllStandardOutput(), QByteArray("1 sent, 0 received, 0 conflicts\n"));
+    }
+
+    // Plain http that the user accepted in Sync Settings for a host holds for set-up from the command line.
+    void plainHttpAcceptedInTheWindowHolds()
+    {
+        const QUrl tasks = m_server->makeTaskList("tasks");
+        caldav::Account accepted;
+        accepted.server = QUrl(QStringLiteral("http://0.0.0.0:%1/").arg(m_server->port()));
+        accepted.user = m_server->user();
+        accepted.insecureHttpAccepted = true;
+        accepted.save();
+        QUrl list = tasks;
+        list.setHost(QStringLiteral("0.0.0.0"));
+        const Run setup = run({"sync", "--setup", list.toString(), m_server->user()}, password());
+        QVERIFY2(setup.status == 0, qPrintable(setup.err));
+        const caldav::Account account = caldav::Account::load();
+        QVERIFY(account.insecureHttpAccepted);
+        QCOMPARE(account.collection.path(), tasks.path());
+        QCOMPARE(run({"sync"}).out, QStringLiteral("0 sent, 0 received, 0 conflicts\n"));
     }
 
     void severalListsAreNamedNotGuessed()

@@ -6,13 +6,13 @@
 #include "tests/support/radicale.h"
 
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
-
-#include <csignal>
 
 namespace {
 
@@ -57,8 +57,8 @@ private slots:
             QSKIP("needs a display: run under tests/e2e/run-isolated");
     }
 
-    // A task typed into the main screen goes up a few seconds later, a task the server had comes down in the same
-    // sync, the outcome is kept as the last sync, and the tray's tooltip is left as it was.
+    // A task the server had comes down soon after CWL starts; a task typed into the main screen goes up a few
+    // seconds later; the outcome is kept as the last sync, and the tray's tooltip is left as it was.
     void cwlSyncsShortlyAfterAChange()
     {
         Session session;
@@ -115,8 +115,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(serverHasIt(), 30000);
         const QString settings =
             session.environment().value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/Chorewell/CWL.conf");
-        QTRY_COMPARE_WITH_TIMEOUT(QSettings(settings, QSettings::IniFormat).value("Sync/LastResult").toString(),
-                                  QStringLiteral("1 sent, 1 received, 0 conflicts"), 30000);
+        // The task the server had came down (in the sync after the start, or with the new one's).
+        QTRY_VERIFY_WITH_TIMEOUT(QSettings(settings, QSettings::IniFormat)
+                                     .value("Sync/LastResult")
+                                     .toString()
+                                     .startsWith(QStringLiteral("1 sent, ")),
+                                 30000);
+        QVERIFY(QSettings(settings, QSettings::IniFormat).value("Sync/LastOk").toBool());
         QFile settingsFile(settings);
         QVERIFY(settingsFile.open(QIODevice::ReadOnly));
         QVERIFY(!settingsFile.readAll().contains(server.password().toUtf8()));
@@ -130,9 +135,20 @@ private slots:
         }
         QCOMPARE(session.itemToolTip(item), tooltip);
 
-        for (qint64 pid : session.cwlProcesses())
-            ::kill(pid_t(pid), SIGTERM);
+        // Quit through the item's menu: CWL ends cleanly with its sync schedule, network and task file.
+        QVERIFY(session.callItemMenu(item, QStringLiteral("AboutToShow"), {0}).type() == QDBusMessage::ReplyMessage);
+        int quit = -1;
+        for (const Session::MenuEntry& entry : session.itemMenu(item))
+            if (entry.label == QLatin1String("Quit"))
+                quit = entry.id;
+        QVERIFY(quit > 0);
+        session.callItemMenu(item, QStringLiteral("Event"),
+                             {quit, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
         QTRY_VERIFY(session.cwlProcesses().isEmpty());
+        QFile log(session.environment().value(QStringLiteral("XDG_RUNTIME_DIR")) + "/chorewell-CWL.log");
+        // What CWL wrote to its standard streams: nothing went wrong, and no password anywhere.
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLocal8Bit(log.readAll()), QString());
         keyring.kill();
         keyring.waitForFinished();
     }

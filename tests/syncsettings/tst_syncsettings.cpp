@@ -1,9 +1,11 @@
 // "Sync Settings" and the schedule that syncs while CWL runs, against a real Radicale on loopback, the password in
 // a real gnome-keyring on the test's own session bus, message boxes answered through the seam.
 #include "cwl/caldav/account.h"
+#include "cwl/live/changewatcher.h"
 #include "cwl/secrets/secretstore.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/syncrun/syncrun.h"
 #include "cwl/syncsettings/frmsyncsettings.h"
 #include "cwl/syncsettings/syncscheduler.h"
 #include "cwl/taskcommands/taskchanges.h"
@@ -16,6 +18,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
@@ -104,6 +108,25 @@ private slots:
 
     void cleanupTestCase() { m_session.reset(); }
 
+    // Extras gets "Sync Settings..." behind a separator; it opens one window of the main screen's, however often.
+    void menuItemOpensOneWindow()
+    {
+        QMenu extras;
+        extras.addAction(QStringLiteral("About"));
+        syncsettings::addMenuItems(&extras, m_mainScreen.get());
+        const QList<QAction*> actions = extras.actions();
+        QCOMPARE(actions.size(), 3);
+        QVERIFY(actions[1]->isSeparator());
+        QCOMPARE(actions[2]->text(), QStringLiteral("Sync Settings..."));
+        actions[2]->trigger();
+        actions[2]->trigger();
+        const auto windows = m_mainScreen->findChildren<syncsettings::frmSyncSettings*>();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows[0]->isVisible());
+        QVERIFY(windows[0]->isWindow());
+        QCOMPARE(windows[0]->windowTitle(), QStringLiteral("Sync Settings"));
+    }
+
     // Plain http to this machine is used without a word; to any other host only once the user says yes, and the
     // yes is kept with the account.
     void plainHttpOnlyAfterTheUserAccepts_data()
@@ -175,6 +198,11 @@ private slots:
         QCOMPARE(again->txtUser->text(), m_server->user());
         QCOMPARE(again->spnInterval->value(), 7);
         QTRY_COMPARE(again->txtPassword->text(), m_server->password());
+        // The yes is kept with the account: not asked again for that server.
+        platform::MessageBox::setAutoAnswer(true);
+        again->findTaskLists();
+        QTRY_COMPARE_WITH_TIMEOUT(again->cboTaskList->count(), 2, 20000);
+        QCOMPARE(platform::MessageBox::history().size(), answer >= 0 ? 1 : 0);
     }
 
     void refusedPasswordIsShownNotRepeated()
@@ -268,6 +296,23 @@ private slots:
         QVERIFY(!m_scheduler->isRunning());
     }
 
+    // While another program syncs the same file, CWL's sync is skipped, said so, and not kept as the last sync.
+    void skippedWhileAnotherProgramSyncs()
+    {
+        if (noSecretService())
+            QSKIP("needs the secret service");
+        setUp(m_server->makeTaskList("tasks"));
+        QLockFile other(syncrun::SyncRun::lockPath(m_file->path()));
+        QVERIFY(other.tryLock(0));
+        auto* window = syncsettings::openSyncSettings(m_mainScreen.get());
+        QTRY_COMPARE(window->txtPassword->text(), m_server->password());
+        window->cmdSyncNow->click();
+        QTRY_COMPARE(window->lblStatus->text(),
+                     QStringLiteral("Another sync of this task file is running; this one was skipped."));
+        QCOMPARE(window->lblLastSync->text(), QStringLiteral("Never"));
+        QVERIFY(!caldav::LastSync::load().finished.isValid());
+    }
+
     // The timers follow the saved settings: every N minutes, none for 0 or no account.
     void intervalFollowsTheSettings_data()
     {
@@ -295,12 +340,12 @@ private slots:
         QCOMPARE(m_scheduler->intervalTimer().isActive(), expected > 0);
         if (expected > 0)
             QCOMPARE(m_scheduler->intervalTimer().interval(), expected);
-        // A local change schedules a sync only where timed syncs run.
-        taskcommands::TaskEvents::instance().changed(1);
+        // The first sync follows the start shortly, where timed syncs run.
         QCOMPARE(m_scheduler->changeSyncPending(), expected > 0);
     }
 
-    // A change made in CWL goes up shortly after, and timed syncs run by themselves.
+    // A change made in CWL, or by another program, goes up shortly after; timed syncs run by themselves; what a
+    // sync writes itself starts no sync.
     void syncsByThemselves()
     {
         if (noSecretService())
@@ -308,19 +353,28 @@ private slots:
         const QUrl tasks = m_server->makeTaskList("tasks");
         setUp(tasks, 1);
         m_scheduler->setChangeDelay(50ms);
-        m_scheduler->start();
         QList<caldav::SyncResult> results;
         connect(m_scheduler.get(), &syncsettings::SyncScheduler::finished, this,
                 [&](const caldav::SyncResult& result, bool) { results << result; });
+        m_scheduler->start();
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 30000);
+        QCOMPARE(results[0].text(), QStringLiteral("0 sent, 0 received, 0 conflicts"));
         {
             store::TaskConnection db(m_file->path());
             taskcommands::addTask(db, {0, "Renew the passport", "", QDate(2026, 1, 5), store::StatusIncomplete});
         }
-        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 30000);
-        QCOMPARE(results[0].text(), QStringLiteral("1 sent, 0 received, 0 conflicts"));
-        QCOMPARE(m_server->items(tasks).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 30000);
+        QCOMPARE(results[1].text(), QStringLiteral("1 sent, 0 received, 0 conflicts"));
+        {
+            // As the command line adds a task: another connection, nothing announced inside the process.
+            store::TaskConnection db(m_file->path());
+            store::AppFunctions::AddTask(db, {0, "Oil the hinges", "", QDate(2026, 1, 5), store::StatusIncomplete});
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 3, 30000);
+        QCOMPARE(results[2].text(), QStringLiteral("1 sent, 0 received, 0 conflicts"));
+        QCOMPARE(m_server->items(tasks).size(), 2);
 
-        // A task added on the server comes down with the next timed sync.
+        // A task added on the server comes down; writing it into the file is no change of ours to send.
         const QUrl item = tasks.resolved(QUrl("from-phone.ics"));
         QCOMPARE(
             m_server
@@ -331,11 +385,20 @@ private slots:
                           {{"Content-Type", "text/calendar"}})
                 .status,
             201);
+        m_scheduler->syncNow();
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 4, 30000);
+        QCOMPARE(results[3].text(), QStringLiteral("0 sent, 1 received, 0 conflicts"));
+        // Long enough for the file's watcher to look twice.
+        QTest::qWait(2 * live::ChangeWatcher::IntervalMs + 200);
+        QVERIFY(!m_scheduler->changeSyncPending());
+        QCOMPARE(results.size(), 4);
+
+        // Timed syncs run by themselves.
         m_scheduler->setMinute(100ms);
-        QTRY_VERIFY_WITH_TIMEOUT(results.size() >= 2, 30000);
-        QCOMPARE(results[1].text(), QStringLiteral("0 sent, 1 received, 0 conflicts"));
+        QTRY_VERIFY_WITH_TIMEOUT(results.size() >= 5, 30000);
+        QCOMPARE(results[4].text(), QStringLiteral("0 sent, 0 received, 0 conflicts"));
         store::TaskConnection db(m_file->path());
-        QCOMPARE(store::AppFunctions::DayTasks(db, QDate(2026, 1, 5)).size(), 2);
+        QCOMPARE(store::AppFunctions::DayTasks(db, QDate(2026, 1, 5)).size(), 3);
     }
 };
 
