@@ -97,6 +97,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("com.vantrey.Chorewell"));
     platform::GuardedApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    resources::keepIconsInCache(); // drawn by the first start, read by the next ones
     QApplication::setWindowIcon(resources::dayPlannerIcon());
     platform::MessageBox::setApplicationTitle(QStringLiteral("CWL"));
     reminders::Reminder reminder(&frmSysTray::showMainScreen); // what is due, once the first window is painted

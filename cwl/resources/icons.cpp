@@ -1,12 +1,13 @@
 #include "cwl/resources/icons.h"
 
+#include "cwl/resources/iconcache.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 #include <algorithm>
-#include <functional>
 
 namespace resources {
 
@@ -103,38 +104,66 @@ QPixmap dayPlanner(int size)
     return pixmap;
 }
 
-QIcon iconAtSizes(const std::function<QPixmap(int)>& draw)
+const QList<int> IconSizes{16, 24, 32, 48, 64};
+
+bool& cacheWanted()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(draw(size));
-    return icon;
+    static bool wanted = false;
+    return wanted;
+}
+
+// The program's icon and the three status pictures, each at every size: drawn once per process, and read from
+// the user's cache instead where the program asked for it.
+struct Icons {
+    QIcon dayPlanner;
+    QIcon special;
+    QIcon complete;
+    QIcon incomplete;
+};
+
+const Icons& icons()
+{
+    static const Icons made = [] {
+        const QList<IconCache::Draw> draws{
+            [](int n) { return dayPlanner(n).toImage(); },
+            [](int n) { return shield(n, QColor(240, 200, 20), Qt::black, Mark::Exclamation).toImage(); },
+            [](int n) { return shield(n, QColor(40, 160, 50), Qt::white, Mark::Check).toImage(); },
+            [](int n) { return shield(n, QColor(210, 30, 30), Qt::white, Mark::Cross).toImage(); },
+        };
+        const IconCache cache = cacheWanted() ? IconCache::forThisProgram() : IconCache(QString(), QByteArray());
+        const QList<QList<QImage>> pictures = cache.pictures(IconSizes, draws);
+        const auto atEverySize = [&pictures](qsizetype index) {
+            QIcon icon;
+            for (const QImage& image : pictures[index])
+                icon.addPixmap(QPixmap::fromImage(image));
+            return icon;
+        };
+        return Icons{atEverySize(0), atEverySize(1), atEverySize(2), atEverySize(3)};
+    }();
+    return made;
 }
 
 } // namespace
 
 QIcon statusIcon(const QString& status)
 {
-    // Drawn once each: the day view asks for one per row on every refresh.
-    static const QIcon special =
-        iconAtSizes([](int n) { return shield(n, QColor(240, 200, 20), Qt::black, Mark::Exclamation); });
-    static const QIcon complete =
-        iconAtSizes([](int n) { return shield(n, QColor(40, 160, 50), Qt::white, Mark::Check); });
-    static const QIcon incomplete =
-        iconAtSizes([](int n) { return shield(n, QColor(210, 30, 30), Qt::white, Mark::Cross); });
     if (status == QLatin1String("SPECIAL"))
-        return special;
+        return icons().special;
     if (status == QLatin1String("COMPLETE"))
-        return complete;
+        return icons().complete;
     if (status == QLatin1String("INCOMPLETE"))
-        return incomplete;
+        return icons().incomplete;
     return {};
 }
 
 QIcon dayPlannerIcon()
 {
-    static const QIcon icon = iconAtSizes(dayPlanner);
-    return icon;
+    return icons().dayPlanner;
+}
+
+void keepIconsInCache()
+{
+    cacheWanted() = true;
 }
 
 QPixmap dayPlannerPixmap(int size)
