@@ -33,7 +33,7 @@ namespace caldav {
 
 namespace {
 
-constexpr int MultigetBatch = 250;  // items per calendar-multiget, and so per transaction while receiving
+constexpr int MultigetBatch = 500;  // items per calendar-multiget, and so per transaction while receiving
 constexpr int ParallelFetches = 2;  // multigets under way at once: the next batch travels while one is written
 constexpr int ParallelRequests = 6; // PUTs and DELETEs under way at once (Qt's connections per host)
 constexpr int ConfirmBatch = 200;   // answered uploads recorded per transaction
@@ -109,7 +109,21 @@ QByteArray xmlEscaped(const QString& text)
     return text.toHtmlEscaped().toUtf8();
 }
 
-// A remote item read as a task; isTask false for anything else the collection holds.
+// Takes count ids from the task counter at once, as count calls of GetNextID would; gives the first.
+int takeIds(store::TaskConnection& db, int count)
+{
+    const int first = store::AppFunctions::GetNextID(db, store::AppFunctions::TaskCounter);
+    const qint64 last = qint64(first) + count - 1;
+    if (last > std::numeric_limits<qint32>::max())
+        throw store::StoreError(QStringLiteral("Overflow: the counter %1 has reached its largest value.")
+                                    .arg(store::AppFunctions::TaskCounter));
+    if (count > 1)
+        db.execute(QStringLiteral("UPDATE sysIDS SET VALUE = ? WHERE CODE = ?"),
+                   {int(last), store::AppFunctions::TaskCounter});
+    return first;
+}
+
+// An item as the server sent it.
 struct RemoteItem {
     QString href;
     QString etag;
@@ -151,8 +165,9 @@ private:
 
     void pull();
     void listAll();
-    void listed(const QHash<QString, QString>& etags, QStringList removed, const QString& token, bool complete,
-                bool truncated);
+    // previous: the token the listing was asked with (empty for a complete one)
+    void listed(const QHash<QString, QString>& etags, QStringList removed, const QString& token,
+                const QString& previous, bool complete, bool truncated);
     void fetch(QStringList hrefs, QStringList removed, std::function<void()> then);
     void fetchNext();
     void fetched(const QStringList& batch, const DavReply& reply);
@@ -299,55 +314,64 @@ void SyncEngine::Run::pull()
         ical::SyncState state(m_db);
         token = state.syncToken(m_collection);
     }
-    if (token.isEmpty()) {
-        listAll();
-        return;
-    }
+    // Without a token the same report lists every member with its ETag (RFC 6578's first sync): the full
+    // comparison, at a fraction of what a PROPFIND of the whole collection costs some servers.
     const QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
                             "<D:sync-collection xmlns:D=\"DAV:\"><D:sync-token>" +
                             xmlEscaped(token) +
                             "</D:sync-token><D:sync-level>1</D:sync-level>"
                             "<D:prop><D:getetag/></D:prop></D:sync-collection>";
     const QUrl url = m_account.collection;
-    m_client.send("REPORT", url, body, {{"Depth", "0"}}, [this, url](const DavReply& reply) {
+    m_client.send("REPORT", url, body, {{"Depth", "0"}}, [this, url, token](const DavReply& reply) {
         guarded([&] {
-            if ((reply.status == 403 || reply.status == 409) && hasPrecondition(reply.body, "valid-sync-token")) {
+            const bool complete = token.isEmpty();
+            if (!complete && (reply.status == 403 || reply.status == 409) &&
+                hasPrecondition(reply.body, QStringLiteral("valid-sync-token"))) {
                 // The server no longer knows the token: forget it and compare everything.
-                ical::SyncState state(m_db);
-                store::Transaction transaction(m_db);
-                state.setSyncToken(m_collection, QString());
-                transaction.commit();
-                listAll();
+                {
+                    ical::SyncState state(m_db);
+                    store::Transaction transaction(m_db);
+                    state.setSyncToken(m_collection, QString());
+                    transaction.commit();
+                }
+                pull();
+                return;
+            }
+            if (complete && reply.error.isEmpty() && reply.status >= 400 && reply.status < 500 && reply.status != 401 &&
+                reply.status != 404) {
+                listAll(); // a server without sync-collection
                 return;
             }
             if (reply.status != 207)
                 throw platform::Error(DavClient::describe(reply, "REPORT", url));
-            Multistatus answer;
-            QString error;
-            if (!parseMultistatus(reply.body, url, answer, error))
-                throw platform::Error(
-                    QStringLiteral("%1 sent an answer that could not be read (%2).").arg(url.host(), error));
             QHash<QString, QString> etags;
             QStringList removed;
             bool truncated = false;
-            for (const DavResponse& response : answer.responses) {
-                const std::optional<QString> path = memberPath(response.url);
-                if (!path) {
-                    truncated = truncated || response.status == 507;
-                    continue;
-                }
-                if (response.status == 404 || response.status == 410) {
-                    removed.append(*path);
-                } else if (const DavProperty* etag = response.property(DavNs, QStringLiteral("getetag"))) {
-                    etags.insert(*path, etag->text.trimmed());
-                } else {
-                    etags.insert(*path, QString()); // changed, ETag unknown: fetched
-                }
+            QString newToken;
+            QString error;
+            const bool read = parseListing(
+                reply.body, url,
+                [&](const ListedMember& member) {
+                    const std::optional<QString> path = memberPath(member.url);
+                    if (!path)
+                        truncated = truncated || member.status == 507;
+                    else if (member.status == 404 || member.status == 410)
+                        removed.append(*path);
+                    else
+                        etags.insert(*path, member.etag); // without an ETag: fetched
+                },
+                newToken, error);
+            if (!read)
+                throw platform::Error(
+                    QStringLiteral("%1 sent an answer that could not be read (%2).").arg(url.host(), error));
+            if (complete && truncated) {
+                listAll(); // a first listing in parts cannot show what is gone: compare the whole collection
+                return;
             }
-            if (answer.syncToken.isEmpty())
+            if (!complete && newToken.isEmpty())
                 throw platform::Error(
                     QStringLiteral("%1 sent an answer that could not be read (no sync token).").arg(url.host()));
-            listed(etags, removed, answer.syncToken, false, truncated);
+            listed(etags, removed, newToken, token, complete, truncated);
         });
     });
 }
@@ -362,41 +386,39 @@ void SyncEngine::Run::listAll()
         guarded([&] {
             if (reply.status != 207)
                 throw platform::Error(DavClient::describe(reply, "PROPFIND", url));
-            Multistatus answer;
-            QString error;
-            if (!parseMultistatus(reply.body, url, answer, error))
-                throw platform::Error(
-                    QStringLiteral("%1 sent an answer that could not be read (%2).").arg(url.host(), error));
             QHash<QString, QString> etags;
             QString token;
-            for (const DavResponse& response : answer.responses) {
-                const std::optional<QString> path = memberPath(response.url);
-                if (!path) {
-                    if (response.url.path(QUrl::FullyDecoded) == m_collectionPath) {
-                        if (const DavProperty* property = response.property(DavNs, QStringLiteral("sync-token")))
-                            token = property->text.trimmed();
+            QString unused;
+            QString error;
+            const bool read = parseListing(
+                reply.body, url,
+                [&](const ListedMember& member) {
+                    if (const std::optional<QString> path = memberPath(member.url)) {
+                        if (!member.collection)
+                            etags.insert(*path, member.etag);
+                    } else if (member.url.path(QUrl::FullyDecoded) == m_collectionPath) {
+                        token = member.syncToken;
                     }
-                    continue;
-                }
-                const DavProperty* type = response.property(DavNs, QStringLiteral("resourcetype"));
-                if (type && type->children.contains(DavNs + QStringLiteral("collection")))
-                    continue;
-                const DavProperty* etag = response.property(DavNs, QStringLiteral("getetag"));
-                etags.insert(*path, etag ? etag->text.trimmed() : QString());
-            }
-            listed(etags, {}, token, true, false);
+                },
+                unused, error);
+            if (!read)
+                throw platform::Error(
+                    QStringLiteral("%1 sent an answer that could not be read (%2).").arg(url.host(), error));
+            listed(etags, {}, token, QString(), true, false);
         });
     });
 }
 
 // etags: the members listed (all of them when complete, else those changed since the token) with their ETags.
 void SyncEngine::Run::listed(const QHash<QString, QString>& etags, QStringList removed, const QString& token,
-                             bool complete, bool truncated)
+                             const QString& previous, bool complete, bool truncated)
 {
     QHash<QString, QString> known;
     {
         ical::SyncState state(m_db);
-        for (const ical::SyncItem& item : state.syncItems(m_collection))
+        const QList<ical::SyncItem> items =
+            complete ? state.syncItems(m_collection) : state.syncItems(m_collection, etags.keys() + removed, false);
+        for (const ical::SyncItem& item : items)
             known.insert(item.href, item.etag);
     }
     QStringList changed;
@@ -415,8 +437,8 @@ void SyncEngine::Run::listed(const QHash<QString, QString>& etags, QStringList r
     removed.removeIf([&](const QString& href) { return !known.contains(href); });
     changed.sort(); // the server's own order, more or less: its files are read in runs
 
-    fetch(changed, removed, [this, token, truncated] {
-        if (!m_itemError.isEmpty() || token.isEmpty()) {
+    fetch(changed, removed, [this, token, previous, truncated] {
+        if (!m_itemError.isEmpty() || token.isEmpty() || token == previous) {
             // An item that could not be read is asked for again next time: the token stays where it was.
             push();
             return;
@@ -514,7 +536,28 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
     QHash<QString, ical::SyncItem> bases;
     for (ical::SyncItem& base : state.syncItems(m_collection, hrefs, false))
         bases.insert(base.href, std::move(base));
-    const QHash<QString, int> ids = state.taskIdsByUid();
+    QStringList uids;
+    for (const ical::SyncItem& base : std::as_const(bases))
+        uids.append(base.uid);
+    QList<std::optional<ical::ImportedTodo>> todos;
+    for (const RemoteItem& item : items) {
+        // Read first, so the UIDs of the batch are looked up at once.
+        try {
+            const ical::CalendarContents contents = ical::readCalendar(item.calendar, today);
+            if (!contents.todos.isEmpty() && !contents.todos.first().uid.isEmpty()) {
+                todos.append(contents.todos.first());
+                uids.append(contents.todos.first().uid);
+                continue;
+            }
+            todos.append(ical::ImportedTodo{});
+        } catch (const ical::IcalError& error) {
+            if (m_itemError.isEmpty())
+                m_itemError = QStringLiteral("The task %1 on %2 could not be read: %3")
+                                  .arg(item.href, m_account.collection.host(), error.description());
+            todos.append(std::nullopt);
+        }
+    }
+    const QHash<QString, int> ids = state.taskIdsByUid(uids);
 
     const auto localTask = [&](const QString& uid) -> std::optional<store::Task> {
         const int id = ids.value(uid);
@@ -549,26 +592,17 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
         }
     }
 
-    for (const RemoteItem& item : items) {
-        std::optional<store::Task> remote;
-        QString uid;
-        try {
-            const ical::CalendarContents contents = ical::readCalendar(item.calendar, today);
-            if (!contents.todos.isEmpty() && !contents.todos.first().uid.isEmpty()) {
-                remote = contents.todos.first().task;
-                uid = contents.todos.first().uid;
-            }
-        } catch (const ical::IcalError& error) {
-            if (m_itemError.isEmpty())
-                m_itemError = QStringLiteral("The task %1 on %2 could not be read: %3")
-                                  .arg(item.href, m_account.collection.host(), error.description());
-            continue;
-        }
-        if (!remote) {
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const RemoteItem& item = items.at(i);
+        if (!todos.at(i))
+            continue; // could not be read: left for the next sync
+        if (todos.at(i)->uid.isEmpty()) {
             // An event or anything else that is no task: remembered so it is not fetched again, left alone.
             records.append({item.href, QString(), item.etag, {}, {}});
             continue;
         }
+        const QString uid = todos.at(i)->uid;
+        const std::optional<store::Task> remote = todos.at(i)->task;
         ical::SyncItem record{item.href, uid, item.etag, item.calendar, *remote};
         const auto found = bases.constFind(item.href);
         const ical::SyncItem* base = found == bases.cend() ? nullptr : &found.value();
@@ -613,13 +647,22 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
     }
 
     if (!added.isEmpty()) {
-        QList<QPair<int, QString>> uids;
+        QList<QPair<int, QString>> pairs;
+        int id = takeIds(m_db, int(added.size()));
+        QJsonArray rows;
         for (const auto& [task, uid] : added) {
-            const int id = store::AppFunctions::AddTask(m_db, task);
+            rows.append(QJsonArray{id, task.title, task.description.isNull() ? QStringLiteral("") : task.description,
+                                   task.date.toString(Qt::ISODate), task.status});
             if (!uid.isEmpty())
-                uids.append({id, uid});
+                pairs.append({id, uid});
+            ++id;
         }
-        state.setUids(uids);
+        m_db.execute(QStringLiteral("INSERT INTO TASKS (TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS) "
+                                    "SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]'), "
+                                    "json_extract(value, '$[2]'), json_extract(value, '$[3]'), "
+                                    "json_extract(value, '$[4]') FROM json_each(?)"),
+                     {QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+        state.setUids(pairs);
         tasksWritten = true;
     }
     state.removeSyncItems(m_collection, forgotten);
@@ -636,54 +679,42 @@ void SyncEngine::Run::push()
     {
         ical::SyncState state(m_db);
         store::Transaction transaction(m_db);
-        const QList<store::Task> tasks = ical::allTasks(m_db);
-        const QHash<int, QString> uids = state.uidsByTaskId();
-        QHash<QString, ical::SyncItem> byUid;
-        QSet<QString> hrefs;
-        for (ical::SyncItem& item : state.syncItems(m_collection)) {
-            hrefs.insert(item.href);
-            if (!item.uid.isEmpty())
-                byUid.insert(item.uid, std::move(item));
+        const QList<QPair<store::Task, ical::SyncItem>> changed = state.changedTasks(m_collection);
+        const QList<ical::SyncItem> orphaned = state.orphanedItems(m_collection);
+
+        // Changed tasks are written into the calendars last received, read only for them.
+        QStringList known;
+        for (const auto& [task, base] : changed) {
+            if (!base.href.isEmpty())
+                known.append(base.href);
         }
+        QHash<QString, QByteArray> calendars;
+        for (const ical::SyncItem& item : state.syncItems(m_collection, known, true))
+            calendars.insert(item.href, item.calendar);
 
         QList<QPair<int, QString>> newUids;
-        QList<const store::Task*> changedTasks;
-        QStringList changedHrefs;
         QList<ical::SyncItem> pending;
-        QSet<QString> present;
-        for (const store::Task& task : tasks) {
-            QString uid = uids.value(task.id);
+        QSet<QString> taken; // paths given out here
+        for (const auto& [task, base] : changed) {
+            QString uid = base.uid;
             if (uid.isEmpty()) {
                 uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
                 newUids.append({task.id, uid});
             }
-            present.insert(uid);
-            const auto base = byUid.constFind(uid);
-            if (base == byUid.cend()) {
+            if (base.href.isEmpty()) {
                 QString path = itemPath(m_collectionPath, uid);
-                if (hrefs.contains(path))
+                if (taken.contains(path) || !state.syncItems(m_collection, {path}, false).isEmpty())
                     path = itemPath(m_collectionPath, QUuid::createUuid().toString(QUuid::WithoutBraces));
-                hrefs.insert(path);
+                taken.insert(path);
                 ical::SyncItem item{path, uid, QString(), newCalendar(task, uid, now), task};
                 pending.append(item);
                 m_uploads.push_back({Op::Create, item});
-            } else if (base->etag.isEmpty() || !sameFields(task, base->task)) {
-                changedTasks.append(&task);
-                changedHrefs.append(base->href);
+                continue;
             }
-        }
-        // Changed tasks are written into the calendars last received, read only for them.
-        QHash<QString, QByteArray> calendars;
-        for (const ical::SyncItem& item : state.syncItems(m_collection, changedHrefs, true))
-            calendars.insert(item.href, item.calendar);
-        for (const store::Task* task : changedTasks) {
-            const QString uid = uids.value(task->id);
-            const ical::SyncItem& base = byUid[uid];
+            const QByteArray received = calendars.value(base.href);
             ical::SyncItem item{base.href, uid, base.etag,
-                                sameFields(*task, base.task)
-                                    ? calendars.value(base.href)
-                                    : updatedCalendar(calendars.value(base.href), *task, uid, now),
-                                *task};
+                                sameFields(task, base.task) ? received : updatedCalendar(received, task, uid, now),
+                                task};
             if (base.etag.isEmpty()) {
                 // Sent before without an answer: sent again as new, and remembered as what was sent.
                 pending.append(item);
@@ -692,16 +723,12 @@ void SyncEngine::Run::push()
                 m_uploads.push_back({Op::Change, item});
             }
         }
-        QStringList unconfirmedGone;
-        for (const ical::SyncItem& item : std::as_const(byUid)) {
-            if (present.contains(item.uid))
-                continue;
+        for (const ical::SyncItem& item : orphaned) {
             if (item.etag.isEmpty())
-                unconfirmedGone.append(item.href); // may or may not be there: read it first
+                m_refused.append(item.href); // may or may not be there: read it first
             else
                 m_uploads.push_back({Op::Remove, item});
         }
-        m_refused += unconfirmedGone;
         state.setUids(newUids);
         state.saveSyncItems(m_collection, pending);
         transaction.commit();

@@ -15,8 +15,8 @@ namespace {
 
 const QString SyncFileName = QStringLiteral("Chorewell.sync");
 
-// 1: TASK_UIDS only (import and export). 2: calendar sync's items and tokens.
-const int SchemaVersion = 2;
+// 1: TASK_UIDS only (import and export). 2: calendar sync's items and tokens. 3: items found by UID.
+const int SchemaVersion = 3;
 
 const char* const Schema[] = {
     "CREATE TABLE IF NOT EXISTS chorewell_sync.TASK_UIDS (TASK_ID INTEGER PRIMARY KEY, UID TEXT NOT NULL UNIQUE)",
@@ -25,6 +25,7 @@ const char* const Schema[] = {
     " COLLECTION TEXT NOT NULL, HREF TEXT NOT NULL, UID TEXT NOT NULL, ETAG TEXT NOT NULL,"
     " CALENDAR TEXT NOT NULL, TITLE TEXT NOT NULL, DESCRIPTION TEXT NOT NULL, TASK_DATE TEXT NOT NULL,"
     " TASK_STATUS TEXT NOT NULL, PRIMARY KEY (COLLECTION, HREF))",
+    "CREATE INDEX IF NOT EXISTS chorewell_sync.SYNC_ITEMS_BY_UID ON SYNC_ITEMS (COLLECTION, UID)",
 };
 
 QString json(const QJsonArray& rows)
@@ -101,6 +102,20 @@ QHash<QString, int> SyncState::taskIdsByUid()
     return ids;
 }
 
+QHash<QString, int> SyncState::taskIdsByUid(const QStringList& uids)
+{
+    QHash<QString, int> ids;
+    if (uids.isEmpty())
+        return ids;
+    QSqlQuery query = m_db.execute(QStringLiteral("SELECT U.UID, U.TASK_ID FROM chorewell_sync.TASK_UIDS U "
+                                                  "JOIN main.TASKS T ON T.TASK_ID = U.TASK_ID "
+                                                  "WHERE U.UID IN (SELECT value FROM json_each(?))"),
+                                   {json(QJsonArray::fromStringList(uids))});
+    while (query.next())
+        ids.insert(query.value(0).toString(), query.value(1).toInt());
+    return ids;
+}
+
 QHash<int, QString> SyncState::uidsByTaskId()
 {
     QHash<int, QString> uids;
@@ -144,6 +159,53 @@ QList<SyncItem> SyncState::syncItems(const QString& collection, const QStringLis
             .arg(withCalendars ? QStringLiteral(", CALENDAR") : QString()),
         {collection, json(QJsonArray::fromStringList(hrefs))});
     return readItems(query, withCalendars);
+}
+
+QList<QPair<store::Task, SyncItem>> SyncState::changedTasks(const QString& collection)
+{
+    // Compared in SQLite: a sync with nothing to send reads no row at all.
+    QSqlQuery query = m_db.execute(
+        QStringLiteral(
+            "SELECT T.TASK_ID, T.TASK_TITLE, T.DESCRIPTION, T.TASK_DATE, T.TASK_STATUS, U.UID, S.HREF, S.ETAG, "
+            "S.TITLE, S.DESCRIPTION, S.TASK_DATE, S.TASK_STATUS FROM main.TASKS T "
+            "LEFT JOIN chorewell_sync.TASK_UIDS U ON U.TASK_ID = T.TASK_ID "
+            "LEFT JOIN chorewell_sync.SYNC_ITEMS S ON S.COLLECTION = ? AND S.UID = U.UID "
+            "WHERE S.HREF IS NULL OR S.ETAG = '' OR S.TITLE IS NOT T.TASK_TITLE OR S.DESCRIPTION IS NOT T.DESCRIPTION "
+            "OR S.TASK_STATUS IS NOT T.TASK_STATUS "
+            // A day that does not read as one is remembered as empty.
+            "OR (S.TASK_DATE IS NOT T.TASK_DATE AND NOT (S.TASK_DATE = '' AND date(T.TASK_DATE) IS NOT T.TASK_DATE)) "
+            "ORDER BY T.TASK_ID"),
+        {collection});
+    QList<QPair<store::Task, SyncItem>> changed;
+    while (query.next()) {
+        store::Task task;
+        task.id = query.value(0).toInt();
+        task.title = query.value(1).toString();
+        task.description = query.value(2).toString();
+        task.date = QDate::fromString(query.value(3).toString(), Qt::ISODate);
+        task.status = query.value(4).toString();
+        SyncItem item;
+        item.uid = query.value(5).toString();
+        item.href = query.value(6).toString();
+        item.etag = query.value(7).toString();
+        item.task.title = query.value(8).toString();
+        item.task.description = query.value(9).toString();
+        item.task.date = QDate::fromString(query.value(10).toString(), Qt::ISODate);
+        item.task.status = query.value(11).toString();
+        changed.append({task, item});
+    }
+    return changed;
+}
+
+QList<SyncItem> SyncState::orphanedItems(const QString& collection)
+{
+    QSqlQuery query = m_db.execute(
+        QStringLiteral("SELECT HREF, UID, ETAG, TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS "
+                       "FROM chorewell_sync.SYNC_ITEMS S WHERE COLLECTION = ? AND UID <> '' AND NOT EXISTS ("
+                       "SELECT 1 FROM chorewell_sync.TASK_UIDS U JOIN main.TASKS T ON T.TASK_ID = U.TASK_ID "
+                       "WHERE U.UID = S.UID)"),
+        {collection});
+    return readItems(query, false);
 }
 
 void SyncState::saveSyncItems(const QString& collection, const QList<SyncItem>& items)

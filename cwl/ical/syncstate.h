@@ -40,8 +40,9 @@ public:
 
     static QString pathFor(const QString& taskFilePath);
 
-    // UID -> task id for every task that still exists.
+    // UID -> task id for every task that still exists (of those with one of uids).
     QHash<QString, int> taskIdsByUid();
+    QHash<QString, int> taskIdsByUid(const QStringList& uids);
 
     // Task id -> UID for every task that has one.
     QHash<int, QString> uidsByTaskId();
@@ -53,6 +54,12 @@ public:
     // those at hrefs.
     QList<SyncItem> syncItems(const QString& collection, bool withCalendars = false);
     QList<SyncItem> syncItems(const QString& collection, const QStringList& hrefs, bool withCalendars);
+    // Every task that differs from what collection last had of it (its SyncItem then has the href), or that it
+    // does not have yet, or whose upload was never confirmed, in id order. The item's uid is the task's UID,
+    // empty for a task without one; calendars are not read.
+    QList<QPair<store::Task, SyncItem>> changedTasks(const QString& collection);
+    // The items of collection whose task is gone (only items of tasks: their uid is not empty).
+    QList<SyncItem> orphanedItems(const QString& collection);
     // Records items (by href), replacing what was there.
     void saveSyncItems(const QString& collection, const QList<SyncItem>& items);
     void removeSyncItems(const QString& collection, const QStringList& hrefs);

@@ -28,11 +28,11 @@ QByteArray answer(const QByteArray& status, const QByteArray& body = {}, const Q
            "\r\n" + extra + "Connection: close\r\n\r\n" + body;
 }
 
-// An HTTP server that answers each method with one canned answer, or never (a method it has none for): the
+// An HTTP server that gives its canned answers in order, one per request, and then never answers again: the
 // server faults Radicale cannot be made to show on demand.
 class CannedServer : public QObject {
 public:
-    explicit CannedServer(QHash<QByteArray, QByteArray> answers) : m_answers(std::move(answers))
+    explicit CannedServer(QByteArrayList answers) : m_answers(std::move(answers))
     {
         m_server.listen(QHostAddress::LocalHost, 0);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -64,17 +64,16 @@ private:
         }
         if (buffer.size() < end + 4 + length)
             return;
-        const QByteArray method = buffer.left(buffer.indexOf(' '));
-        methods.append(method);
+        methods.append(buffer.left(buffer.indexOf(' ')));
         buffer.clear();
-        if (m_answers.contains(method)) {
-            socket->write(m_answers.value(method));
+        if (!m_answers.isEmpty()) {
+            socket->write(m_answers.takeFirst());
             socket->disconnectFromHost();
         }
     }
 
     QTcpServer m_server;
-    QHash<QByteArray, QByteArray> m_answers;
+    QByteArrayList m_answers;
     QHash<QTcpSocket*, QByteArray> m_buffers;
 };
 
@@ -133,42 +132,40 @@ private slots:
     // Each fault gives a clear sentence (never the password), leaves the task file as it was and sends nothing.
     void serverFaults_data()
     {
-        QTest::addColumn<QByteArray>("propfind");
-        QTest::addColumn<QByteArray>("report");
+        QTest::addColumn<QByteArrayList>("answers");
         QTest::addColumn<QString>("expected");
         const QByteArray listing = "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\">"
-                                   "<D:response><D:href>/tester/tasks/</D:href><D:propstat><D:prop>"
-                                   "<D:resourcetype><D:collection/></D:resourcetype></D:prop>"
-                                   "<D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response>"
                                    "<D:response><D:href>/tester/tasks/a.ics</D:href><D:propstat><D:prop>"
-                                   "<D:getetag>\"1\"</D:getetag><D:resourcetype/></D:prop>"
-                                   "<D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response></D:multistatus>";
-        QTest::newRow("503") << answer("503 Service Unavailable") << QByteArray()
-                             << "failed (503 Service Unavailable) on PROPFIND /tester/tasks/";
-        QTest::newRow("500 while fetching") << answer("207 Multi-Status", listing) << answer("500 Oops")
+                                   "<D:getetag>\"1\"</D:getetag></D:prop>"
+                                   "<D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response>"
+                                   "<D:sync-token>t1</D:sync-token></D:multistatus>";
+        QTest::newRow("503") << QByteArrayList{answer("503 Service Unavailable")}
+                             << "failed (503 Service Unavailable) on REPORT /tester/tasks/";
+        QTest::newRow("500 while fetching") << QByteArrayList{answer("207 Multi-Status", listing), answer("500 Oops")}
                                             << "failed (500 Internal Server Error) on REPORT";
-        QTest::newRow("no answer") << QByteArray() << QByteArray() << "did not answer in time";
-        QTest::newRow("401") << answer("401 Unauthorized", {}, "WWW-Authenticate: Basic realm=\"x\"\r\n")
-                             << QByteArray() << "The user name or password was refused by 127.0.0.1";
-        QTest::newRow("403") << answer("403 Forbidden") << QByteArray() << "the user name or password was refused";
-        QTest::newRow("malformed XML") << answer("207 Multi-Status", listing.left(200)) << QByteArray()
+        QTest::newRow("no answer") << QByteArrayList{} << "did not answer in time";
+        QTest::newRow("no answer while fetching")
+            << QByteArrayList{answer("207 Multi-Status", listing)} << "did not answer in time";
+        QTest::newRow("401") << QByteArrayList{answer("401 Unauthorized", {},
+                                                      "WWW-Authenticate: Basic realm=\"x\"\r\n")}
+                             << "The user name or password was refused by 127.0.0.1";
+        // Refused for the report, the listing is asked for the old way, and refused too.
+        QTest::newRow("403") << QByteArrayList{answer("403 Forbidden"), answer("403 Forbidden")}
+                             << "refused access to /tester/tasks/ (403 Forbidden): the user name or password was "
+                                "refused";
+        QTest::newRow("malformed XML") << QByteArrayList{answer("207 Multi-Status", listing.left(150))}
                                        << "sent an answer that could not be read";
-        QTest::newRow("not a multistatus") << answer("207 Multi-Status", "<html><body>hello</body></html>")
-                                           << QByteArray() << "sent an answer that could not be read";
+        QTest::newRow("not a multistatus")
+            << QByteArrayList{answer("207 Multi-Status", "<html><body>hello</body></html>")}
+            << "sent an answer that could not be read";
         QTest::newRow("redirect elsewhere")
-            << answer("301 Moved", {}, "Location: http://192.0.2.9/tasks/\r\n") << QByteArray() << "301";
+            << QByteArrayList{answer("301 Moved", {}, "Location: http://192.0.2.9/tasks/\r\n")} << "301";
     }
 
     void serverFaults()
     {
-        QFETCH(QByteArray, propfind);
-        QFETCH(QByteArray, report);
+        QFETCH(QByteArrayList, answers);
         QFETCH(QString, expected);
-        QHash<QByteArray, QByteArray> answers;
-        if (!propfind.isEmpty())
-            answers.insert("PROPFIND", propfind);
-        if (!report.isEmpty())
-            answers.insert("REPORT", report);
         CannedServer server(answers);
         SyncSide side(account(server.collection()), Password);
         side.engine.setTransferTimeout(500);
@@ -203,9 +200,11 @@ private slots:
             "<D:response><D:href>/tester/tasks/bad.ics</D:href><D:propstat><D:prop><D:getetag>\"2\"</D:getetag>"
             "<C:calendar-data>BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMMARY:Cut off</C:calendar-data>"
             "</D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response></D:multistatus>";
-        CannedServer server({{"PROPFIND", answer("207 Multi-Status", listing)},
-                             {"REPORT", answer("207 Multi-Status", items)},
-                             {"PUT", answer("201 Created", {}, "ETag: \"3\"\r\n")}});
+        // A server without sync-collection: the collection is listed by PROPFIND instead.
+        CannedServer server({answer("403 Forbidden", "<?xml version=\"1.0\"?><D:error xmlns:D=\"DAV:\">"
+                                                     "<D:supported-report/></D:error>"),
+                             answer("207 Multi-Status", listing), answer("207 Multi-Status", items),
+                             answer("201 Created", {}, "ETag: \"3\"\r\n")});
         SyncSide side(account(server.collection()), Password);
         side.add(QStringLiteral("Mine"));
 
@@ -215,7 +214,7 @@ private slots:
                      result.error.contains(QStringLiteral("could not be read")),
                  qPrintable(result.error));
         QCOMPARE(side.tasks(), (QStringList{"Good one|2026-06-01|INCOMPLETE", "Mine|2026-05-01|INCOMPLETE"}));
-        QCOMPARE(server.methods.count("PUT"), 1);
+        QCOMPARE(server.methods, (QByteArrayList{"REPORT", "PROPFIND", "REPORT", "PUT"}));
     }
 
     void wrongPassword()
@@ -290,7 +289,7 @@ private slots:
         const QUrl collection = radicale.makeTaskList(QStringLiteral("tasks"));
         SyncSide here(account(collection), radicale.password());
         SyncSide there(account(collection), radicale.password());
-        const int count = sending ? 200 : 1000;
+        const int count = sending ? 200 : 2000;
         if (sending)
             addTasks(here, count);
         else
@@ -322,6 +321,36 @@ private slots:
         QCOMPARE(here.tasks(), there.tasks());
     }
 
+    // A task edited in a window while its upload is under way is neither overwritten nor forgotten: the next
+    // sync sends the edit.
+    void editedDuringSync()
+    {
+        RadicaleServer radicale;
+        QVERIFY2(radicale.start(), qPrintable(radicale.errorString()));
+        const QUrl collection = radicale.makeTaskList(QStringLiteral("tasks"));
+        SyncSide here(account(collection), radicale.password());
+        addTasks(here, 200);
+        const int last = here.idOf(QStringLiteral("Task 0199"));
+
+        std::optional<caldav::SyncResult> result;
+        connect(&here.engine, &caldav::SyncEngine::finished, this, [&](const caldav::SyncResult& r) { result = r; });
+        here.engine.start(here.account, here.password);
+        QTRY_VERIFY_WITH_TIMEOUT(countItems(radicale.storageFolder()) >= 5 || result, 60000);
+        QVERIFY2(!result, "the sync was over before the edit");
+        store::AppFunctions::UpdateTitleAndDescription(here.db, last, QStringLiteral("Edited meanwhile"), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 60000);
+        QCOMPARE(counts(*result), QStringLiteral("200/0/0"));
+        disconnect(&here.engine, nullptr, this, nullptr);
+        QVERIFY(here.tasks().contains(QStringLiteral("Edited meanwhile|2026-05-01|INCOMPLETE")));
+
+        QCOMPARE(counts(here.sync()), QStringLiteral("1/0/0"));
+        bool found = false;
+        for (const QByteArray& item : radicale.items(collection))
+            found = found || item.contains("SUMMARY:Edited meanwhile");
+        QVERIFY(found);
+        QCOMPARE(counts(here.sync()), QStringLiteral("0/0/0"));
+    }
+
     // The process is killed part way (a runner program of its own) and run again: everything arrives once.
     void processKilledMidSync_data()
     {
@@ -338,7 +367,7 @@ private slots:
         const QUrl collection = radicale.makeTaskList(QStringLiteral("tasks"));
         SyncSide here(account(collection), radicale.password());
         SyncSide there(account(collection), radicale.password());
-        const int count = sending ? 200 : 1500;
+        const int count = sending ? 200 : 2000;
         if (sending)
             addTasks(here, count);
         else
