@@ -28,8 +28,9 @@ QString productId()
     return QStringLiteral("-//Chorewell//Chorewell %1//EN").arg(QStringLiteral(CHOREWELL_VERSION));
 }
 
-// One statement prepared on SQLite's own connection, run once per row: the bulk writes of an import. Binding
-// values through Qt one at a time, or packing the rows into one JSON text, costs more than the writing does.
+// One statement prepared on SQLite's own connection and run again and again with new values: the bulk writes of
+// an import. Binding values through Qt one at a time, or packing the rows into one JSON text, costs more than the
+// writing does.
 class BulkStatement {
 public:
     BulkStatement(store::TaskConnection& db, const char* sql) : m_db(db.sqliteHandle())
@@ -107,7 +108,7 @@ QByteArray storedDay(const QDate& day)
     return QByteArray(text, sizeof text);
 }
 
-// The statement that adds rows new tasks and writes over existing ones.
+// The statement that writes that many rows: a new task for each, or over the task with the same id.
 QByteArray saveStatement(qsizetype rows)
 {
     QByteArray sql = "INSERT INTO TASKS (TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS) VALUES ";
