@@ -1,7 +1,8 @@
 // Undoing a delete (the task written back under its own number, after checking that nobody took the number
 // meanwhile) and redoing it, on task files of 100,000 and 1,000,000 tasks, beside the plain delete. Goal: an undo
 // within 5 ms. Every change is durable when it returns (synchronous=FULL), so on a disk the waits for it to reach
-// the disk dominate; TMPDIR=/dev/shm measures the work without them.
+// the disk dominate, and they swing with whatever else is writing to the same disk (the run script interleaves the
+// cases for that reason); TMPDIR=/dev/shm measures the work without them.
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/schema.h"
 #include "cwl/store/taskconnection.h"
@@ -81,15 +82,16 @@ void RedoDelete(benchmark::State& state)
     taskcommands::undoStack().clear();
 }
 
-// The journal and sync settings a connection may choose (each setting holds for that connection only, and none
-// changes the file's header): the undo of a delete under each, on 100,000 tasks.
-//   0 DELETE + FULL      the default: the journal is made, synced twice, and removed, with a sync of the folder
-//   1 TRUNCATE + FULL    the journal is kept and cut to nothing at commit: no new file, no folder sync
-//   2 PERSIST + FULL     the journal is kept and its header zeroed at commit
-//   3 DELETE + NORMAL    one sync of the journal instead of two; a power cut at the wrong moment can corrupt
-//   4 TRUNCATE + NORMAL  the same risk, for comparison
-const char* const JournalModes[] = {"DELETE", "TRUNCATE", "PERSIST", "DELETE", "TRUNCATE"};
-const char* const SyncModes[] = {"FULL", "FULL", "FULL", "NORMAL", "NORMAL"};
+// The journal and sync settings a connection may choose (each holds for that connection only, and none changes
+// the file's header as WAL would): the undo of a delete under each, on 100,000 tasks.
+//   0 DELETE + FULL      SQLite's default: the journal is made, synced, and removed to commit; the removal itself
+//                        is not synced, so a power cut just after a commit can bring the journal back and undo it
+//   1 TRUNCATE + FULL    the journal is kept and cut to nothing to commit
+//   2 PERSIST + FULL     the journal is kept and its header zeroed, and synced, to commit
+//   3 DELETE + EXTRA     the default with the folder synced after the removal
+//   4 DELETE + NORMAL    one sync fewer; a power cut at the wrong moment can corrupt the file (for comparison only)
+const char* const JournalModes[] = {"DELETE", "TRUNCATE", "PERSIST", "DELETE", "DELETE"};
+const char* const SyncModes[] = {"FULL", "FULL", "FULL", "EXTRA", "NORMAL"};
 
 void UndoDeleteSettings(benchmark::State& state)
 {
@@ -107,6 +109,7 @@ void UndoDeleteSettings(benchmark::State& state)
             state.SkipWithError("the delete was not undone");
     }
     taskcommands::undoStack().clear();
+    // Back to the default, which removes a journal the setting kept.
     db.execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
 }
 

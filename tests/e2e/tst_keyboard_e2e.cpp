@@ -1,6 +1,7 @@
 #include "tests/e2e/session.h"
 
 #include "cwl/store/appfunctions.h"
+#include "cwl/store/storeerror.h"
 #include "cwl/store/task.h"
 #include "cwl/store/taskconnection.h"
 
@@ -10,7 +11,6 @@
 #include <QtTest>
 
 #include <functional>
-#include <optional>
 
 namespace {
 
@@ -42,22 +42,35 @@ private:
     std::unique_ptr<Session> m_session;
 
     // The task of that title, read afresh from the file.
-    std::optional<store::Task> task(const QString& title)
+    // The task of that title, read afresh from the file: id 0 when there is none, -1 when the file could not be
+    // read just then (the program writing it under load); a poll simply looks again.
+    store::Task task(const QString& title)
     {
-        store::TaskConnection db(m_session->databasePath());
-        QSqlQuery query = db.execute(QStringLiteral("SELECT TASK_ID FROM TASKS WHERE TASK_TITLE = ?"), {title});
-        if (!query.next())
-            return std::nullopt;
-        const int id = query.value(0).toInt();
-        query.finish();
-        return store::AppFunctions::FindTask(db, id);
+        store::Task found;
+        try {
+            store::TaskConnection db(m_session->databasePath());
+            QSqlQuery query = db.execute(QStringLiteral("SELECT TASK_ID FROM TASKS WHERE TASK_TITLE = ?"), {title});
+            if (!query.next())
+                return found;
+            const int id = query.value(0).toInt();
+            query.finish();
+            if (const auto stored = store::AppFunctions::FindTask(db, id))
+                found = *stored;
+        } catch (const store::StoreError&) {
+            found.id = -1;
+        }
+        return found;
     }
 
     int taskCount()
     {
-        store::TaskConnection db(m_session->databasePath());
-        QSqlQuery query = db.execute(QStringLiteral("SELECT COUNT(*) FROM TASKS"));
-        return query.next() ? query.value(0).toInt() : -1;
+        try {
+            store::TaskConnection db(m_session->databasePath());
+            QSqlQuery query = db.execute(QStringLiteral("SELECT COUNT(*) FROM TASKS"));
+            return query.next() ? query.value(0).toInt() : -1;
+        } catch (const store::StoreError&) {
+            return -1;
+        }
     }
 
     QString focusedWindow()
@@ -145,18 +158,18 @@ private slots:
         QVERIFY2(!newTask.isEmpty(), "the new-task dialog did not come up, or did not take the focus");
         type(title);
         press({QStringLiteral("Return")});
-        QVERIFY(eventually([&]() { return task(title).has_value(); }));
-        QCOMPARE(task(title)->date, today);
-        QCOMPARE(task(title)->status, store::StatusIncomplete);
-        const int id = task(title)->id;
+        QVERIFY(eventually([&]() { return task(title).id > 0; }));
+        QCOMPARE(task(title).date, today);
+        QCOMPARE(task(title).status, store::StatusIncomplete);
+        const int id = task(title).id;
         QVERIFY(eventually([&]() { return m_session->windows(QStringLiteral("^New Task$")).isEmpty(); }));
 
         // Space marks the selected task complete, and again incomplete.
         QCOMPARE(giveFocus(mainScreenTitle(today)), mainScreen);
         press({QStringLiteral("space")});
-        QVERIFY(eventually([&]() { return task(title)->status == store::StatusComplete; }));
+        QVERIFY(eventually([&]() { return task(title).status == store::StatusComplete; }));
         press({QStringLiteral("space")});
-        QVERIFY(eventually([&]() { return task(title)->status == store::StatusIncomplete; }));
+        QVERIFY(eventually([&]() { return task(title).status == store::StatusIncomplete; }));
 
         // The task menu from the keyboard (Shift+F10): Mark Complete, Mark Special, Delete Task, Due Today, Due
         // Tomorrow.
@@ -164,8 +177,8 @@ private slots:
         press({QStringLiteral("shift+F10")});
         press({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
                QStringLiteral("Down"), QStringLiteral("Return")});
-        QVERIFY(eventually([&]() { return task(title)->date == today.addDays(1); }));
-        QCOMPARE(task(title)->status, store::StatusIncomplete);
+        QVERIFY(eventually([&]() { return task(title).date == today.addDays(1); }));
+        QCOMPARE(task(title).status, store::StatusIncomplete);
 
         // To the next day, where the task is; Delete asks, Return answers Yes.
         QVERIFY(hasFocus(mainScreen));
@@ -175,16 +188,16 @@ private slots:
         press({QStringLiteral("Delete")});
         QVERIFY(!giveFocus(QStringLiteral("^CWL$")).isEmpty());
         press({QStringLiteral("Return")});
-        QVERIFY(eventually([&]() { return !task(title).has_value(); }));
+        QVERIFY(eventually([&]() { return task(title).id == 0; }));
         QCOMPARE(taskCount(), 0);
 
         // Ctrl+Z brings it back with its own number and data.
         QCOMPARE(giveFocus(mainScreenTitle(today.addDays(1))), mainScreen);
         press({QStringLiteral("ctrl+z")});
-        QVERIFY(eventually([&]() { return task(title).has_value(); }));
-        QCOMPARE(task(title)->id, id);
-        QCOMPARE(task(title)->date, today.addDays(1));
-        QCOMPARE(task(title)->status, store::StatusIncomplete);
+        QVERIFY(eventually([&]() { return task(title).id > 0; }));
+        QCOMPARE(task(title).id, id);
+        QCOMPARE(task(title).date, today.addDays(1));
+        QCOMPARE(task(title).status, store::StatusIncomplete);
 
         // Back to today, then find the task from there: Enter shows its day on the main screen with it selected,
         // ready for the keyboard (Space marks that very task).
@@ -200,14 +213,14 @@ private slots:
         QCOMPARE(windowTitled(mainScreenTitle(today.addDays(1))), mainScreen);
         QVERIFY(hasFocus(mainScreen));
         press({QStringLiteral("space")});
-        QVERIFY(eventually([&]() { return task(title)->status == store::StatusComplete; }));
+        QVERIFY(eventually([&]() { return task(title).status == store::StatusComplete; }));
 
         // Ctrl+Q quits: the program ends and the file keeps the task as it was left.
         press({QStringLiteral("ctrl+q")});
         QVERIFY(eventually([&]() { return m_session->cwlProcesses().isEmpty(); }));
         QCOMPARE(taskCount(), 1);
-        QCOMPARE(task(title)->id, id);
-        QCOMPARE(task(title)->status, store::StatusComplete);
+        QCOMPARE(task(title).id, id);
+        QCOMPARE(task(title).status, store::StatusComplete);
     }
 };
 

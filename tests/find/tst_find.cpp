@@ -221,8 +221,10 @@ private slots:
     // box, never to one typed before it.
     void neverShowsResultsForAnOlderText()
     {
+        m_other->execute("BEGIN");
         for (int id = 10; id < 400; ++id)
             TestDatabase::addTask(*m_other, id, QString("Plan %1 plants").arg(id), m_today.addDays(id % 30));
+        m_other->execute("COMMIT");
         find::frmFind window(m_file->path(), {});
         find::TaskIndex index;
         index.load(*m_other);
