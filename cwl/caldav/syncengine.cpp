@@ -300,6 +300,14 @@ void SyncEngine::Run::begin()
             throw platform::Error(QStringLiteral("Sync is not set up: choose a server and a task list first."));
         if (const QString refused = m_client.refusal(m_account.collection); !refused.isEmpty())
             throw platform::Error(refused);
+        {
+            // A task file that is not the one last synced (replaced, restored, or another file in the same
+            // folder) would otherwise read every synced task as deleted here and delete it on the server.
+            ical::SyncState state(m_db);
+            store::Transaction transaction(m_db);
+            state.forgetIfOtherTaskFile(m_collection);
+            transaction.commit();
+        }
         pull();
     });
 }

@@ -1,5 +1,6 @@
 #include "cwl/ical/syncstate.h"
 
+#include "cwl/store/appfunctions.h"
 #include "cwl/store/storeerror.h"
 #include "cwl/store/taskconnection.h"
 
@@ -15,8 +16,9 @@ namespace {
 
 const QString SyncFileName = QStringLiteral("Chorewell.sync");
 
-// 1: TASK_UIDS only (import and export). 2: calendar sync's items and tokens. 3: items found by UID.
-const int SchemaVersion = 3;
+// 1: TASK_UIDS only (import and export). 2: calendar sync's items and tokens. 3: items found by UID. 4: the task
+// file each collection was synced with.
+const int SchemaVersion = 4;
 
 const char* const Schema[] = {
     "CREATE TABLE IF NOT EXISTS chorewell_sync.TASK_UIDS (TASK_ID INTEGER PRIMARY KEY, UID TEXT NOT NULL UNIQUE)",
@@ -26,7 +28,22 @@ const char* const Schema[] = {
     " CALENDAR TEXT NOT NULL, TITLE TEXT NOT NULL, DESCRIPTION TEXT NOT NULL, TASK_DATE TEXT NOT NULL,"
     " TASK_STATUS TEXT NOT NULL, PRIMARY KEY (COLLECTION, HREF))",
     "CREATE INDEX IF NOT EXISTS chorewell_sync.SYNC_ITEMS_BY_UID ON SYNC_ITEMS (COLLECTION, UID)",
+    "CREATE TABLE IF NOT EXISTS chorewell_sync.SYNC_TASK_FILES (URL TEXT PRIMARY KEY, TASK_FILE TEXT NOT NULL)",
 };
+
+// The task row T holds what sync item S last had apart from the title (a day that does not read as one is
+// remembered as empty), and all of it.
+const char* const SameDetails =
+    "T.DESCRIPTION IS S.DESCRIPTION AND T.TASK_STATUS IS S.TASK_STATUS "
+    "AND (S.TASK_DATE IS T.TASK_DATE OR (S.TASK_DATE = '' AND date(T.TASK_DATE) IS NOT T.TASK_DATE))";
+const QString SameFields = QStringLiteral("T.TASK_TITLE IS S.TITLE AND ") + QLatin1String(SameDetails);
+
+QString taskFileKey(const QString& taskFilePath)
+{
+    const QFileInfo info(taskFilePath);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
 
 QString json(const QJsonArray& rows)
 {
@@ -241,6 +258,59 @@ QString SyncState::syncToken(const QString& collection)
     QSqlQuery query = m_db.execute(
         QStringLiteral("SELECT SYNC_TOKEN FROM chorewell_sync.SYNC_COLLECTIONS WHERE URL = ?"), {collection});
     return query.next() ? query.value(0).toString() : QString();
+}
+
+bool SyncState::forgetIfOtherTaskFile(const QString& collection)
+{
+    const QString taskFile = taskFileKey(m_db.path());
+    QSqlQuery owner = m_db.execute(QStringLiteral("SELECT TASK_FILE FROM chorewell_sync.SYNC_TASK_FILES WHERE URL = ?"),
+                                   {collection});
+    const QString lastFile = owner.next() ? owner.value(0).toString() : QString();
+    owner.finish();
+
+    // The synced tasks (by the id their UID was paired with), how many of them are still here under their number
+    // with the title or else every other field as last synced (one edit since then keeps a task recognised), and
+    // the highest of their ids.
+    QSqlQuery synced = m_db.execute(
+        QStringLiteral("SELECT COUNT(*), COALESCE(SUM(T.TASK_TITLE IS S.TITLE OR (%1)), 0), MAX(U.TASK_ID) "
+                       "FROM chorewell_sync.SYNC_ITEMS S JOIN chorewell_sync.TASK_UIDS U ON U.UID = S.UID "
+                       "LEFT JOIN main.TASKS T ON T.TASK_ID = U.TASK_ID WHERE S.COLLECTION = ? AND S.UID <> ''")
+            .arg(QLatin1String(SameDetails)),
+        {collection});
+    synced.next();
+    const qint64 count = synced.value(0).toLongLong();
+    const qint64 recognised = synced.value(1).toLongLong();
+    const qint64 highestSynced = synced.value(2).isNull() ? 0 : synced.value(2).toLongLong();
+    synced.finish();
+    // A file never hands out a number twice: a synced task numbered past this file's counter and tasks was never
+    // made here, so the file is an older copy or another file.
+    QSqlQuery counter = m_db.execute(QStringLiteral("SELECT MAX(COALESCE((SELECT MAX(TASK_ID) FROM main.TASKS), 0), "
+                                                    "COALESCE((SELECT VALUE FROM main.sysIDS WHERE CODE = ?), 0))"),
+                                     {store::AppFunctions::TaskCounter});
+    counter.next();
+    const qint64 highestHere = counter.value(0).toLongLong();
+    counter.finish();
+
+    const bool other =
+        (!lastFile.isEmpty() && lastFile != taskFile) || (count > 0 && recognised == 0) || highestSynced > highestHere;
+    if (other) {
+        // Only a pairing whose task still holds exactly what was synced survives; every other task of this file
+        // goes up as new, and everything on the server comes down: a merge that deletes and overwrites nothing.
+        m_db.execute(QStringLiteral("DELETE FROM chorewell_sync.TASK_UIDS WHERE UID IN ("
+                                    "SELECT S.UID FROM chorewell_sync.SYNC_ITEMS S WHERE S.COLLECTION = ? "
+                                    "AND S.UID <> '') AND NOT EXISTS (SELECT 1 FROM chorewell_sync.SYNC_ITEMS S "
+                                    "JOIN main.TASKS T ON T.TASK_ID = TASK_UIDS.TASK_ID "
+                                    "WHERE S.COLLECTION = ? AND S.UID = TASK_UIDS.UID AND %1)")
+                         .arg(SameFields),
+                     {collection, collection});
+        m_db.execute(QStringLiteral("DELETE FROM chorewell_sync.SYNC_ITEMS WHERE COLLECTION = ?"), {collection});
+        m_db.execute(QStringLiteral("DELETE FROM chorewell_sync.SYNC_COLLECTIONS WHERE URL = ?"), {collection});
+    }
+    if (lastFile != taskFile)
+        m_db.execute(QStringLiteral("INSERT OR REPLACE INTO chorewell_sync.SYNC_TASK_FILES (URL, TASK_FILE) "
+                                    "VALUES (?, ?)"),
+                     {collection, taskFile});
+    return other;
 }
 
 void SyncState::setSyncToken(const QString& collection, const QString& token)

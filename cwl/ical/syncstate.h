@@ -64,6 +64,13 @@ public:
     void saveSyncItems(const QString& collection, const QList<SyncItem>& items);
     void removeSyncItems(const QString& collection, const QStringList& hrefs);
 
+    // Whether the task file is not the one collection was last synced with: another file's path, none of the
+    // synced tasks still here under its number and title, or a synced task numbered past anything this file
+    // ever had (a restored or copied file). Then what sync knows of collection is forgotten, except the UIDs of
+    // tasks still exactly as synced, so the next sync merges instead of deleting on the server what is not here.
+    // Remembers this task file for collection. Call inside a transaction.
+    bool forgetIfOtherTaskFile(const QString& collection);
+
     // The sync-collection token the server gave last (empty: none, or forgotten).
     QString syncToken(const QString& collection);
     void setSyncToken(const QString& collection, const QString& token);

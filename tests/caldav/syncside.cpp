@@ -6,8 +6,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
-SyncSide::SyncSide(const caldav::Account& syncAccount, const QString& syncPassword)
-    : db(file.path()), engine(db, network), account(syncAccount), password(syncPassword)
+SyncSide::SyncSide(const caldav::Account& syncAccount, const QString& syncPassword, const QString& path)
+    : db(path.isEmpty() ? file.path() : path), engine(db, network), account(syncAccount), password(syncPassword)
 {
 }
 

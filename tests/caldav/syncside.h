@@ -11,7 +11,8 @@
 
 // One task file with its own sync engine, syncing with account.
 struct SyncSide {
-    explicit SyncSide(const caldav::Account& syncAccount, const QString& syncPassword);
+    // On its own new task file, or on the task file at path.
+    SyncSide(const caldav::Account& syncAccount, const QString& syncPassword, const QString& path = {});
 
     caldav::SyncResult sync();
     // "title|yyyy-MM-dd|STATUS" of every task, sorted.

@@ -1,12 +1,15 @@
 #include "cwl/caldav/syncengine.h"
 #include "cwl/ical/syncstate.h"
 #include "cwl/store/appfunctions.h"
+#include "cwl/store/schema.h"
 #include "cwl/store/transaction.h"
 #include "tests/caldav/syncside.h"
 #include "tests/support/radicale.h"
+#include "tests/support/testdatabase.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -276,6 +279,93 @@ private slots:
         for (const QString& task : m_a->tasks())
             found.append(task.section(QLatin1Char('|'), 0, 0));
         QCOMPARE(found, titles);
+    }
+
+    // A task file that is not the one last synced (put in its place, or beside it sharing the sync state) merges
+    // with the server: nothing there is deleted or overwritten. Deleting tasks in the windows still deletes them
+    // there, except every synced task at once, which cannot be told from an empty file put in place: merged back.
+    void otherTaskFile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("expected");   // the next sync of the file at the synced path
+        QTest::addColumn<QStringList>("titles"); // here, on the other side (B) and on the server in the end
+
+        const QStringList both{"Pay rent", "Walk dog"};
+        QTest::newRow("some deleted here") << "delete Walk dog"
+                                           << "1/0/0" << QStringList{"Pay rent"};
+        QTest::newRow("every task deleted here") << "delete all"
+                                                 << "0/2/0" << both;
+        QTest::newRow("replaced by an empty file") << "replace empty"
+                                                   << "0/2/0" << both;
+        QTest::newRow("replaced by another file with the same task numbers")
+            << "replace other"
+            << "2/2/0" << QStringList{"Buy milk", "Call mum", "Pay rent", "Walk dog"};
+        QTest::newRow("restored from an older copy") << "restore"
+                                                     << "0/1/0" << QStringList{"Buy milk", "Pay rent", "Walk dog"};
+        QTest::newRow("another task file in the same folder")
+            << "beside"
+            << "2/4/0" << QStringList{"Buy milk", "Call mum", "Pay rent", "Walk dog"};
+    }
+
+    void otherTaskFile()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, titles);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(store::DatabaseFileName);
+        store::createEmptyDatabase(path);
+        auto here = std::make_unique<SyncSide>(account(), m_server->password(), path);
+        QCOMPARE(counts(here->sync()), QStringLiteral("0/2/0"));
+
+        // A file of two other tasks numbered 1 and 2, as the synced file's are.
+        const auto makeOther = [](const QString& otherPath) {
+            store::createEmptyDatabase(otherPath);
+            store::TaskConnection db(otherPath);
+            TestDatabase::addTask(db, 1, QStringLiteral("Buy milk"), QDate(2026, 6, 1));
+            TestDatabase::addTask(db, 2, QStringLiteral("Call mum"), QDate(2026, 6, 2));
+        };
+        if (change == QLatin1String("delete Walk dog")) {
+            store::AppFunctions::DeleteTask(here->db, here->idOf(QStringLiteral("Walk dog")));
+        } else if (change == QLatin1String("delete all")) {
+            store::AppFunctions::DeleteTask(here->db, here->idOf(QStringLiteral("Walk dog")));
+            store::AppFunctions::DeleteTask(here->db, here->idOf(QStringLiteral("Pay rent")));
+        } else if (change.startsWith(QLatin1String("replace"))) {
+            here.reset();
+            QVERIFY(QFile::remove(path));
+            if (change == QLatin1String("replace empty"))
+                store::createEmptyDatabase(path);
+            else
+                makeOther(path);
+            here = std::make_unique<SyncSide>(account(), m_server->password(), path);
+        } else if (change == QLatin1String("restore")) {
+            here.reset();
+            const QString copy = folder.filePath(QStringLiteral("copy.mdb"));
+            QVERIFY(QFile::copy(path, copy));
+            here = std::make_unique<SyncSide>(account(), m_server->password(), path);
+            here->add(QStringLiteral("Buy milk"));
+            QCOMPARE(counts(here->sync()), QStringLiteral("1/0/0"));
+            here.reset();
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::copy(copy, path));
+            here = std::make_unique<SyncSide>(account(), m_server->password(), path);
+        } else if (change == QLatin1String("beside")) {
+            const QString otherPath = folder.filePath(QStringLiteral("other.mdb"));
+            makeOther(otherPath);
+            SyncSide other(account(), m_server->password(), otherPath);
+            QCOMPARE(counts(other.sync()), QStringLiteral("2/2/0"));
+        }
+        QCOMPARE(counts(here->sync()), expected);
+        QCOMPARE(counts(here->sync()), QStringLiteral("0/0/0"));
+        QCOMPARE(m_server->items(m_collection).size(), here->tasks().size());
+        QVERIFY2(m_b->sync().ok, "B");
+        for (SyncSide* side : {here.get(), m_b.get()}) {
+            QStringList found;
+            for (const QString& task : side->tasks())
+                found.append(task.section(QLatin1Char('|'), 0, 0));
+            found.removeDuplicates(); // two files sharing one sync state each send the other's tasks again
+            QCOMPARE(found, titles);
+        }
     }
 };
 
