@@ -5,7 +5,6 @@
 #include "cwl/ical/calendarreader.h"
 #include "cwl/ical/icalerror.h"
 #include "cwl/ical/syncstate.h"
-#include "cwl/ical/taskcalendar.h"
 #include "cwl/ical/vtodo.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/storeerror.h"
@@ -19,7 +18,6 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QUuid>
@@ -694,7 +692,14 @@ void SyncEngine::Run::push()
 
         QList<QPair<int, QString>> newUids;
         QList<ical::SyncItem> pending;
-        QSet<QString> taken; // paths given out here
+        QSet<QString> taken; // paths in use: a new item never takes one (read only when there is a new item)
+        for (const auto& [task, base] : changed) {
+            if (base.href.isEmpty()) {
+                for (const ical::SyncItem& item : state.syncItems(m_collection))
+                    taken.insert(item.href);
+                break;
+            }
+        }
         for (const auto& [task, base] : changed) {
             QString uid = base.uid;
             if (uid.isEmpty()) {
@@ -703,7 +708,7 @@ void SyncEngine::Run::push()
             }
             if (base.href.isEmpty()) {
                 QString path = itemPath(m_collectionPath, uid);
-                if (taken.contains(path) || !state.syncItems(m_collection, {path}, false).isEmpty())
+                if (taken.contains(path))
                     path = itemPath(m_collectionPath, QUuid::createUuid().toString(QUuid::WithoutBraces));
                 taken.insert(path);
                 ical::SyncItem item{path, uid, QString(), newCalendar(task, uid, now), task};

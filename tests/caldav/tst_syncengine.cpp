@@ -5,6 +5,7 @@
 #include "tests/caldav/syncside.h"
 #include "tests/support/radicale.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -71,6 +72,12 @@ private:
         QCOMPARE(counts(m_a->sync()), QStringLiteral("0/0/0"));
         QCOMPARE(m_a->tasks(), m_b->tasks());
         QCOMPARE(m_server->items(m_collection).size(), m_a->tasks().size());
+        // Whatever sync remembers, the password is not part of it.
+        for (SyncSide* side : {m_a.get(), m_b.get()}) {
+            QFile state(ical::SyncState::pathFor(side->file.path()));
+            QVERIFY(state.open(QIODevice::ReadOnly));
+            QVERIFY(!state.readAll().contains(m_server->password().toUtf8()));
+        }
     }
 
     QString serverToken()

@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 
 using namespace store;
@@ -262,6 +263,26 @@ private slots:
         QVERIFY(window.searching());
         window.txtFind->setText("plant tulips");
         m_other->execute("COMMIT");
+        QVERIFY(answered(window));
+        QCOMPARE(titles(window), QStringList{"Plant tulips"});
+        QVERIFY(platform::MessageBox::history().isEmpty());
+    }
+
+    // A new file renamed over the task file: the window's own reading thread opens the new file too.
+    void followsAFileRenamedOver()
+    {
+        find::frmFind window(m_file->path(), {});
+        window.txtFind->setText("tulips");
+        QVERIFY(answered(window));
+        QCOMPARE(window.results->rowCount(), 0);
+        const QString incoming = m_file->folder() + "/incoming.mdb";
+        QVERIFY(QFile::copy(m_file->path(), incoming));
+        {
+            TaskConnection next(incoming);
+            TestDatabase::addTask(next, 8, "Plant tulips", QDate(2004, 2, 1));
+        }
+        QVERIFY(::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(m_file->path()).constData()) == 0);
+        live::ChangeWatcher::forFile(m_file->path())->check();
         QVERIFY(answered(window));
         QCOMPARE(titles(window), QStringList{"Plant tulips"});
         QVERIFY(platform::MessageBox::history().isEmpty());

@@ -13,6 +13,10 @@
 #include <QTcpSocket>
 #include <QXmlStreamReader>
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 namespace {
 
 bool writeFile(const QString& path, const QByteArray& contents)
@@ -149,6 +153,8 @@ bool RadicaleServer::start()
         m_process->setProcessChannelMode(QProcess::SeparateChannels);
         m_process->setStandardOutputFile(QProcess::nullDevice());
         m_process->setStandardErrorFile(m_dir.filePath(QStringLiteral("radicale.log")));
+        // A test that crashes takes its server with it, rather than leaving it running.
+        m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         // The Debian program, which runs under the system's Python whatever python3 comes first on PATH.
         m_process->start(QStringLiteral("radicale"), {QStringLiteral("--config"), m_dir.filePath("config")});
         if (!m_process->waitForStarted(10000)) {
