@@ -24,7 +24,6 @@
 
 #include <deque>
 #include <functional>
-#include <limits>
 #include <optional>
 
 namespace caldav {
@@ -105,20 +104,6 @@ QString itemPath(const QString& collectionPath, const QString& uid)
 QByteArray xmlEscaped(const QString& text)
 {
     return text.toHtmlEscaped().toUtf8();
-}
-
-// Takes count ids from the task counter at once, as count calls of GetNextID would; gives the first.
-int takeIds(store::TaskConnection& db, int count)
-{
-    const int first = store::AppFunctions::GetNextID(db, store::AppFunctions::TaskCounter);
-    const qint64 last = qint64(first) + count - 1;
-    if (last > std::numeric_limits<qint32>::max())
-        throw store::StoreError(QStringLiteral("Overflow: the counter %1 has reached its largest value.")
-                                    .arg(store::AppFunctions::TaskCounter));
-    if (count > 1)
-        db.execute(QStringLiteral("UPDATE sysIDS SET VALUE = ? WHERE CODE = ?"),
-                   {int(last), store::AppFunctions::TaskCounter});
-    return first;
 }
 
 // An item as the server sent it.
@@ -654,7 +639,7 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
 
     if (!added.isEmpty()) {
         QList<QPair<int, QString>> pairs;
-        int id = takeIds(m_db, int(added.size()));
+        int id = store::AppFunctions::TakeTaskIds(m_db, int(added.size()));
         QJsonArray rows;
         for (const auto& [task, uid] : added) {
             rows.append(QJsonArray{id, task.title, task.description.isNull() ? QStringLiteral("") : task.description,

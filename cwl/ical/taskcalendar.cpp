@@ -16,7 +16,6 @@
 #include <QSqlQuery>
 #include <QUuid>
 
-#include <limits>
 #include <optional>
 
 namespace ical {
@@ -193,20 +192,6 @@ private:
     QList<QPair<QString, int>> m_sizes;
 };
 
-// Takes count ids from the task counter at once, as count calls of GetNextID would; returns the first.
-int takeIds(store::TaskConnection& db, int count)
-{
-    const int first = store::AppFunctions::GetNextID(db, store::AppFunctions::TaskCounter);
-    const qint64 last = qint64(first) + count - 1;
-    if (last > std::numeric_limits<qint32>::max())
-        throw store::StoreError(QStringLiteral("Overflow: the counter %1 has reached its largest value.")
-                                    .arg(store::AppFunctions::TaskCounter));
-    if (count > 1)
-        db.execute(QStringLiteral("UPDATE sysIDS SET VALUE = ? WHERE CODE = ?"),
-                   {int(last), store::AppFunctions::TaskCounter});
-    return first;
-}
-
 } // namespace
 
 QList<store::Task> allTasks(store::TaskConnection& db)
@@ -310,7 +295,7 @@ ImportReport importCalendar(store::TaskConnection& db, const QByteArray& data)
 
     QList<QPair<int, QString>> madeUids;
     if (!fresh.isEmpty()) {
-        int nextId = takeIds(db, int(fresh.size()));
+        int nextId = store::AppFunctions::TakeTaskIds(db, int(fresh.size()));
         madeUids.reserve(freshByUid.size());
         for (auto& [index, uid] : fresh) {
             tasks[index].id = nextId++;

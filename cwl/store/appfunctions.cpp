@@ -108,6 +108,19 @@ int GetNextID(TaskConnection& db, const QString& code)
     return next;
 }
 
+int TakeTaskIds(TaskConnection& db, int count)
+{
+    Transaction transaction(db);
+    const int first = GetNextID(db, TaskCounter);
+    const qint64 last = qint64(first) + count - 1;
+    if (last > std::numeric_limits<qint32>::max())
+        throw StoreError(QStringLiteral("Overflow: the counter %1 has reached its largest value.").arg(TaskCounter));
+    if (count > 1)
+        db.execute(QStringLiteral("UPDATE sysIDS SET VALUE = ? WHERE CODE = ?"), {int(last), TaskCounter});
+    transaction.commit();
+    return first;
+}
+
 int AddTask(TaskConnection& db, const Task& task)
 {
     Transaction transaction(db);

@@ -26,6 +26,11 @@ inline const QString TaskCounter = QStringLiteral("TASK");
 // A counter already at the largest 32-bit value fails before anything is written.
 int GetNextID(TaskConnection& db, const QString& code);
 
+// Takes count numbers from the task counter at once, as count calls of GetNextID would, in one transaction;
+// returns the first. For adding many tasks together (import, sync). A range that would pass the largest 32-bit
+// value fails before anything is written.
+int TakeTaskIds(TaskConnection& db, int count);
+
 // Adds task as a new task: its id taken from the task counter and the row inserted in one transaction, so
 // another process writing the file meanwhile can neither take the same number nor see half of it.
 // Returns the new id; task.id is ignored.

@@ -4,8 +4,8 @@
 // run, with a package whose test program finds no SQLite driver, ends at the prompt, where a foreign program
 // on the bus also fails to pass the check for it. Screenshots of each page go next to the test program.
 //
-// Started by CTest, the program re-runs itself under `xvfb-run -a dbus-run-session` with HOME and XDG_* in a
-// fresh temporary folder, so nothing touches the real home or the caller's session.
+// Started by CTest, the program re-runs itself under a virtual display of its own and `dbus-run-session` with HOME and
+// XDG_* in a fresh temporary folder, so nothing touches the real home or the caller's session.
 #include "platform/core/checkwindowcontract.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
@@ -101,7 +101,7 @@ private:
 void tst_WizardEndToEnd::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty(InnerFlag))
-        QSKIP("needs xvfb-run and dbus-run-session to run the whole program");
+        QSKIP("needs Xvfb and dbus-run-session to run the whole program");
     if (!QFileInfo::exists(PackageDir + "/Setup") || !QFileInfo::exists(PackageDir + "/Support/ADO25Test"))
         QSKIP("the installation package is missing: build the target setup_package");
     QVERIFY(home().startsWith(QDir::tempPath()));

@@ -3,8 +3,8 @@
 // message), CWL registers itself and the launcher brings up the main screen, and the installed uninstaller
 // removes everything but the database (answer No) and then the database (answer Yes).
 //
-// Started by CTest, the program re-runs itself under `xvfb-run -a dbus-run-session` with HOME and XDG_*
-// in a fresh temporary folder, so nothing touches the real home or the caller's session.
+// Started by CTest, the program re-runs itself under a virtual display of its own and `dbus-run-session` with HOME and
+// XDG_* in a fresh temporary folder, so nothing touches the real home or the caller's session.
 #include "platform/core/filesystem.h"
 #include "setup/engine/appfunctions.h"
 #include "setup/engine/installerstate.h"
@@ -60,7 +60,7 @@ private:
 void tst_SetupEndToEnd::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty(InnerFlag))
-        QSKIP("needs xvfb-run and dbus-run-session to run the whole program");
+        QSKIP("needs Xvfb and dbus-run-session to run the whole program");
     if (!QFileInfo::exists(PackageDir + "/Setup"))
         QSKIP("the installation package is missing: build the target setup_package");
     m_xdotool = QStandardPaths::findExecutable("xdotool");

@@ -59,6 +59,21 @@ private slots:
         QCOMPARE(q.value(0).toLongLong(), qint64(std::numeric_limits<qint32>::max()));
     }
 
+    void takingManyIdsReservesTheRangeOrNothing()
+    {
+        TestDatabase::addTask(*m_db, 7, "Hand-added", m_today);
+        QCOMPARE(TakeTaskIds(*m_db, 5), 8); // past the task, as GetNextID would
+        QCOMPARE(GetNextID(*m_db, TaskCounter), 13);
+
+        const int last = std::numeric_limits<qint32>::max();
+        m_db->execute("UPDATE sysIDS SET VALUE = ? WHERE CODE = 'TASK'", {last - 3});
+        QVERIFY_THROWS_EXCEPTION(StoreError, TakeTaskIds(*m_db, 4)); // would pass the largest value
+        QSqlQuery q = m_db->execute("SELECT VALUE FROM sysIDS WHERE CODE = 'TASK'");
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), last - 3);
+        QCOMPARE(TakeTaskIds(*m_db, 3), last - 2);
+    }
+
     void statusRoundTripAndUnknownIds()
     {
         TestDatabase::addTask(*m_db, 1, "Milk", m_today);

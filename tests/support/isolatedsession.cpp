@@ -10,9 +10,9 @@ std::optional<int> rerunInIsolatedSession(int argc, char** argv, const char* inn
 {
     if (!qEnvironmentVariableIsEmpty(innerFlag))
         return std::nullopt;
-    const QString xvfb = QStandardPaths::findExecutable("xvfb-run");
+    const QString xvfb = QStringLiteral(CHOREWELL_SOURCE_DIR "/tests/support/on-virtual-display");
     const QString bus = QStandardPaths::findExecutable("dbus-run-session");
-    if (xvfb.isEmpty() || bus.isEmpty())
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty() || bus.isEmpty())
         return std::nullopt;
 
     QTemporaryDir home;
@@ -34,7 +34,7 @@ std::optional<int> rerunInIsolatedSession(int argc, char** argv, const char* inn
     QDir().mkpath(h + "/runtime");
     QFile::setPermissions(h + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QStringList args{"-a", "-s", "-screen 0 1024x768x24", bus, "--", QString::fromLocal8Bit(argv[0])};
+    QStringList args{bus, "--", QString::fromLocal8Bit(argv[0])};
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
     QProcess inner;
