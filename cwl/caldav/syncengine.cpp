@@ -171,6 +171,9 @@ private:
     QString m_error;     // the first failure: the sync stops as soon as nothing is under way
     QString m_itemError; // an item that could not be read: the rest of the sync goes on
     bool m_finished = false;
+    // The task file is not the one last synced: a received task that one here without a UID already holds is
+    // paired with it rather than added again.
+    bool m_merging = false;
 
     // Receiving.
     std::deque<QStringList> m_batches;
@@ -290,7 +293,7 @@ void SyncEngine::Run::begin()
             // folder) would otherwise read every synced task as deleted here and delete it on the server.
             ical::SyncState state(m_db);
             store::Transaction transaction(m_db);
-            state.forgetIfOtherTaskFile(m_collection);
+            m_merging = state.forgetIfOtherTaskFile(m_collection);
             transaction.commit();
         }
         pull();
@@ -560,6 +563,17 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
                      {task.title, task.description.isNull() ? QStringLiteral("") : task.description,
                       task.date.toString(Qt::ISODate), task.status, id});
     };
+    // While merging: tasks here without a UID, by their fields, to be paired with the same task received.
+    QMultiHash<QString, int> unpaired;
+    const auto fieldsKey = [](const store::Task& task) {
+        return QStringList{task.title, task.description, task.date.toString(Qt::ISODate), task.status}.join(QChar(0));
+    };
+    if (m_merging) {
+        const QList<store::Task> tasks = state.unpairedTasks();
+        for (auto task = tasks.crbegin(); task != tasks.crend(); ++task)
+            unpaired.insert(fieldsKey(*task), task->id); // the lowest id is found first
+    }
+    QList<QPair<int, QString>> paired;
     QList<QPair<store::Task, QString>> added; // new tasks with their UIDs (empty: a conflict copy)
     QList<ical::SyncItem> records;
     QStringList forgotten;
@@ -610,7 +624,9 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
             base = nullptr; // someone else's item where ours was meant to go: compared as a stranger's
 
         const std::optional<store::Task> local = localTask(uid);
-        if (!local) {
+        if (!local && unpaired.contains(fieldsKey(*remote))) {
+            paired.append({unpaired.take(fieldsKey(*remote)), uid});
+        } else if (!local) {
             // New there, or changed there and deleted here: it comes (back) with the change.
             added.append({*remote, uid});
             ++m_result.received;
@@ -656,6 +672,7 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
         state.setUids(pairs);
         tasksWritten = true;
     }
+    state.setUids(paired);
     state.removeSyncItems(m_collection, forgotten);
     state.saveSyncItems(m_collection, records);
     transaction.commit();

@@ -313,6 +313,20 @@ bool SyncState::forgetIfOtherTaskFile(const QString& collection)
     return other;
 }
 
+QList<store::Task> SyncState::unpairedTasks()
+{
+    QSqlQuery query = m_db.execute(
+        QStringLiteral("SELECT T.TASK_ID, T.TASK_TITLE, T.DESCRIPTION, T.TASK_DATE, T.TASK_STATUS FROM main.TASKS T "
+                       "WHERE NOT EXISTS (SELECT 1 FROM chorewell_sync.TASK_UIDS U WHERE U.TASK_ID = T.TASK_ID) "
+                       "ORDER BY T.TASK_ID"));
+    QList<store::Task> tasks;
+    while (query.next()) {
+        tasks.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
+                      QDate::fromString(query.value(3).toString(), Qt::ISODate), query.value(4).toString()});
+    }
+    return tasks;
+}
+
 void SyncState::setSyncToken(const QString& collection, const QString& token)
 {
     m_db.execute(

@@ -71,6 +71,9 @@ public:
     // Remembers this task file for collection. Call inside a transaction.
     bool forgetIfOtherTaskFile(const QString& collection);
 
+    // Every task without a UID, in id order.
+    QList<store::Task> unpairedTasks();
+
     // The sync-collection token the server gave last (empty: none, or forgotten).
     QString syncToken(const QString& collection);
     void setSyncToken(const QString& collection, const QString& token);

@@ -304,7 +304,7 @@ private slots:
                                                      << "0/1/0" << QStringList{"Buy milk", "Pay rent", "Walk dog"};
         QTest::newRow("another task file in the same folder")
             << "beside"
-            << "2/4/0" << QStringList{"Buy milk", "Call mum", "Pay rent", "Walk dog"};
+            << "0/2/0" << QStringList{"Buy milk", "Call mum", "Pay rent", "Walk dog"};
     }
 
     void otherTaskFile()
@@ -316,6 +316,7 @@ private slots:
         const QString path = folder.filePath(store::DatabaseFileName);
         store::createEmptyDatabase(path);
         auto here = std::make_unique<SyncSide>(account(), m_server->password(), path);
+        std::unique_ptr<SyncSide> other; // a second task file in the same folder
         QCOMPARE(counts(here->sync()), QStringLiteral("0/2/0"));
 
         // A file of two other tasks numbered 1 and 2, as the synced file's are.
@@ -352,18 +353,23 @@ private slots:
         } else if (change == QLatin1String("beside")) {
             const QString otherPath = folder.filePath(QStringLiteral("other.mdb"));
             makeOther(otherPath);
-            SyncSide other(account(), m_server->password(), otherPath);
-            QCOMPARE(counts(other.sync()), QStringLiteral("2/2/0"));
+            other = std::make_unique<SyncSide>(account(), m_server->password(), otherPath);
+            QCOMPARE(counts(other->sync()), QStringLiteral("2/2/0"));
         }
         QCOMPARE(counts(here->sync()), expected);
         QCOMPARE(counts(here->sync()), QStringLiteral("0/0/0"));
+        if (other) {
+            // Taking turns, each file pairs its tasks with the same ones there again: no task comes twice.
+            QCOMPARE(counts(other->sync()), QStringLiteral("0/0/0"));
+            QCOMPARE(counts(here->sync()), QStringLiteral("0/0/0"));
+            QCOMPARE(other->tasks(), here->tasks());
+        }
         QCOMPARE(m_server->items(m_collection).size(), here->tasks().size());
         QVERIFY2(m_b->sync().ok, "B");
         for (SyncSide* side : {here.get(), m_b.get()}) {
             QStringList found;
             for (const QString& task : side->tasks())
                 found.append(task.section(QLatin1Char('|'), 0, 0));
-            found.removeDuplicates(); // two files sharing one sync state each send the other's tasks again
             QCOMPARE(found, titles);
         }
     }
