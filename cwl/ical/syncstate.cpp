@@ -195,12 +195,7 @@ QList<QPair<store::Task, SyncItem>> SyncState::changedTasks(const QString& colle
         {collection});
     QList<QPair<store::Task, SyncItem>> changed;
     while (query.next()) {
-        store::Task task;
-        task.id = query.value(0).toInt();
-        task.title = query.value(1).toString();
-        task.description = query.value(2).toString();
-        task.date = QDate::fromString(query.value(3).toString(), Qt::ISODate);
-        task.status = query.value(4).toString();
+        const store::Task task = store::AppFunctions::ReadTask(query);
         SyncItem item;
         item.uid = query.value(5).toString();
         item.href = query.value(6).toString();

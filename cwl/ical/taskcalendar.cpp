@@ -199,15 +199,8 @@ QList<store::Task> allTasks(store::TaskConnection& db)
     QList<store::Task> tasks;
     QSqlQuery query = db.execute(QStringLiteral(
         "SELECT TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS FROM main.TASKS ORDER BY TASK_ID"));
-    while (query.next()) {
-        store::Task task;
-        task.id = query.value(0).toInt();
-        task.title = query.value(1).toString();
-        task.description = query.value(2).toString();
-        task.date = QDate::fromString(query.value(3).toString(), Qt::ISODate);
-        task.status = query.value(4).toString();
-        tasks.append(task);
-    }
+    while (query.next())
+        tasks.append(store::AppFunctions::ReadTask(query));
     return tasks;
 }
 

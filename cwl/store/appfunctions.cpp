@@ -36,22 +36,11 @@ QDate readDay(const QVariant& value)
     return day.isValid() && day.toString(Qt::ISODate) == text ? day : QDate();
 }
 
-Task readTask(const QSqlQuery& query)
-{
-    Task task;
-    task.id = query.value(0).toInt();
-    task.title = query.value(1).toString();
-    task.description = query.value(2).toString();
-    task.date = readDay(query.value(3));
-    task.status = query.value(4).toString();
-    return task;
-}
-
 QList<Task> readTasks(QSqlQuery query)
 {
     QList<Task> tasks;
     while (query.next())
-        tasks.append(readTask(query));
+        tasks.append(ReadTask(query));
     return tasks;
 }
 
@@ -106,6 +95,17 @@ int GetNextID(TaskConnection& db, const QString& code)
         db.execute(QStringLiteral("INSERT INTO sysIDS (CODE, VALUE) VALUES (?, ?)"), {code, next});
     transaction.commit();
     return next;
+}
+
+Task ReadTask(const QSqlQuery& query, int first)
+{
+    Task task;
+    task.id = query.value(first).toInt();
+    task.title = query.value(first + 1).toString();
+    task.description = query.value(first + 2).toString();
+    task.date = readDay(query.value(first + 3));
+    task.status = query.value(first + 4).toString();
+    return task;
 }
 
 int TakeTaskIds(TaskConnection& db, int count)
@@ -198,7 +198,7 @@ std::optional<Task> FindTask(TaskConnection& db, int id)
     QSqlQuery query = db.execute(QStringLiteral("SELECT %1 FROM TASKS WHERE TASK_ID = ?").arg(TaskColumns), {id});
     if (!query.next())
         return std::nullopt;
-    return readTask(query);
+    return ReadTask(query);
 }
 
 QList<Task> PastDueTasks(TaskConnection& db)

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QSqlQuery;
+
 namespace store {
 
 class TaskConnection;
@@ -60,6 +62,10 @@ QList<Task> DayTasks(TaskConnection& db, const QDate& day);
 
 // One whole task, if it exists.
 std::optional<Task> FindTask(TaskConnection& db, int id);
+
+// The task in query's current row: the columns TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE and TASK_STATUS in that
+// order from column first on. Only a day stored exactly as the program writes it (YYYY-MM-DD) reads as a date.
+Task ReadTask(const QSqlQuery& query, int first = 0);
 
 // Every past-due task as counted above: those without a readable day (their date invalid) first, then the oldest
 // due day first (ties in ascending TASK_ID).
