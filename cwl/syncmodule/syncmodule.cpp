@@ -2,6 +2,7 @@
 
 #include "cwl/syncaccount/account.h"
 #include "platform/gui/command.h"
+#include "platform/gui/firstpaint.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QTextStream>
-#include <QTimer>
 
 #include <chrono>
 #include <dlfcn.h>
@@ -104,7 +104,7 @@ void startScheduleWhenSyncing()
         return;
     // Not on the way to the first paint: the schedule's first sync is seconds away anyway, and it takes in every
     // change made before it starts.
-    QTimer::singleShot(std::chrono::seconds(1), QCoreApplication::instance(), [] {
+    const auto start = [] {
         try {
             calls().startSchedule();
         } catch (const std::exception& error) {
@@ -115,7 +115,8 @@ void startScheduleWhenSyncing()
             last.save();
             QTextStream(stderr) << "CWL: " << last.text << '\n';
         }
-    });
+    };
+    platform::afterFirstPaint(QCoreApplication::instance(), start, std::chrono::seconds(2));
 }
 
 } // namespace syncmodule

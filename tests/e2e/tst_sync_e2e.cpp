@@ -214,7 +214,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(session.windows(mainScreenTitle()).size(), 1, 20000);
         QCOMPARE(session.cwlProcesses().size(), 1);
         const qint64 cwl = session.cwlProcesses().first();
-        // Idle past the moment a configured schedule would have loaded the module.
+        // Idle a while: past the first paint, when a configured schedule would have loaded the module.
         QTest::qWait(1500);
         QCOMPARE(mappedSyncLibraries(cwl), QStringList());
 
