@@ -26,6 +26,8 @@ const char CwlError[] = "com.vantrey.CWL.Error.Failed";
 // The bus's answers when nobody owns the name.
 const char NameHasNoOwner[] = "org.freedesktop.DBus.Error.NameHasNoOwner";
 const char ServiceUnknown[] = "org.freedesktop.DBus.Error.ServiceUnknown";
+// The bus's answer for a caller whose callee left the bus without answering.
+const char NoReply[] = "org.freedesktop.DBus.Error.NoReply";
 // Where a CWL started here writes what it has to say before it can report (a display it cannot open, say).
 const char LogName[] = "chorewell-CWL.log";
 
@@ -241,7 +243,11 @@ int run(int argc, char* argv[])
     call.member = "ShowMainScreen";
     // Only a CWL that runs: starting one is ours to do, in this very process.
     call.autoStart = false;
-    const BusAnswer answer = callSessionBus(call);
+    BusAnswer answer = callSessionBus(call);
+    // The CWL that owned the name ended (it was quitting, or was killed) before it answered: once more, and
+    // now nobody owns the name, or a new CWL does.
+    if (answer.outcome == BusAnswer::ErrorReply && answer.errorName == NoReply)
+        answer = callSessionBus(call);
     switch (answer.outcome) {
     case BusAnswer::Returned:
         return 0;

@@ -451,6 +451,54 @@ private slots:
         QCOMPARE(int(answer.outcome), outcome);
         QVERIFY2(QString::fromStdString(answer.message).contains(reason), answer.message.c_str());
     }
+    // A CWL that leaves the bus without answering (it was quitting, or was killed): the launcher asks again,
+    // finds nobody serving and starts CWL itself, rather than report that CWL cannot be reached.
+    void aCwlEndingWithoutAnAnswerIsStartedAgain()
+    {
+        QTemporaryDir root;
+        Bus bus(QStringLiteral("unix:path=") + root.filePath(QStringLiteral("bus")));
+        QVERIFY(!bus.address().isEmpty());
+        const QString bin = root.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        QVERIFY(QFile::copy(QStringLiteral(LAUNCHER_EXECUTABLE), bin + QStringLiteral("/Chorewell")));
+        // Started to show the main screen, this CWL reports it shown and ending at once.
+        QFile cwl(bin + QStringLiteral("/CWL"));
+        QVERIFY(cwl.open(QIODevice::WriteOnly));
+        cwl.write("#!/bin/sh\n[ \"$1\" = --show-main-screen ] && eval \"printf 0E >&$2\"\n");
+        cwl.close();
+        QVERIFY(cwl.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        DBusError error;
+        dbus_error_init(&error);
+        DBusConnection* owner = dbus_connection_open_private(bus.address().toUtf8().constData(), &error);
+        QVERIFY(owner && dbus_bus_register(owner, &error));
+        QCOMPARE(dbus_bus_request_name(owner, "com.vantrey.CWL", DBUS_NAME_FLAG_DO_NOT_QUEUE, &error),
+                 DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER);
+        std::thread ends([owner] {
+            bool called = false;
+            while (!called && dbus_connection_read_write(owner, 20000)) {
+                while (DBusMessage* message = dbus_connection_pop_message(owner)) {
+                    called = called ||
+                             dbus_message_is_method_call(message, "com.vantrey.CWL.clsChorewell", "ShowMainScreen");
+                    dbus_message_unref(message);
+                }
+            }
+            dbus_connection_close(owner);
+            dbus_connection_unref(owner);
+        });
+
+        QProcess launcher;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+        environment.remove(QStringLiteral("DISPLAY")); // a failure is said on stderr only
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        launcher.setProcessEnvironment(environment);
+        launcher.start(bin + QStringLiteral("/Chorewell"), {});
+        const bool finished = launcher.waitForFinished(20000);
+        ends.join();
+        QVERIFY(finished);
+        QVERIFY2(launcher.exitCode() == 0, launcher.readAllStandardError().constData());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLauncherBus)
