@@ -2,9 +2,10 @@
 
 #include "cli/commandline.h"
 #include "cli/commands.h"
-#include "cwl/caldav/account.h"
+#include "cwl/caldav/davclient.h"
 #include "cwl/caldav/discovery.h"
 #include "cwl/secrets/secretstore.h"
+#include "cwl/syncaccount/account.h"
 #include "cwl/syncrun/syncrun.h"
 
 #include <QEventLoop>

@@ -1,7 +1,8 @@
 #include "cwl/caldav/davclient.h"
 
-#include "cwl/caldav/account.h"
+#include "cwl/syncaccount/account.h"
 
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -171,6 +172,17 @@ QString DavClient::describe(const DavReply& reply, const QByteArray& method, con
             .arg(host, statusText(reply.status), QString::fromLatin1(method), url.path());
     return QStringLiteral("%1 answered %2 to %3 %4.")
         .arg(host, statusText(reply.status), QString::fromLatin1(method), url.path());
+}
+
+bool isLoopback(const QUrl& url)
+{
+    const QString host = url.host();
+    if (host.isEmpty())
+        return false;
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    QHostAddress address;
+    return address.setAddress(host) && address.isLoopback();
 }
 
 } // namespace caldav

@@ -13,6 +13,9 @@ class QNetworkAccessManager;
 
 namespace caldav {
 
+// Plain http is allowed without asking only to these: 127.0.0.0/8, ::1 and "localhost".
+bool isLoopback(const QUrl& url);
+
 // One answer from the server. status is the HTTP status, or 0 when there was none (then error says why).
 struct DavReply {
     int status = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cwl/caldav/account.h"
+#include "cwl/syncaccount/account.h"
 
 #include <QObject>
 #include <QString>

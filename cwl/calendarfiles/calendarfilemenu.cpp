@@ -2,12 +2,10 @@
 
 #include "cwl/ical/icalerror.h"
 #include "cwl/ical/taskcalendar.h"
-#include "platform/gui/command.h"
 #include "platform/gui/messagebox.h"
 
 #include <QFile>
 #include <QFileDialog>
-#include <QMenu>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -55,20 +53,6 @@ void setNextName(const QString& name)
 }
 
 } // namespace FileDialog
-
-void addMenuItems(QMenu* menu, QWidget* parent, store::TaskConnection& db, std::function<void()> changed)
-{
-    menu->addSeparator();
-    QAction* exportItem = menu->addAction(QStringLiteral("Export Tasks..."));
-    QAction* importItem = menu->addAction(QStringLiteral("Import Tasks..."));
-    exportItem->setObjectName(QStringLiteral("mnuExportTasks"));
-    importItem->setObjectName(QStringLiteral("mnuImportTasks"));
-    QObject::connect(exportItem, &QAction::triggered, parent,
-                     [parent, &db]() { platform::runCommand(parent, [parent, &db]() { exportTasks(parent, db); }); });
-    QObject::connect(importItem, &QAction::triggered, parent, [parent, &db, changed]() {
-        platform::runCommand(parent, [parent, &db, changed]() { importTasks(parent, db, changed); });
-    });
-}
 
 void exportTasks(QWidget* parent, store::TaskConnection& db)
 {

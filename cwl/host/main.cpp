@@ -5,8 +5,9 @@
 #include "cwl/host/launchprotocol.h"
 #include "cwl/host/serviceregistration.h"
 #include "cwl/reminders/reminder.h"
+#include "cwl/resources/fontwarmup.h"
 #include "cwl/resources/icons.h"
-#include "cwl/syncsettings/syncscheduler.h"
+#include "cwl/syncmodule/syncmodule.h"
 #include "cwl/tray/frmsystray.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/guardedapplication.h"
@@ -91,11 +92,13 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    resources::FontWarmUp fonts; // while the application connects to the display
     // The application name becomes the tray item's Id and Title.
     QApplication::setApplicationName(QStringLiteral("Chorewell"));
     // Desktops match the windows to the menu entry by this name (Wayland's app id, X11's desktop-file hint).
     QApplication::setDesktopFileName(QStringLiteral("com.vantrey.Chorewell"));
     platform::GuardedApplication app(argc, argv);
+    fonts.wait(); // before the first font, so that Qt finds fontconfig set up
     QApplication::setQuitOnLastWindowClosed(false);
     resources::keepIconsInCache(); // drawn by the first start, read by the next ones
     QApplication::setWindowIcon(resources::dayPlannerIcon());
@@ -120,7 +123,8 @@ int main(int argc, char* argv[])
         return 0; // another CWL already serves
     }
 
-    syncsettings::SyncScheduler::instance().start(); // this CWL serves: it syncs with the calendar server, when set up
+    // This CWL serves: it syncs with the calendar server, when set up.
+    syncmodule::startScheduleWhenSyncing();
     QObject::connect(&platform::FormRegistry::instance(), &platform::FormRegistry::lastFormUnloaded, &app,
                      &QCoreApplication::quit);
     // No orphan outlives its session: QtDBus offers the local Disconnected signal only by slot name.

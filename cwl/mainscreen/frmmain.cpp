@@ -1,7 +1,6 @@
 #include "cwl/mainscreen/frmmain.h"
 
 #include "cwl/autostart/autostart.h"
-#include "cwl/calendarfiles/calendarfilemenu.h"
 #include "cwl/help/helpcommands.h"
 #include "cwl/mainscreen/findmenu.h"
 #include "cwl/mainscreen/frmnewtask.h"
@@ -14,7 +13,7 @@
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/task.h"
 #include "cwl/store/taskconnection.h"
-#include "cwl/syncsettings/frmsyncsettings.h"
+#include "cwl/syncmodule/syncmodule.h"
 #include "cwl/taskcommands/taskchanges.h"
 #include "cwl/taskcommands/undoactions.h"
 #include "platform/core/clock.h"
@@ -211,9 +210,9 @@ void frmMain::buildMenus()
     extras->addSeparator();
     mnuAbout = extras->addAction(QStringLiteral("About"));
     find::addMenuItems(extras, this);
-    calendarfiles::addMenuItems(extras, this, *m_connection, [this]() { ShowTasks(SelectedTaskID); });
+    syncmodule::addCalendarFileItems(extras, this, *m_connection, [this]() { ShowTasks(SelectedTaskID); });
     reminders::addMenuItems(extras);
-    syncsettings::addMenuItems(extras, this);
+    syncmodule::addSyncSettingsItem(extras, this);
 
     taskcommands::TaskMenu::View view;
     view.selectedTask = [this]() { return SelectedTaskID; };

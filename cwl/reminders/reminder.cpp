@@ -8,6 +8,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/daywatcher.h"
 #include "platform/gui/command.h"
+#include "platform/gui/firstpaint.h"
 #include "platform/gui/formregistry.h"
 
 #include <QAbstractButton>
@@ -15,7 +16,6 @@
 #include <QDBusArgument>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QEvent>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -70,7 +70,7 @@ Reminder::Reminder(std::function<void()> showMainScreen, QObject* parent)
 {
     currentReminder = this;
     // Nothing of this may hold up the first window: begin once it has been painted.
-    qApp->installEventFilter(this);
+    platform::afterFirstPaint(this, [this] { start(); });
 }
 
 Reminder::~Reminder()
@@ -84,22 +84,11 @@ Reminder* Reminder::current()
     return currentReminder;
 }
 
-bool Reminder::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!m_started && event->type() == QEvent::Paint && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow()) {
-        qApp->removeEventFilter(this);
-        QTimer::singleShot(0, this, &Reminder::start);
-    }
-    return false;
-}
-
 void Reminder::start()
 {
     if (m_started)
         return;
     m_started = true;
-    qApp->removeEventFilter(this);
     if (m_databasePath.isEmpty())
         m_databasePath = store::TaskConnection::defaultPath();
     connect(&platform::DayWatcher::instance(), &platform::DayWatcher::dayChanged, this, &Reminder::remind);

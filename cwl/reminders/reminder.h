@@ -51,9 +51,6 @@ signals:
     void reminded(uint id);
     void skipped();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void capabilitiesArrived(QDBusPendingCallWatcher* call, const DueCounts& counts, const QDate& day);
     void notified(QDBusPendingCallWatcher* call, const QDate& day);

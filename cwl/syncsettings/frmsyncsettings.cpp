@@ -1,19 +1,18 @@
 #include "cwl/syncsettings/frmsyncsettings.h"
 
-#include "cwl/caldav/account.h"
+#include "cwl/caldav/davclient.h"
 #include "cwl/secrets/secretstore.h"
+#include "cwl/syncaccount/account.h"
 #include "cwl/syncsettings/syncscheduler.h"
 #include "platform/gui/command.h"
 #include "platform/gui/messagebox.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QSpinBox>
@@ -327,16 +326,6 @@ frmSyncSettings* openSyncSettings(QWidget* mainScreen)
     window->raise();
     window->activateWindow();
     return window;
-}
-
-void addMenuItems(QMenu* extras, QWidget* mainScreen)
-{
-    extras->addSeparator();
-    QAction* settings = extras->addAction(QStringLiteral("Sync Settings..."));
-    settings->setObjectName(QStringLiteral("mnuSyncSettings"));
-    QObject::connect(settings, &QAction::triggered, mainScreen, [mainScreen] {
-        platform::runCommand(mainScreen, [mainScreen] { openSyncSettings(mainScreen); });
-    });
 }
 
 } // namespace syncsettings

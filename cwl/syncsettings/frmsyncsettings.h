@@ -10,7 +10,6 @@
 #include <optional>
 
 class QComboBox;
-class QMenu;
 class QLabel;
 class QLineEdit;
 class QNetworkAccessManager;
@@ -71,10 +70,6 @@ private:
     bool m_changed = false;
     bool m_saving = false;
 };
-
-// Adds "Sync Settings..." to the Extras menu behind a separator; it opens the window (one, raised when open) as a
-// window of mainScreen's.
-void addMenuItems(QMenu* extras, QWidget* mainScreen);
 
 // The open window of mainScreen, opened first when it is not.
 frmSyncSettings* openSyncSettings(QWidget* mainScreen);

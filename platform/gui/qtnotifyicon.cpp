@@ -1,5 +1,7 @@
 #include "platform/gui/qtnotifyicon.h"
 
+#include "platform/gui/firstpaint.h"
+
 #include <QCursor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -11,6 +13,9 @@
 namespace platform {
 
 namespace {
+
+// How long the icon waits for a first window before it comes without one.
+constexpr std::chrono::milliseconds FirstWindowWait(250);
 
 const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 
@@ -35,23 +40,24 @@ bool askWatcherForHost()
 
 } // namespace
 
-QtNotifyIcon::QtNotifyIcon(QObject* parent) : NotifyIcon(parent)
-{
-    const bool sni = statusNotifierHost();
-    connect(&m_icon, &QSystemTrayIcon::activated, this, [this, sni](QSystemTrayIcon::ActivationReason reason) {
-        for (int message : mouseMessages(reason, sni))
-            emit mouseMessage(message);
-    });
-}
+QtNotifyIcon::QtNotifyIcon(QObject* parent) : NotifyIcon(parent) {}
 
 bool QtNotifyIcon::add(const NotifyIconData& data)
 {
     if (m_present)
         return false;
-    m_icon.setIcon(data.icon);
-    m_icon.setToolTip(data.tip);
-    m_icon.show();
+    m_data = data;
     m_present = true;
+    if (m_icon) {
+        m_icon->setIcon(m_data.icon);
+        m_icon->setToolTip(m_data.tip);
+        m_icon->show();
+    } else if (!m_realizing) {
+        // The icon follows the first window by a moment; with no window to wait for, it comes by itself.
+        m_realizing = true;
+        afterFirstPaint(
+            this, [this] { realize(); }, FirstWindowWait);
+    }
     return true;
 }
 
@@ -59,8 +65,11 @@ bool QtNotifyIcon::modify(const NotifyIconData& data)
 {
     if (!m_present)
         return false;
-    m_icon.setIcon(data.icon);
-    m_icon.setToolTip(data.tip);
+    m_data = data;
+    if (m_icon) {
+        m_icon->setIcon(m_data.icon);
+        m_icon->setToolTip(m_data.tip);
+    }
     return true;
 }
 
@@ -68,23 +77,44 @@ bool QtNotifyIcon::remove()
 {
     if (!m_present)
         return false;
-    m_icon.hide();
     m_present = false;
+    if (m_icon)
+        m_icon->hide();
     return true;
 }
 
 void QtNotifyIcon::setContextMenu(QMenu* menu)
 {
-    m_icon.setContextMenu(menu);
+    m_menu = menu;
+    if (m_icon)
+        m_icon->setContextMenu(menu);
 }
 
 void QtNotifyIcon::popUpMenu(QMenu* menu)
 {
     // Over an XEmbed tray Qt opens the icon's own menu on the press, before it reports the click; a
     // StatusNotifierItem host shows the exported menu itself.
-    if (!menu || menu->isVisible() || (menu == m_icon.contextMenu() && statusNotifierHost()))
+    if (!menu || menu->isVisible() || (menu == m_menu && statusNotifierHost()))
         return;
     menu->popup(QCursor::pos());
+}
+
+void QtNotifyIcon::realize()
+{
+    if (m_icon)
+        return;
+    const bool sni = statusNotifierHost();
+    m_icon = std::make_unique<QSystemTrayIcon>();
+    connect(m_icon.get(), &QSystemTrayIcon::activated, this, [this, sni](QSystemTrayIcon::ActivationReason reason) {
+        for (int message : mouseMessages(reason, sni))
+            emit mouseMessage(message);
+    });
+    m_icon->setContextMenu(m_menu);
+    if (m_present) {
+        m_icon->setIcon(m_data.icon);
+        m_icon->setToolTip(m_data.tip);
+        m_icon->show();
+    }
 }
 
 QList<int> QtNotifyIcon::mouseMessages(QSystemTrayIcon::ActivationReason reason, bool statusNotifierHost)

@@ -3,7 +3,10 @@
 #include "platform/gui/notifyicon.h"
 
 #include <QList>
+#include <QPointer>
 #include <QSystemTrayIcon>
+
+#include <memory>
 
 namespace platform {
 
@@ -33,8 +36,15 @@ public:
     static bool statusNotifierHost();
 
 private:
-    QSystemTrayIcon m_icon;
+    // Makes Qt's icon and brings it up to date. Qt asks the session bus about the notification area with several
+    // blocking calls as it does, so that waits until the first window is on screen.
+    void realize();
+
+    std::unique_ptr<QSystemTrayIcon> m_icon;
+    NotifyIconData m_data;
+    QPointer<QMenu> m_menu;
     bool m_present = false;
+    bool m_realizing = false;
 };
 
 } // namespace platform

@@ -1,4 +1,5 @@
-#include "cwl/caldav/account.h"
+#include "cwl/caldav/davclient.h"
+#include "cwl/syncaccount/account.h"
 
 #include <QFile>
 #include <QStandardPaths>

@@ -2,6 +2,7 @@
 #include "cwl/mainscreen/frmmain.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/syncmodule/module/calls.h"
 #include "platform/core/clock.h"
 #include "platform/gui/messagebox.h"
 #include "tests/support/seams.h"
@@ -67,6 +68,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { syncmodule::useLinked(&syncmodule::linkedCalls()); }
+
     void init()
     {
         platform::Clock::setFixed(QDate(2004, 1, 5).startOfDay().addSecs(10 * 3600));

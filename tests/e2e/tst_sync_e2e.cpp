@@ -1,5 +1,6 @@
-// Sync in the whole program: CWL started by the launcher on a virtual display, the account set up from the command
-// line, the password in a real gnome-keyring on the session's bus, a real Radicale on loopback.
+// Sync and calendar files in the whole program: CWL started by the launcher on a virtual display, the account set up
+// from the command line, the password in a real gnome-keyring on the session's bus, a real Radicale on loopback; the
+// module that holds that code loaded only when it is used.
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
 #include "tests/e2e/session.h"
@@ -44,6 +45,48 @@ bool startKeyring(Session& session, QProcess& keyring)
     }
     return false;
 }
+
+// What only sync and calendar files use: the module and the libraries it brings, by file name as /proc/<pid>/maps
+// shows them (the secret service's libsecret is opened by QtKeychain when a password is read).
+const QStringList SyncLibraries = {
+    QStringLiteral("cwl-sync.so"),    QStringLiteral("libQt6Network.so"),  QStringLiteral("libqt6keychain.so"),
+    QStringLiteral("libsecret-1.so"), QStringLiteral("libical.so"),        QStringLiteral("libproxy.so"),
+    QStringLiteral("libkrb5.so"),     QStringLiteral("libkrb5support.so"), QStringLiteral("libgssapi_krb5.so"),
+    QStringLiteral("libk5crypto.so"), QStringLiteral("libcom_err.so"),     QStringLiteral("libkeyutils.so"),
+    QStringLiteral("libresolv.so")};
+
+// Those of SyncLibraries the process has mapped.
+QStringList mappedSyncLibraries(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no maps: %1)").arg(maps.errorString())};
+    QStringList found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype slash = line.indexOf('/');
+        if (slash < 0)
+            continue;
+        const QString name = QFileInfo(QString::fromLocal8Bit(line.mid(slash))).fileName();
+        for (const QString& library : SyncLibraries)
+            if (name.startsWith(library) && !found.contains(library))
+                found << library;
+    }
+    return found;
+}
+
+// Extras' item at index (0 is "Show Help") from the keyboard: F10 opens the first menu, Right moves on to the next
+// menu with its first item chosen, Down to the item.
+void chooseExtrasItem(Session& session, int index)
+{
+    QStringList keys = {QStringLiteral("F10"), QStringLiteral("Right"), QStringLiteral("Right")};
+    for (int i = 0; i < index; ++i)
+        keys << QStringLiteral("Down");
+    keys << QStringLiteral("Return");
+    session.keys(session.windows(mainScreenTitle()).first(), keys);
+}
+
+// Extras' items, as the main screen lists them (separators left out).
+enum ExtrasItem { ExportTasks = 4, ImportTasks = 5, SyncSettings = 7 };
 
 } // namespace
 
@@ -151,6 +194,124 @@ private slots:
         QCOMPARE(QString::fromLocal8Bit(log.readAll()), QString());
         keyring.kill();
         keyring.waitForFinished();
+    }
+    // A CWL with no account starts, shows its main screen and sits idle without the module or any library only it
+    // uses; Extras' "Export Tasks...", "Import Tasks..." and "Sync Settings..." load it and work as ever.
+    void moduleLoadsOnFirstUse()
+    {
+        Session session;
+        QVERIFY2(session.start(), qPrintable(session.error()));
+        const QDate today = QDate::currentDate();
+        {
+            store::TaskConnection db(session.databasePath());
+            store::AppFunctions::AddTask(db, {0, "Water the plants", "", today, store::StatusIncomplete});
+        }
+        const QString documents = session.environment().value(QStringLiteral("HOME")) + QStringLiteral("/Documents");
+        QVERIFY(QDir().mkpath(documents));
+
+        QVERIFY(session.startWatcher());
+        QCOMPARE(session.run(session.launcherPath()), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(session.windows(mainScreenTitle()).size(), 1, 20000);
+        QCOMPARE(session.cwlProcesses().size(), 1);
+        const qint64 cwl = session.cwlProcesses().first();
+        // Idle a while: past the first paint, when a configured schedule would have loaded the module.
+        QTest::qWait(1500);
+        QCOMPARE(mappedSyncLibraries(cwl), QStringList());
+
+        // Export: the desktop's dialog proposes Documents/Chorewell.ics; its report closes with Return.
+        chooseExtrasItem(session, ExportTasks);
+        QTRY_COMPARE_WITH_TIMEOUT(session.windows(QStringLiteral("^Export Tasks$")).size(), 1, 10000);
+        session.keys(session.windows(QStringLiteral("^Export Tasks$")).first(), {QStringLiteral("Return")});
+        const QString exported = documents + QStringLiteral("/Chorewell.ics");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(exported), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(session.windows(QStringLiteral("^CWL$")).size(), 1, 10000);
+        session.keys(session.windows(QStringLiteral("^CWL$")).first(), {QStringLiteral("Return")});
+        QTRY_COMPARE(session.windows(QStringLiteral("^CWL$")).size(), 0);
+        QVERIFY(mappedSyncLibraries(cwl).contains(QStringLiteral("cwl-sync.so")));
+        QVERIFY(mappedSyncLibraries(cwl).contains(QStringLiteral("libical.so")));
+
+        // Import the file back with the task renamed: the task file has the new title.
+        QFile file(exported);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray calendar = file.readAll();
+        file.close();
+        QVERIFY(calendar.contains("SUMMARY:Water the plants"));
+        calendar.replace("SUMMARY:Water the plants", "SUMMARY:Water the ferns");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(calendar);
+        file.close();
+        chooseExtrasItem(session, ImportTasks);
+        QTRY_COMPARE_WITH_TIMEOUT(session.windows(QStringLiteral("^Import Tasks$")).size(), 1, 10000);
+        session.run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                                                QStringLiteral("Chorewell.ics")});
+        session.keys(session.windows(QStringLiteral("^Import Tasks$")).first(), {QStringLiteral("Return")});
+        const auto title = [&] {
+            store::TaskConnection db(session.databasePath());
+            const auto tasks = store::AppFunctions::DayTasks(db, today);
+            return tasks.size() == 1 ? tasks.first().title : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(title(), QStringLiteral("Water the ferns"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(session.windows(QStringLiteral("^CWL$")).size(), 1, 10000);
+        session.keys(session.windows(QStringLiteral("^CWL$")).first(), {QStringLiteral("Return")});
+        QTRY_COMPARE(session.windows(QStringLiteral("^CWL$")).size(), 0);
+
+        chooseExtrasItem(session, SyncSettings);
+        QTRY_COMPARE_WITH_TIMEOUT(session.windows(QStringLiteral("^Sync Settings$")).size(), 1, 10000);
+        QCOMPARE(session.cwlProcesses(), QList<qint64>{cwl});
+    }
+
+    // A configured account with the module missing or broken: the schedule's outcome says why, kept as the last
+    // sync as any failed sync is; the rest of CWL works, and "Sync Settings..." answers with a message, not a crash.
+    void missingOrBrokenModuleIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("module"); // what lies where the module belongs; empty: nothing
+        QTest::addColumn<QString>("reason");    // the end of the message after the module's path
+        QTest::newRow("missing") << QByteArray() << QStringLiteral(" is missing.");
+        QTest::newRow("broken") << QByteArray(512, 'x') << QStringLiteral(": invalid ELF header");
+    }
+
+    void missingOrBrokenModuleIsReported()
+    {
+        QFETCH(QByteArray, module);
+        QFETCH(QString, reason);
+        Session session;
+        QVERIFY2(session.start(), qPrintable(session.error()));
+        const QString path = session.appDir() + QStringLiteral("/modules/cwl-sync.so");
+        QFile::remove(path);
+        if (!module.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(module);
+        }
+        const QString settingsPath =
+            session.environment().value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/Chorewell/CWL.conf");
+        {
+            QSettings settings(settingsPath, QSettings::IniFormat);
+            settings.setValue("Sync/Server", "http://127.0.0.1:1/");
+            settings.setValue("Sync/User", "alice");
+            settings.setValue("Sync/Collection", "http://127.0.0.1:1/alice/tasks/");
+            settings.setValue("Sync/IntervalMinutes", 15);
+        }
+
+        QVERIFY(session.startWatcher());
+        QCOMPARE(session.run(session.launcherPath()), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(session.windows(mainScreenTitle()).size(), 1, 20000);
+        const auto lastResult = [&] {
+            return QSettings(settingsPath, QSettings::IniFormat).value("Sync/LastResult").toString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!lastResult().isEmpty(), 10000);
+        QCOMPARE(lastResult(), QStringLiteral("Sync and calendar files are not available: ") + path + reason);
+        QVERIFY(!QSettings(settingsPath, QSettings::IniFormat).value("Sync/LastOk").toBool());
+
+        chooseExtrasItem(session, SyncSettings);
+        QTRY_COMPARE_WITH_TIMEOUT(session.windows(QStringLiteral("^CWL$")).size(), 1, 10000);
+        QCOMPARE(session.windows(QStringLiteral("^Sync Settings$")).size(), 0);
+        session.keys(session.windows(QStringLiteral("^CWL$")).first(), {QStringLiteral("Return")});
+        QTRY_COMPARE(session.windows(QStringLiteral("^CWL$")).size(), 0);
+        // Still serving: another start of the launcher shows the main screen it has.
+        QCOMPARE(session.run(session.launcherPath()), 0);
+        QCOMPARE(session.cwlProcesses().size(), 1);
+        QCOMPARE(session.windows(mainScreenTitle()).size(), 1);
     }
 };
 

@@ -1,10 +1,11 @@
 // "Sync Settings" and the schedule that syncs while CWL runs, against a real Radicale on loopback, the password in
 // a real gnome-keyring on the test's own session bus, message boxes answered through the seam.
-#include "cwl/caldav/account.h"
 #include "cwl/live/changewatcher.h"
 #include "cwl/secrets/secretstore.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/syncaccount/account.h"
+#include "cwl/syncmodule/module/calls.h"
 #include "cwl/syncrun/syncrun.h"
 #include "cwl/syncsettings/frmsyncsettings.h"
 #include "cwl/syncsettings/syncscheduler.h"
@@ -82,6 +83,7 @@ private slots:
         m_session = std::make_unique<SecretServiceSession>(!noSecretService());
         QVERIFY2(m_session->isValid(), qPrintable(m_session->error()));
         m_session->enter();
+        syncmodule::useLinked(&syncmodule::linkedCalls());
     }
 
     void init()
@@ -113,7 +115,7 @@ private slots:
     {
         QMenu extras;
         extras.addAction(QStringLiteral("About"));
-        syncsettings::addMenuItems(&extras, m_mainScreen.get());
+        syncmodule::addSyncSettingsItem(&extras, m_mainScreen.get());
         const QList<QAction*> actions = extras.actions();
         QCOMPARE(actions.size(), 3);
         QVERIFY(actions[1]->isSeparator());

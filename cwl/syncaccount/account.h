@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+// The saved sync account and the last sync's outcome: settings only (Qt Core), so CWL can tell whether it syncs by
+// itself without loading the sync code. The names stay in caldav::, the sync code's own.
 namespace caldav {
 
 // The calendar server a user syncs with, kept in $XDG_CONFIG_HOME/Chorewell/CWL.conf, group "Sync", and shared by
@@ -34,8 +36,5 @@ struct LastSync {
     static LastSync load();
     void save() const;
 };
-
-// Plain http is allowed without asking only to these: 127.0.0.0/8, ::1 and "localhost".
-bool isLoopback(const QUrl& url);
 
 } // namespace caldav

@@ -1,6 +1,5 @@
-#include "cwl/caldav/account.h"
+#include "cwl/syncaccount/account.h"
 
-#include <QHostAddress>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -77,17 +76,6 @@ void LastSync::save() const
     settings.setValue(FinishedKey, finished.toUTC().toString(Qt::ISODate));
     settings.setValue(OkKey, ok);
     settings.setValue(TextKey, text);
-}
-
-bool isLoopback(const QUrl& url)
-{
-    const QString host = url.host();
-    if (host.isEmpty())
-        return false;
-    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    QHostAddress address;
-    return address.setAddress(host) && address.isLoopback();
 }
 
 } // namespace caldav

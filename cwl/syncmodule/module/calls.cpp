@@ -1,0 +1,29 @@
+// The module's side: its calls over the sync and calendar-file code, and the entry point CWL looks up.
+#include "cwl/syncmodule/module/calls.h"
+
+#include "cwl/calendarfiles/calendarfilemenu.h"
+#include "cwl/syncsettings/frmsyncsettings.h"
+#include "cwl/syncsettings/syncscheduler.h"
+
+namespace syncmodule {
+
+const Calls& linkedCalls()
+{
+    static const Calls calls = [] {
+        Calls table;
+        table.version = CallsVersion;
+        table.exportTasks = &calendarfiles::exportTasks;
+        table.importTasks = &calendarfiles::importTasks;
+        table.openSyncSettings = [](QWidget* mainScreen) { syncsettings::openSyncSettings(mainScreen); };
+        table.startSchedule = [] { syncsettings::SyncScheduler::instance().start(); };
+        return table;
+    }();
+    return calls;
+}
+
+} // namespace syncmodule
+
+extern "C" __attribute__((visibility("default"))) const syncmodule::Calls* chorewell_sync_module()
+{
+    return &syncmodule::linkedCalls();
+}
