@@ -11,12 +11,11 @@ namespace store {
 class TaskConnection;
 }
 
-// Sync with a calendar server and iCalendar export/import live in a module of their own (modules/cwl-sync.so in CWL's
-// folder),
-// loaded the first time one of them is used: a CWL that never syncs maps none of the network, secret-service and
-// iCalendar libraries. The module's code runs on CWL's own store, windows registry and seams (CWL exports the
-// symbols it needs), so everything behaves as if it were linked in. Programs that link the code itself (the tests)
-// hand it to useLinked() instead.
+// Sync with a calendar server and iCalendar export/import live in a module of their own (modules/cwl-sync.so in
+// CWL's folder), loaded the first time one of them is used: a CWL that never syncs maps none of the network,
+// secret-service and iCalendar libraries. The module's code runs on CWL's own store, seams and task commands (CWL
+// exports the symbols it needs), so everything behaves as if it were linked in. Programs that link the code itself
+// (the tests) hand it to useLinked() instead.
 namespace syncmodule {
 
 // What the module offers CWL, filled in by its entry point.
@@ -25,7 +24,7 @@ struct Calls {
     // Extras -> "Export Tasks..." and "Import Tasks..."; changed runs after an import wrote to the file.
     void (*exportTasks)(QWidget* parent, store::TaskConnection& db) = nullptr;
     void (*importTasks)(QWidget* parent, store::TaskConnection& db, const std::function<void()>& changed) = nullptr;
-    // Extras -> "Sync Settings...": the window of mainScreen's, opened or raised.
+    // Extras -> "Sync Settings...": the window of mainScreen's, opened or raised; the schedule starts with it.
     void (*openSyncSettings)(QWidget* mainScreen) = nullptr;
     // The process's sync schedule, started (once).
     void (*startSchedule)() = nullptr;
@@ -59,7 +58,7 @@ void addCalendarFileItems(QMenu* menu, QWidget* parent, store::TaskConnection& d
 void addSyncSettingsItem(QMenu* extras, QWidget* mainScreen);
 
 // At CWL's start: when the saved account syncs by itself, the module is loaded shortly after and its schedule
-// started; otherwise nothing is loaded until the user opens "Sync Settings...". A module that will not load is
+// started; otherwise nothing is loaded until one of the Extras items above is used. A module that will not load is
 // kept as the last sync's outcome and written to standard error.
 void startScheduleWhenSyncing();
 
