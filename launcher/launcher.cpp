@@ -1,8 +1,7 @@
 #include "launcher/launcher.h"
 
 #include "cwl/host/launchprotocol.h"
-
-#include <dbus/dbus.h>
+#include "launcher/busclient.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -24,6 +23,11 @@ const char ServiceName[] = "com.vantrey.CWL";
 const char ObjectPath[] = "/clsChorewell";
 const char InterfaceName[] = "com.vantrey.CWL.clsChorewell";
 const char CwlError[] = "com.vantrey.CWL.Error.Failed";
+// The bus's answers when nobody owns the name.
+const char NameHasNoOwner[] = "org.freedesktop.DBus.Error.NameHasNoOwner";
+const char ServiceUnknown[] = "org.freedesktop.DBus.Error.ServiceUnknown";
+// The bus's answer for a caller whose callee left the bus without answering.
+const char NoReply[] = "org.freedesktop.DBus.Error.NoReply";
 // Where a CWL started here writes what it has to say before it can report (a display it cannot open, say).
 const char LogName[] = "chorewell-CWL.log";
 
@@ -232,36 +236,33 @@ int run(int argc, char* argv[])
         return runCommandLine(folder, argc, argv);
     const std::string cwl = findProgram(folder, "CWL");
 
-    DBusError error;
-    dbus_error_init(&error);
-    DBusConnection* bus = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
-    if (!bus) {
-        const std::string text =
-            std::string("Chorewell cannot reach CWL: there is no D-Bus session bus.\n") + error.message;
-        dbus_error_free(&error);
-        return fail(cwl, text);
-    }
-    dbus_connection_set_exit_on_disconnect(bus, FALSE);
-    DBusMessage* call = dbus_message_new_method_call(ServiceName, ObjectPath, InterfaceName, "ShowMainScreen");
+    BusCall call;
+    call.destination = ServiceName;
+    call.path = ObjectPath;
+    call.interface = InterfaceName;
+    call.member = "ShowMainScreen";
     // Only a CWL that runs: starting one is ours to do, in this very process.
-    dbus_message_set_auto_start(call, FALSE);
-    DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus, call, DBUS_TIMEOUT_USE_DEFAULT, &error);
-    dbus_message_unref(call);
-    dbus_connection_close(bus);
-    dbus_connection_unref(bus);
-    if (reply) {
-        dbus_message_unref(reply);
+    call.autoStart = false;
+    BusAnswer answer = callSessionBus(call);
+    // The CWL that owned the name ended (it was quitting, or was killed) before it answered: once more, and
+    // now nobody owns the name, or a new CWL does.
+    if (answer.outcome == BusAnswer::ErrorReply && answer.errorName == NoReply)
+        answer = callSessionBus(call);
+    switch (answer.outcome) {
+    case BusAnswer::Returned:
         return 0;
+    case BusAnswer::NoBus:
+        return fail(cwl, "Chorewell cannot reach CWL: there is no D-Bus session bus.\n" + answer.message);
+    case BusAnswer::ErrorReply:
+        if (answer.errorName == NameHasNoOwner || answer.errorName == ServiceUnknown)
+            return startCwl(folder, cwl);
+        if (answer.errorName == CwlError)
+            return fail(cwl, answer.message);
+        return fail(cwl, "Chorewell could not reach CWL.\n" + answer.errorName + ": " + answer.message);
+    case BusAnswer::Failed:
+        break;
     }
-    const bool nobodyServes = dbus_error_has_name(&error, DBUS_ERROR_NAME_HAS_NO_OWNER) ||
-                              dbus_error_has_name(&error, DBUS_ERROR_SERVICE_UNKNOWN);
-    std::string text = error.message ? error.message : "";
-    if (!dbus_error_has_name(&error, CwlError))
-        text = "Chorewell could not reach CWL.\n" + text;
-    dbus_error_free(&error);
-    if (nobodyServes)
-        return startCwl(folder, cwl);
-    return fail(cwl, text);
+    return fail(cwl, "Chorewell could not reach CWL.\n" + answer.message);
 }
 
 } // namespace launcher

@@ -115,7 +115,13 @@ void endCWL()
 
 bool hideMainScreen()
 {
-    const QStringList items = session->trayItems();
+    // The tray item comes a moment after the main screen's first paint.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    QStringList items = session->trayItems();
+    while (items.isEmpty() && std::chrono::steady_clock::now() < until) {
+        QThread::msleep(5);
+        items = session->trayItems();
+    }
     if (items.isEmpty())
         return false;
     session->callItemMenu(items.first(), QStringLiteral("AboutToShow"), {0});

@@ -2,6 +2,7 @@
 
 #include "cwl/store/storeerror.h"
 #include "cwl/tray/frmsystray.h"
+#include "platform/gui/command.h"
 #include "platform/gui/isformloaded.h"
 #include "platform/gui/messagebox.h"
 
@@ -55,17 +56,39 @@ QString clsChorewell::launch(QDBusConnection& bus, bool* serves)
 
 void clsChorewell::ShowMainScreen()
 {
-    const QString failure = showMainScreen();
-    if (!failure.isEmpty() && calledFromDBus())
-        sendErrorReply(ErrorName, failure);
+    QWidget* main = nullptr;
+    const QString failure = loadMainScreen(&main);
+    // The caller waits for this answer, and the outcome is known once the main screen is loaded: it goes now,
+    // so that the caller ends while the window is shown and painted.
+    if (calledFromDBus()) {
+        setDelayedReply(true);
+        const QDBusMessage& call = message();
+        if (call.isReplyRequired())
+            connection().send(failure.isEmpty() ? call.createReply() : call.createErrorReply(ErrorName, failure));
+    }
+    show(main);
 }
 
 QString clsChorewell::showMainScreen()
 {
+    QWidget* main = nullptr;
+    const QString failure = loadMainScreen(&main);
+    show(main);
+    return failure;
+}
+
+void clsChorewell::show(QWidget* main)
+{
+    if (main)
+        platform::runCommand(nullptr, [main] { main->show(); });
+}
+
+QString clsChorewell::loadMainScreen(QWidget** main)
+{
     try {
         if (!IsFormLoaded(QStringLiteral("frmSysTray")))
             new frmSysTray();
-        frmSysTray::showMainScreen();
+        *main = frmSysTray::loadMainScreen();
         return {};
     } catch (const store::StoreError& error) {
         return error.description();

@@ -30,9 +30,14 @@ public:
 
 public slots:
     // Loads the tray window when it is not loaded, then shows the main screen. A failure (a database that will
-    // not open) goes back to the caller as a D-Bus error, and the tray window stays loaded.
+    // not open) goes back to the caller as a D-Bus error, and the tray window stays loaded. The answer goes as
+    // soon as the main screen is loaded, before it is shown: success means it is about to appear.
     Q_SCRIPTABLE void ShowMainScreen();
 
 private:
+    // Loads the tray window when it is not loaded, then the main screen (*main), without showing it; empty, or
+    // the failure's description (*main stays null).
+    QString loadMainScreen(QWidget** main);
     QString showMainScreen();
+    static void show(QWidget* main);
 };

@@ -79,10 +79,15 @@ frmSysTray::~frmSysTray() = default;
 
 void frmSysTray::showMainScreen()
 {
+    loadMainScreen()->show();
+}
+
+QWidget* frmSysTray::loadMainScreen()
+{
     QWidget* main = platform::FormRegistry::instance().find(MainScreen);
     if (!main)
         main = mainScreenLoader() ? mainScreenLoader()() : new frmMain();
-    main->show();
+    return main;
 }
 
 void frmSysTray::setMainScreenLoader(std::function<QWidget*()> loader)

@@ -22,6 +22,8 @@ public:
     // Shows the main screen, modeless and without an owner, loading it first when it is not loaded (its load
     // opens the task database and throws store::StoreError when that fails). A loaded one is only shown.
     static void showMainScreen();
+    // The first half of that: the main screen, loaded when it is not, but not shown yet.
+    static QWidget* loadMainScreen();
     // Tests: how the main screen is loaded (by default a new frmMain on the program's own database).
     static void setMainScreenLoader(std::function<QWidget*()> loader);
 

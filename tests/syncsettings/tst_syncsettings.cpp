@@ -129,6 +129,24 @@ private slots:
         QCOMPARE(windows[0]->windowTitle(), QStringLiteral("Sync Settings"));
     }
 
+    // CWL starts its schedule only when it syncs by itself at start; the window opened from the menu starts it, so
+    // an account saved there syncs by itself without a restart.
+    void menuItemStartsTheSchedule()
+    {
+        QMenu extras;
+        syncmodule::addSyncSettingsItem(&extras, m_mainScreen.get());
+        extras.actions().last()->trigger();
+        QVERIFY(m_mainScreen->findChild<syncsettings::frmSyncSettings*>());
+        QVERIFY(!m_scheduler->intervalTimer().isActive());
+        caldav::Account account;
+        account.server = m_server->url();
+        account.user = m_server->user();
+        account.collection = m_server->url().resolved(QUrl("tester/tasks/"));
+        account.save();
+        m_scheduler->reconfigure(); // as saving in the window does
+        QVERIFY(m_scheduler->intervalTimer().isActive());
+    }
+
     // Plain http to this machine is used without a word; to any other host only once the user says yes, and the
     // yes is kept with the account.
     void plainHttpOnlyAfterTheUserAccepts_data()

@@ -14,7 +14,11 @@ const Calls& linkedCalls()
         table.version = CallsVersion;
         table.exportTasks = &calendarfiles::exportTasks;
         table.importTasks = &calendarfiles::importTasks;
-        table.openSyncSettings = [](QWidget* mainScreen) { syncsettings::openSyncSettings(mainScreen); };
+        table.openSyncSettings = [](QWidget* mainScreen) {
+            // A CWL that did not sync when it started has no schedule yet: an account saved now syncs by itself.
+            syncsettings::SyncScheduler::instance().start();
+            syncsettings::openSyncSettings(mainScreen);
+        };
         table.startSchedule = [] { syncsettings::SyncScheduler::instance().start(); };
         return table;
     }();
