@@ -4,10 +4,10 @@
 
 namespace resources {
 
-// Has fontconfig read its configuration and font caches on a thread of its own, started before the application
-// connects to the display, instead of on the first text the first window measures: a cold start spends several
-// milliseconds there, and the display connection leaves the processor mostly idle meanwhile. Fontconfig keeps
-// what it read for the whole process and may be called from any thread; nothing of Qt is touched on the thread.
+// Has fontconfig read its configuration and font caches (several milliseconds of a cold start) on a thread of its
+// own, beside the application's connection to the display, instead of on the first text the first window measures.
+// Fontconfig keeps what it read for the whole process and may be called from any thread; nothing of Qt is touched
+// on the thread.
 class FontWarmUp {
 public:
     FontWarmUp();
