@@ -36,6 +36,10 @@
 
 namespace {
 
+// Each benchmark's starts, one benchmark run each: a start that fails ends that benchmark with its error, and the
+// summary takes the median of the starts that completed (it says how many).
+constexpr int Runs = 15;
+
 Session* session = nullptr;
 // The same programs on a task file of 100,000 tasks.
 Session* bigSession = nullptr;
@@ -335,10 +339,12 @@ void summary()
         {"the launcher process itself, warm call: start to end", "launcher alone ms", "ms", 5},
         {"the launcher process itself, warm call: peak memory", "launcher MiB", "MiB", 5},
     };
-    std::printf("\n| | median of %zu | goal | |\n|---|---|---|---|\n", figures["bare window ms"].size());
+    std::printf("\n| | median | goal | |\n|---|---|---|---|\n");
     for (const Row& row : rows) {
         const double value = median(figures[row.figure]);
         std::printf("| %s | %.1f %s", row.what, value, row.unit.c_str());
+        if (figures[row.figure].size() != Runs)
+            std::printf(" (of %zu runs)", figures[row.figure].size());
         if (row.figure == "cold ms" && bare > 0)
             std::printf(" (%.2fx)", value / bare);
         if (row.goal > 0)
@@ -348,12 +354,12 @@ void summary()
     }
 }
 
-BENCHMARK(BM_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_LauncherCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_LauncherCold100k)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_LauncherWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_CallWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_LauncherAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
+BENCHMARK(BM_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);
+BENCHMARK(BM_LauncherCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);
+BENCHMARK(BM_LauncherCold100k)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);
+BENCHMARK(BM_LauncherWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);
+BENCHMARK(BM_CallWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);
+BENCHMARK(BM_LauncherAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);
 
 } // namespace
 
