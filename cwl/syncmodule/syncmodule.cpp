@@ -12,9 +12,20 @@
 #include <QMenu>
 #include <QTextStream>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <dlfcn.h>
 #include <stdexcept>
+#include <sys/mman.h>
+#include <unistd.h>
+
+// The bytes of modules/cwl-sync.so inside the CWL program (cwl/host); every other program leaves them out, and
+// these weak references are null there.
+extern "C" {
+extern const char chorewellCarriedModule[] __attribute__((weak));
+extern const char chorewellCarriedModuleEnd[] __attribute__((weak));
+}
 
 namespace syncmodule {
 
@@ -24,11 +35,9 @@ const Calls* linkedCalls = nullptr;
 const Calls* loadedCalls = nullptr;
 QString loadFailure; // why the module could not be loaded, once it was tried
 
-QString load(const Calls** loaded)
+// The module's calls from the shared object at path, which messages call name.
+QString open(const QString& path, const QString& name, const Calls** loaded)
 {
-    const QString path = modulePath();
-    if (!QFileInfo::exists(path))
-        return QStringLiteral("%1 is missing.").arg(path);
     // RTLD_NOW: a module that needs a symbol CWL does not have fails here, not in the middle of a command.
     void* handle = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
@@ -38,11 +47,50 @@ QString load(const Calls** loaded)
     const Calls* module = entry ? entry() : nullptr;
     if (!module || module->version != CallsVersion) {
         ::dlclose(handle);
-        return QStringLiteral("%1 is not the one this CWL was built with.").arg(path);
+        return QStringLiteral("%1 is not the one this CWL was built with.").arg(name);
     }
     // The module stays for the rest of the process: its windows and objects may live that long.
     *loaded = module;
     return {};
+}
+
+// The copy CWL carries, loaded from an anonymous file in memory.
+QString openCarried(const Calls** loaded)
+{
+    const char* bytes = chorewellCarriedModule;
+    const size_t size = size_t(chorewellCarriedModuleEnd - chorewellCarriedModule);
+    const int fd = ::memfd_create(ModuleFileName, MFD_CLOEXEC);
+    if (fd < 0)
+        return QStringLiteral("no memory file for its module (%1).").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    for (size_t written = 0; written < size;) {
+        const ssize_t wrote = ::write(fd, bytes + written, size - written);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            const int error = errno;
+            ::close(fd);
+            return QStringLiteral("its module could not be written to memory (%1).")
+                .arg(QString::fromLocal8Bit(std::strerror(error)));
+        }
+        written += size_t(wrote);
+    }
+    // The mapping dlopen makes keeps the file's contents once the descriptor is closed.
+    const QString failure =
+        open(QStringLiteral("/proc/self/fd/%1").arg(fd), QStringLiteral("The module inside CWL"), loaded);
+    ::close(fd);
+    return failure;
+}
+
+QString load(const Calls** loaded)
+{
+    // The module installed beside CWL (the Debian package, the build tree), else the copy inside CWL itself (a CWL
+    // copied on its own, as Setup installs it).
+    const QString path = modulePath();
+    if (QFileInfo::exists(path))
+        return open(path, path, loaded);
+    if (!chorewellCarriedModule || !chorewellCarriedModuleEnd)
+        return QStringLiteral("%1 is missing.").arg(path);
+    return openCarried(loaded);
 }
 
 } // namespace

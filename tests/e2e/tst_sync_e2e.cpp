@@ -262,15 +262,16 @@ private slots:
 
     // A configured account with the module missing or broken: the schedule's outcome says why, kept as the last
     // sync as any failed sync is; the rest of CWL works, and "Sync Settings..." answers with a message, not a crash.
-    void missingOrBrokenModuleIsReported_data()
+    void moduleBesideOrInsideCWL_data()
     {
         QTest::addColumn<QByteArray>("module"); // what lies where the module belongs; empty: nothing
-        QTest::addColumn<QString>("reason");    // the end of the message after the module's path
-        QTest::newRow("missing") << QByteArray() << QStringLiteral(" is missing.");
+        QTest::addColumn<QString>("reason");    // the end of the message after the module's path; empty: none
+        // None beside CWL (as Setup installs it): the copy inside CWL serves, and the sync itself runs.
+        QTest::newRow("none beside CWL") << QByteArray() << QString();
         QTest::newRow("broken") << QByteArray(512, 'x') << QStringLiteral(": invalid ELF header");
     }
 
-    void missingOrBrokenModuleIsReported()
+    void moduleBesideOrInsideCWL()
     {
         QFETCH(QByteArray, module);
         QFETCH(QString, reason);
@@ -300,8 +301,19 @@ private slots:
             return QSettings(settingsPath, QSettings::IniFormat).value("Sync/LastResult").toString();
         };
         QTRY_VERIFY_WITH_TIMEOUT(!lastResult().isEmpty(), 10000);
-        QCOMPARE(lastResult(), QStringLiteral("Sync and calendar files are not available: ") + path + reason);
         QVERIFY(!QSettings(settingsPath, QSettings::IniFormat).value("Sync/LastOk").toBool());
+        if (reason.isEmpty()) {
+            // Nobody listens at that address: the sync ran and says so.
+            QVERIFY2(!lastResult().startsWith(QStringLiteral("Sync and calendar files are not available")),
+                     qPrintable(lastResult()));
+            QFile maps(QStringLiteral("/proc/%1/maps").arg(session.cwlProcesses().value(0)));
+            QVERIFY(maps.open(QIODevice::ReadOnly));
+            QVERIFY(maps.readAll().contains("/memfd:cwl-sync.so"));
+            chooseExtrasItem(session, SyncSettings);
+            QTRY_COMPARE_WITH_TIMEOUT(session.windows(QStringLiteral("^Sync Settings$")).size(), 1, 10000);
+            return;
+        }
+        QCOMPARE(lastResult(), QStringLiteral("Sync and calendar files are not available: ") + path + reason);
 
         chooseExtrasItem(session, SyncSettings);
         QTRY_COMPARE_WITH_TIMEOUT(session.windows(QStringLiteral("^CWL$")).size(), 1, 10000);
