@@ -50,18 +50,25 @@ QString json(const QJsonArray& rows)
     return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
 }
 
+// An item from the row's columns HREF, UID, ETAG, TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS from first on.
+SyncItem readItem(const QSqlQuery& query, int first)
+{
+    SyncItem item;
+    item.href = query.value(first).toString();
+    item.uid = query.value(first + 1).toString();
+    item.etag = query.value(first + 2).toString();
+    item.task.title = query.value(first + 3).toString();
+    item.task.description = query.value(first + 4).toString();
+    item.task.date = QDate::fromString(query.value(first + 5).toString(), Qt::ISODate);
+    item.task.status = query.value(first + 6).toString();
+    return item;
+}
+
 QList<SyncItem> readItems(QSqlQuery& query, bool withCalendars)
 {
     QList<SyncItem> items;
     while (query.next()) {
-        SyncItem item;
-        item.href = query.value(0).toString();
-        item.uid = query.value(1).toString();
-        item.etag = query.value(2).toString();
-        item.task.title = query.value(3).toString();
-        item.task.description = query.value(4).toString();
-        item.task.date = QDate::fromString(query.value(5).toString(), Qt::ISODate);
-        item.task.status = query.value(6).toString();
+        SyncItem item = readItem(query, 0);
         if (withCalendars)
             item.calendar = query.value(7).toString().toUtf8();
         items.append(item);
@@ -183,7 +190,7 @@ QList<QPair<store::Task, SyncItem>> SyncState::changedTasks(const QString& colle
     // Compared in SQLite: a sync with nothing to send reads no row at all.
     QSqlQuery query = m_db.execute(
         QStringLiteral(
-            "SELECT T.TASK_ID, T.TASK_TITLE, T.DESCRIPTION, T.TASK_DATE, T.TASK_STATUS, U.UID, S.HREF, S.ETAG, "
+            "SELECT T.TASK_ID, T.TASK_TITLE, T.DESCRIPTION, T.TASK_DATE, T.TASK_STATUS, S.HREF, U.UID, S.ETAG, "
             "S.TITLE, S.DESCRIPTION, S.TASK_DATE, S.TASK_STATUS FROM main.TASKS T "
             "LEFT JOIN chorewell_sync.TASK_UIDS U ON U.TASK_ID = T.TASK_ID "
             "LEFT JOIN chorewell_sync.SYNC_ITEMS S ON S.COLLECTION = ? AND S.UID = U.UID "
@@ -195,16 +202,7 @@ QList<QPair<store::Task, SyncItem>> SyncState::changedTasks(const QString& colle
         {collection});
     QList<QPair<store::Task, SyncItem>> changed;
     while (query.next()) {
-        const store::Task task = store::AppFunctions::ReadTask(query);
-        SyncItem item;
-        item.uid = query.value(5).toString();
-        item.href = query.value(6).toString();
-        item.etag = query.value(7).toString();
-        item.task.title = query.value(8).toString();
-        item.task.description = query.value(9).toString();
-        item.task.date = QDate::fromString(query.value(10).toString(), Qt::ISODate);
-        item.task.status = query.value(11).toString();
-        changed.append({task, item});
+        changed.append({store::AppFunctions::ReadTask(query), readItem(query, 5)});
     }
     return changed;
 }
