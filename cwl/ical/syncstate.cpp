@@ -149,6 +149,22 @@ QHash<int, QString> SyncState::uidsByTaskId()
     return uids;
 }
 
+QList<QPair<store::Task, QString>> SyncState::tasksWithUids(int afterId, int limit)
+{
+    QSqlQuery query =
+        m_db.execute(QStringLiteral("SELECT T.TASK_ID, T.TASK_TITLE, T.DESCRIPTION, T.TASK_DATE, T.TASK_STATUS, U.UID "
+                                    "FROM main.TASKS T LEFT JOIN chorewell_sync.TASK_UIDS U ON U.TASK_ID = T.TASK_ID "
+                                    "WHERE T.TASK_ID > ? ORDER BY T.TASK_ID LIMIT ?"),
+                     {afterId, limit});
+    QList<QPair<store::Task, QString>> tasks;
+    while (query.next()) {
+        tasks.append({{query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
+                       QDate::fromString(query.value(3).toString(), Qt::ISODate), query.value(4).toString()},
+                      query.value(5).toString()});
+    }
+    return tasks;
+}
+
 void SyncState::setUids(const QList<QPair<int, QString>>& pairs)
 {
     if (pairs.isEmpty())

@@ -47,6 +47,9 @@ public:
     // Task id -> UID for every task that has one.
     QHash<int, QString> uidsByTaskId();
 
+    // Up to limit tasks numbered past afterId, in id order, each with its UID (empty when it has none).
+    QList<QPair<store::Task, QString>> tasksWithUids(int afterId, int limit);
+
     // Records each (task id, UID) pair, replacing what either was paired with before.
     void setUids(const QList<QPair<int, QString>>& pairs);
 
