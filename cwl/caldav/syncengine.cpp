@@ -20,8 +20,10 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -35,6 +37,7 @@ constexpr int ParallelFetches = 2;  // multigets under way at once: the next bat
 constexpr int ParallelRequests = 6; // PUTs and DELETEs under way at once (Qt's connections per host)
 constexpr int ConfirmBatch = 200;   // answered uploads recorded per transaction
 constexpr int ConflictRounds = 2;   // times a sync re-reads items the server refused a conditional request for
+constexpr int FewDeletions = 5;     // deletions from the server this many or fewer are never held back
 
 const QString ConflictSuffix = QStringLiteral(" (conflict)");
 
@@ -106,6 +109,12 @@ QByteArray xmlEscaped(const QString& text)
     return text.toHtmlEscaped().toUtf8();
 }
 
+// An ETag as sent, or the empty text (as if none was sent) when it is not an entity tag.
+QString validEtag(const QString& etag)
+{
+    return isEntityTag(etag.toUtf8()) ? etag : QString();
+}
+
 // An item as the server sent it.
 struct RemoteItem {
     QString href;
@@ -126,7 +135,7 @@ QString SyncResult::text() const
 // files is one short transaction, re-reading the tasks inside it.
 class SyncEngine::Run {
 public:
-    Run(SyncEngine& engine, const Account& account, const QString& password);
+    Run(SyncEngine& engine, const Account& account, const QString& password, bool allowMassDelete);
 
     void begin();
 
@@ -174,6 +183,8 @@ private:
     // The task file is not the one last synced: a received task that one here without a UID already holds is
     // paired with it rather than added again.
     bool m_merging = false;
+    bool m_allowMassDelete = false;
+    QTimer m_deadline;
 
     // Receiving.
     std::deque<QStringList> m_batches;
@@ -189,8 +200,9 @@ private:
     int m_round = 0;
 };
 
-SyncEngine::Run::Run(SyncEngine& engine, const Account& account, const QString& password)
-    : m_engine(engine), m_db(engine.m_db), m_account(account), m_client(engine.m_network)
+SyncEngine::Run::Run(SyncEngine& engine, const Account& account, const QString& password, bool allowMassDelete)
+    : m_engine(engine), m_db(engine.m_db), m_account(account), m_client(engine.m_network),
+      m_allowMassDelete(allowMassDelete)
 {
     QUrl collection = account.collection;
     collection.setUserInfo(QString());
@@ -203,6 +215,17 @@ SyncEngine::Run::Run(SyncEngine& engine, const Account& account, const QString& 
     m_collectionPath = collection.path(QUrl::FullyDecoded);
     m_client.setCredentials(account.user, password, account.insecureHttpAccepted);
     m_client.setTransferTimeout(engine.m_timeout);
+    m_client.setRequestDeadline(engine.m_requestDeadline);
+    m_deadline.setSingleShot(true);
+    QObject::connect(
+        &m_deadline, &QTimer::timeout, &engine,
+        [this, minutes = engine.m_syncDeadline / 60000, seconds = engine.m_syncDeadline / 1000] {
+            fail(QStringLiteral("The sync with %1 took longer than %2 and was stopped; the next sync goes on from "
+                                "where it ended.")
+                     .arg(m_account.collection.host(), minutes > 0 ? QStringLiteral("%1 minutes").arg(minutes)
+                                                                   : QStringLiteral("%1 seconds").arg(seconds)));
+        });
+    m_deadline.start(engine.m_syncDeadline);
 }
 
 template <typename F> void SyncEngine::Run::guarded(F&& step)
@@ -241,6 +264,7 @@ void SyncEngine::Run::finish()
     if (m_finished)
         return;
     m_finished = true;
+    m_deadline.stop();
     SyncResult result = m_result;
     result.error = !m_error.isEmpty() ? m_error : m_itemError;
     result.ok = result.error.isEmpty();
@@ -277,6 +301,10 @@ std::optional<QString> SyncEngine::Run::memberPath(const QUrl& url) const
         return std::nullopt;
     const QString name = path.mid(m_collectionPath.size());
     if (name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String(".."))
+        return std::nullopt;
+    // A NUL or another control character (%00) names no file a server keeps, and would cut the name short
+    // wherever it is taken as a C string.
+    if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }))
         return std::nullopt;
     return path;
 }
@@ -352,7 +380,7 @@ void SyncEngine::Run::pull()
                     else if (member.status == 404 || member.status == 410)
                         removed.append(*path);
                     else
-                        etags.insert(*path, member.etag); // without an ETag: fetched
+                        etags.insert(*path, validEtag(member.etag)); // without an ETag: fetched
                 },
                 newToken, error);
             if (!read)
@@ -389,7 +417,7 @@ void SyncEngine::Run::listAll()
                 [&](const ListedMember& member) {
                     if (const std::optional<QString> path = memberPath(member.url)) {
                         if (!member.collection)
-                            etags.insert(*path, member.etag);
+                            etags.insert(*path, validEtag(member.etag));
                     } else if (member.url.path(QUrl::FullyDecoded) == m_collectionPath) {
                         token = member.syncToken;
                     }
@@ -430,6 +458,24 @@ void SyncEngine::Run::listed(const QHash<QString, QString>& etags, QStringList r
     }
     removed.removeIf([&](const QString& href) { return !known.contains(href); });
     changed.sort(); // the server's own order, more or less: its files are read in runs
+    if (!m_allowMassDelete && removed.size() > FewDeletions) {
+        int synced = 0;
+        {
+            ical::SyncState state(m_db);
+            for (const ical::SyncItem& item : state.syncItems(m_collection))
+                synced += item.uid.isEmpty() ? 0 : 1;
+        }
+        if (2 * removed.size() > synced) {
+            m_result.heldBackDeletions = int(removed.size());
+            throw platform::Error(
+                QStringLiteral("%1 no longer has %2 of the %3 synced tasks. Chorewell deleted none of them here, in "
+                               "case the server lost them or the task list is the wrong one: to delete them, allow "
+                               "it in Sync Settings (or run \"Chorewell sync --allow-mass-delete\").")
+                    .arg(m_account.collection.host())
+                    .arg(removed.size())
+                    .arg(synced));
+        }
+    }
 
     fetch(changed, removed, [this, token, previous, truncated] {
         if (!m_itemError.isEmpty() || token.isEmpty() || token == previous) {
@@ -511,7 +557,15 @@ void SyncEngine::Run::fetched(const QStringList& batch, const DavReply& reply)
             continue;
         }
         const DavProperty* etag = response.property(DavNs, QStringLiteral("getetag"));
-        items.append({*path, etag ? etag->text.trimmed() : QString(), data->text.toUtf8()});
+        const QString tag = etag ? etag->text.trimmed() : QString();
+        if (!tag.isEmpty() && !isEntityTag(tag.toUtf8())) {
+            // Stored, it would go back to the server in If-Match: left for the next sync, as an unreadable item.
+            if (m_itemError.isEmpty())
+                m_itemError = QStringLiteral("The task %1 on %2 could not be read: its ETag is not an entity tag.")
+                                  .arg(*path, m_account.collection.host());
+            continue;
+        }
+        items.append({*path, tag, data->text.toUtf8()});
     }
     apply(items, gone);
     fetchNext();
@@ -806,7 +860,7 @@ void SyncEngine::Run::uploaded(const Upload& upload, const DavReply& reply)
     } else if (upload.op != Op::Remove && reply.ok()) {
         ical::SyncItem item = upload.item;
         // Without an ETag in the answer the item stays unconfirmed; the next listing confirms it as ours.
-        item.etag = QString::fromUtf8(reply.etag).trimmed();
+        item.etag = validEtag(QString::fromUtf8(reply.etag).trimmed());
         m_confirmed.append(item);
         ++m_result.sent;
     } else {
@@ -837,11 +891,11 @@ SyncEngine::SyncEngine(store::TaskConnection& db, QNetworkAccessManager& network
 
 SyncEngine::~SyncEngine() = default;
 
-void SyncEngine::start(const Account& account, const QString& password)
+void SyncEngine::start(const Account& account, const QString& password, bool allowMassDelete)
 {
     if (m_run)
         return;
-    m_run = std::make_unique<Run>(*this, account, password);
+    m_run = std::make_unique<Run>(*this, account, password, allowMassDelete);
     m_run->begin();
 }
 
@@ -853,6 +907,12 @@ bool SyncEngine::isRunning() const
 void SyncEngine::setTransferTimeout(int milliseconds)
 {
     m_timeout = milliseconds;
+}
+
+void SyncEngine::setDeadlines(int requestMilliseconds, int syncMilliseconds)
+{
+    m_requestDeadline = requestMilliseconds;
+    m_syncDeadline = syncMilliseconds;
 }
 
 } // namespace caldav

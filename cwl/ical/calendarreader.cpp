@@ -319,7 +319,7 @@ private:
         size_t first = parts.valueStart;
         while (first < line.size() && isAsciiSpace(line[first]))
             ++first;
-        if (first < line.size() && (line[first] < '0' || line[first] > '9')) {
+        if (first < line.size() && (line[first] == '+' || line[first] == '-')) {
             fail(number, QStringLiteral("%1 %2 is not a day on the calendar")
                              .arg(QString::fromUtf8(upper(line, 0, parts.nameEnd)), excerpt(line.substr(first))));
         }

@@ -88,7 +88,7 @@ SyncState::SyncState(store::TaskConnection& db) : m_db(db)
             QStringLiteral("The sync-state file %1 could not be opened: %2").arg(path, error.description()));
     }
     try {
-        m_db.execute(QStringLiteral("PRAGMA chorewell_sync.synchronous = FULL"));
+        m_db.execute(QStringLiteral("PRAGMA chorewell_sync.synchronous = EXTRA"));
         QSqlQuery version = m_db.execute(QStringLiteral("PRAGMA chorewell_sync.user_version"));
         if (!version.next() || version.value(0).toInt() < SchemaVersion) {
             for (const char* statement : Schema)

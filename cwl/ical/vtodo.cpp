@@ -182,16 +182,62 @@ QDate localDay(icalcomponent* vtodo, icalproperty* property, const ZoneFinder& z
     return local.isValid() && local.year() >= 1 && local.year() <= 9999 ? local : written;
 }
 
+// libical writes a TEXT value without its carriage returns and form feeds (iCalendar has no escape for them), so
+// a text holding one also goes out exactly, percent-encoded, in an X- property of ours beside it. It is read back
+// only while the TEXT value still says the same: a change made by another program holds.
+const char* const ExactSummary = "X-CHOREWELL-EXACT-SUMMARY";
+const char* const ExactDescription = "X-CHOREWELL-EXACT-DESCRIPTION";
+
+QString withoutUnwritable(QString text)
+{
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\f'));
+    return text;
+}
+
+icalproperty* exactProperty(icalcomponent* vtodo, const char* name)
+{
+    for (icalproperty* property = icalcomponent_get_first_property(vtodo, ICAL_X_PROPERTY); property;
+         property = icalcomponent_get_next_property(vtodo, ICAL_X_PROPERTY)) {
+        if (qstricmp(icalproperty_get_x_name(property), name) == 0)
+            return property;
+    }
+    return nullptr;
+}
+
+QString exactText(icalcomponent* vtodo, const char* name, const QString& written)
+{
+    icalproperty* property = exactProperty(vtodo, name);
+    const char* value = property ? icalproperty_get_x(property) : nullptr;
+    if (!value)
+        return written;
+    const QString exact = QString::fromUtf8(QByteArray::fromPercentEncoding(value));
+    return withoutUnwritable(exact) == withoutUnwritable(written) ? exact : written;
+}
+
+void writeExact(icalcomponent* vtodo, const char* name, const QString& text)
+{
+    while (icalproperty* old = exactProperty(vtodo, name)) {
+        icalcomponent_remove_property(vtodo, old);
+        icalproperty_free(old);
+    }
+    if (withoutUnwritable(text) == text)
+        return;
+    icalproperty* exact = icalproperty_new_x(text.toUtf8().toPercentEncoding().constData());
+    icalproperty_set_x_name(exact, name);
+    icalcomponent_add_property(vtodo, exact);
+}
+
 QString readTitle(icalcomponent* vtodo)
 {
-    const QString title = text(icalcomponent_get_summary(vtodo));
+    const QString title = exactText(vtodo, ExactSummary, text(icalcomponent_get_summary(vtodo)));
     return title.isEmpty() ? untitled() : title;
 }
 
 QString readDescription(icalcomponent* vtodo)
 {
     icalproperty* property = icalcomponent_get_first_property(vtodo, ICAL_DESCRIPTION_PROPERTY);
-    return property ? text(icalproperty_get_description(property)) : QString();
+    return property ? exactText(vtodo, ExactDescription, text(icalproperty_get_description(property))) : QString();
 }
 
 QDate readDay(icalcomponent* vtodo, const QDate& today, const ZoneFinder& zones = {})
@@ -250,12 +296,14 @@ bool writeFields(icalcomponent* vtodo, const store::Task& task, const QDateTime&
     bool changed = false;
     if (fresh || readTitle(vtodo) != task.title) {
         replace(vtodo, ICAL_SUMMARY_PROPERTY, icalproperty_new_summary(task.title.toUtf8().constData()));
+        writeExact(vtodo, ExactSummary, task.title);
         changed = true;
     }
     if (fresh || readDescription(vtodo) != task.description) {
         removeAll(vtodo, ICAL_DESCRIPTION_PROPERTY);
         if (!task.description.isEmpty())
             icalcomponent_add_property(vtodo, icalproperty_new_description(task.description.toUtf8().constData()));
+        writeExact(vtodo, ExactDescription, task.description);
         changed = true;
     }
     bool sameDay = false;

@@ -28,6 +28,9 @@ const char* const SchemaProbes[] = {
 
 QString describe(const QSqlError& error)
 {
+    // SQLITE_BUSY, after the busy time-out: another connection holds the write lock.
+    if (error.nativeErrorCode() == QLatin1String("5"))
+        return QStringLiteral("Another program is writing to the task file; try again.");
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     return text.trimmed();
 }
@@ -76,7 +79,7 @@ QString TaskConnection::open() const
                         break;
                     }
                 }
-                if (failure.isEmpty() && !probe.exec(QStringLiteral("PRAGMA synchronous = FULL")))
+                if (failure.isEmpty() && !probe.exec(QStringLiteral("PRAGMA synchronous = EXTRA")))
                     failure = describe(probe.lastError());
                 if (!failure.isEmpty())
                     db.close();

@@ -80,7 +80,7 @@ void SyncScheduler::setMinute(std::chrono::milliseconds minute)
     reconfigure();
 }
 
-void SyncScheduler::syncNow()
+void SyncScheduler::syncNow(bool allowMassDelete)
 {
     m_afterChange.stop();
     if (m_run.isRunning()) {
@@ -88,7 +88,7 @@ void SyncScheduler::syncNow()
         return;
     }
     emit started();
-    m_run.start();
+    m_run.start(std::chrono::milliseconds(0), allowMassDelete);
 }
 
 void SyncScheduler::localChange()
