@@ -20,8 +20,8 @@ SyncScheduler::SyncScheduler(const QString& taskFile, QObject* parent)
     currentScheduler = this;
     m_afterChange.setSingleShot(true);
     m_afterChange.setInterval(ChangeDelay);
-    connect(&m_afterChange, &QTimer::timeout, this, &SyncScheduler::syncNow);
-    connect(&m_interval, &QTimer::timeout, this, &SyncScheduler::syncNow);
+    connect(&m_afterChange, &QTimer::timeout, this, [this] { syncNow(); });
+    connect(&m_interval, &QTimer::timeout, this, [this] { syncNow(); });
     connect(&m_run, &syncrun::SyncRun::tasksChanged, this, &SyncScheduler::showReceived);
     connect(&m_run, &syncrun::SyncRun::finished, this, &SyncScheduler::runFinished);
 }

@@ -289,10 +289,10 @@ private slots:
         QCOMPARE(side.tasks().size(), heldBack ? 10 : 10 - gone);
         if (!heldBack)
             return;
-        QVERIFY2(held.error.contains("no longer has %1 of the 10 synced tasks"_L1.arg(gone)) &&
+        QVERIFY2(held.error.contains(QStringLiteral("no longer has %1 of the 10 synced tasks").arg(gone)) &&
                      held.error.contains("--allow-mass-delete"_L1),
                  qPrintable(held.error));
-        QCOMPARE(counts(side.sync(true)), "0/%1/0"_L1.arg(gone));
+        QCOMPARE(counts(side.sync(true)), QStringLiteral("0/%1/0").arg(gone));
         QCOMPARE(side.tasks().size(), 10 - gone);
     }
 
