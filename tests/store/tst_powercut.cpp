@@ -23,8 +23,8 @@ public:
     Mounted(const QString& image, const QString& folder, const QString& options) : m_folder(folder)
     {
         QDir().mkpath(folder);
-        m_mounted = runs(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop,") + options, image,
-                                                   folder});
+        m_mounted =
+            runs(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop,") + options, image, folder});
     }
     ~Mounted()
     {
@@ -72,8 +72,8 @@ private slots:
             QVERIFY(QFile::copy(source.path(), taskFile));
             QVERIFY(runs(QStringLiteral("sync"), {}));
             store::TaskConnection db(taskFile);
-            id = store::AppFunctions::AddTask(db, {0, QStringLiteral("Survives"), QString(), QDate(2004, 1, 5),
-                                                    store::StatusIncomplete});
+            id = store::AppFunctions::AddTask(
+                db, {0, QStringLiteral("Survives"), QString(), QDate(2004, 1, 5), store::StatusIncomplete});
             // The power goes now.
             QVERIFY(QFile::copy(image, copy));
         }
