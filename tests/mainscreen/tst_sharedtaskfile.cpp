@@ -128,7 +128,8 @@ private slots:
         dialog.txtDescription->setPlainText("9:30");
         QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
         QCOMPARE(MessageBox::history().size(), 1);
-        QVERIFY2(MessageBox::history().first().text.contains("locked"), qPrintable(MessageBox::history().first().text));
+        QVERIFY2(MessageBox::history().first().text.contains("Another program is writing to the task file; try again."),
+                 qPrintable(MessageBox::history().first().text));
         QVERIFY(dialog.isVisible());
         QCOMPARE(NewTaskID, 0);
         QCOMPARE(dialog.txtTitle->text(), QString("Dentist"));
