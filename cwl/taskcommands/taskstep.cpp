@@ -38,9 +38,40 @@ TaskRow readRow(store::TaskConnection& db, int id)
     return QVariantList{query.value(0), query.value(1), query.value(2), query.value(3)};
 }
 
-TaskStep::TaskStep(const QString& databasePath, int id, TaskRow before, TaskRow after, const QString& what)
-    : QUndoCommand(what), m_path(databasePath), m_id(id), m_before(std::move(before)), m_after(std::move(after))
+QHash<int, QVariantList> readAllRows(store::TaskConnection& db)
 {
+    QHash<int, QVariantList> rows;
+    QSqlQuery query =
+        db.execute(QStringLiteral("SELECT TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS FROM TASKS"));
+    while (query.next())
+        rows.insert(query.value(0).toInt(), {query.value(1), query.value(2), query.value(3), query.value(4)});
+    return rows;
+}
+
+TaskStep::TaskStep(const QString& databasePath, int id, TaskRow before, TaskRow after, const QString& what)
+    : QUndoCommand(what), m_path(databasePath)
+{
+    add(id, std::move(before), std::move(after));
+}
+
+void TaskStep::add(int id, TaskRow before, TaskRow after)
+{
+    // A task changed twice goes from its first row to its last.
+    if (const auto known = m_index.constFind(id); known != m_index.cend()) {
+        m_changes[*known].after = std::move(after);
+        return;
+    }
+    m_index.insert(id, m_changes.size());
+    m_changes.append({id, std::move(before), std::move(after)});
+}
+
+QList<int> TaskStep::taskIds() const
+{
+    QList<int> ids;
+    ids.reserve(m_changes.size());
+    for (const Change& change : m_changes)
+        ids.append(change.id);
+    return ids;
 }
 
 void TaskStep::setConnection(store::TaskConnection* db)
@@ -50,7 +81,7 @@ void TaskStep::setConnection(store::TaskConnection* db)
 
 void TaskStep::undo()
 {
-    apply(m_after, m_before);
+    apply(false);
 }
 
 void TaskStep::redo()
@@ -60,10 +91,10 @@ void TaskStep::redo()
         m_pushed = true;
         return;
     }
-    apply(m_before, m_after);
+    apply(true);
 }
 
-void TaskStep::apply(const TaskRow& expected, const TaskRow& wanted)
+void TaskStep::apply(bool forward)
 {
     std::unique_ptr<store::TaskConnection> own;
     store::TaskConnection* db = sharedConnection;
@@ -71,13 +102,18 @@ void TaskStep::apply(const TaskRow& expected, const TaskRow& wanted)
         own = std::make_unique<store::TaskConnection>(m_path);
         db = own.get();
     }
-    // Read and write in one transaction: another program cannot change the task in between.
+    // Read and write in one transaction: another program cannot change the tasks in between.
     store::Transaction transaction(*db);
-    if (readRow(*db, m_id) != expected) {
-        setObsolete(true);
-        return;
+    for (const Change& change : m_changes) {
+        if (readRow(*db, change.id) != (forward ? change.before : change.after)) {
+            setObsolete(true);
+            return;
+        }
     }
-    writeRow(*db, m_id, expected, wanted);
+    for (const Change& change : m_changes) {
+        const TaskRow& expected = forward ? change.before : change.after;
+        writeRow(*db, change.id, expected, forward ? change.after : change.before);
+    }
     transaction.commit();
 }
 
