@@ -57,15 +57,16 @@ const Fixture& fixture()
     TaskConnection db(made->path);
     db.execute("PRAGMA synchronous = OFF");
     db.execute("BEGIN");
-    const QStringList chores{"Water the plants", "Call the bank", "Buy groceries", "Pay the rent",
-                             "Clean the kitchen", "Book a dentist appointment", "Reply to Anna", "Fix the bike"};
+    const QStringList chores{"Water the plants", "Call the bank",     "Buy groceries",
+                             "Pay the rent",     "Clean the kitchen", "Book a dentist appointment",
+                             "Reply to Anna",    "Fix the bike"};
     for (int id = 1; id <= Total; ++id) {
         // Days from 1,000 days ago to 999 days ahead; the first PastDue tasks before today are left open.
         const QDate day = Today.addDays(id % Days - Days / 2);
         const bool open = day >= Today || id <= PastDue * 2;
         const QString title = chores[id % chores.size()] + QStringLiteral(" #%1").arg(id);
-        AppFunctions::SaveTask(db, {id, title, QStringLiteral("before noon"), day,
-                                    open ? StatusIncomplete : StatusComplete});
+        AppFunctions::SaveTask(
+            db, {id, title, QStringLiteral("before noon"), day, open ? StatusIncomplete : StatusComplete});
     }
     db.execute("INSERT INTO sysIDS (CODE, VALUE) VALUES ('TASK', ?)", {Total});
     db.execute("COMMIT");

@@ -42,7 +42,8 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
     bold.setBold(true);
     Label1->setFont(bold);
     // The designed places, grown where a larger font needs more room.
-    Label1->setGeometry({platform::twipsPoint(360, 240), platform::twipsSize(1095, 255).expandedTo(Label1->sizeHint())});
+    Label1->setGeometry(
+        {platform::twipsPoint(360, 240), platform::twipsSize(1095, 255).expandedTo(Label1->sizeHint())});
 
     txtTopic = new QComboBox(this);
     txtTopic->setObjectName(QStringLiteral("txtTopic"));
@@ -50,6 +51,7 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
     // The text part is only a place to type: nothing typed is added to the list, completed, or taken as a choice.
     txtTopic->setInsertPolicy(QComboBox::NoInsert);
     txtTopic->setCompleter(nullptr);
+    txtTopic->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     txtTopic->lineEdit()->installEventFilter(this);
     const int topicLeft = std::max(twipsToPixels(1560), Label1->geometry().right() + 8);
     txtTopic->setGeometry(
@@ -79,6 +81,9 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
 
     platform::FormRegistry::instance().add(this);
     Form_Load();
+    // Wide enough for its longest topic.
+    txtTopic->resize(txtTopic->size().expandedTo(txtTopic->sizeHint()));
+    resize(size().expandedTo(QSize(txtTopic->geometry().right() + twipsToPixels(360), height())));
 }
 
 void frmHelp::Form_Load()

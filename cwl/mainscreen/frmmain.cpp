@@ -13,11 +13,10 @@
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/task.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/store/transaction.h"
 #include "cwl/syncmodule/syncmodule.h"
 #include "cwl/taskcommands/taskchanges.h"
 #include "cwl/taskcommands/undoactions.h"
-#include "platform/gui/windowplace.h"
-#include "cwl/store/transaction.h"
 #include "platform/core/clock.h"
 #include "platform/gui/command.h"
 #include "platform/gui/eventpump.h"
@@ -27,6 +26,7 @@
 #include "platform/gui/popupmenu.h"
 #include "platform/gui/textboxtext.h"
 #include "platform/gui/twips.h"
+#include "platform/gui/windowplace.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -123,7 +123,8 @@ void frmMain::buildWindow()
     DTPicker1 = new QDateEdit(central);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setCalendarPopup(true);
-    DTPicker1->setMinimumWidth(twipsToPixels(1575));
+    // The designed width, or wider where the desktop's font needs it for the whole date.
+    DTPicker1->setMinimumWidth(std::max(twipsToPixels(1575), DTPicker1->sizeHint().width()));
     top->addWidget(DTPicker1);
 
     auto smallButton = [central](const QString& name, const QString& text, const QString& tip) {
@@ -211,8 +212,7 @@ void frmMain::buildWindow()
     setCentralWidget(central);
     // At the default font the window has its designed size; a larger font, or the user, makes it larger, and the
     // list and the description take the room.
-    resize(platform::twipsSize(8265, 3990).expandedTo(central->sizeHint()) +
-           QSize(0, menuBar()->sizeHint().height()));
+    resize(platform::twipsSize(8265, 3990).expandedTo(central->sizeHint()) + QSize(0, menuBar()->sizeHint().height()));
     platform::restoreWindowPlace(*this);
 }
 
@@ -321,6 +321,8 @@ void frmMain::ShowTasks(int m_SelectTaskID)
     tvwTasks->clear();
     txtTitle->clear();
     txtDescription->clear();
+    txtTitle->setModified(false);
+    txtDescription->document()->setModified(false);
     cmdUpdate->hide();
 
     const QDate day = DTPicker1->date();
@@ -365,11 +367,11 @@ bool frmMain::selectEntry(QTreeWidgetItem* entry, int generation)
     const QPointer<frmMain> self(this);
     const int taskId = entryTaskId(entry);
     // Selecting an entry replaces the selection, as a click does.
-    tvwTasks->setCurrentItem(entry);
+    tvwTasks->setCurrentItem(entry, 0, QItemSelectionModel::ClearAndSelect);
     platform::pumpEvents(EventPumpPasses);
     if (!self || m_generation != generation)
         return false;
-    tvwTasks->setCurrentItem(entry);
+    tvwTasks->setCurrentItem(entry, 0, QItemSelectionModel::ClearAndSelect);
     platform::pumpEvents(EventPumpPasses);
     if (!self || m_generation != generation)
         return false;
@@ -486,7 +488,7 @@ void frmMain::tvwTasks_MouseDown(Qt::MouseButton button, const QPoint& point)
         if (keepSelection)
             tvwTasks->selectionModel()->setCurrentIndex(tvwTasks->indexFromItem(entry), QItemSelectionModel::NoUpdate);
         else
-            tvwTasks->setCurrentItem(entry);
+            tvwTasks->setCurrentItem(entry, 0, QItemSelectionModel::ClearAndSelect);
         platform::pumpEvents(EventPumpPasses);
         if (!self || m_generation != generation)
             return;
@@ -708,7 +710,7 @@ void frmMain::reselectShown()
     for (int i = 0; i < tvwTasks->topLevelItemCount(); ++i) {
         QTreeWidgetItem* entry = tvwTasks->topLevelItem(i);
         if (entryTaskId(entry) == SelectedTaskID)
-            tvwTasks->setCurrentItem(entry);
+            tvwTasks->setCurrentItem(entry, 0, QItemSelectionModel::ClearAndSelect);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "cwl/pastdue/frmpastdue.h"
 
-#include "platform/gui/windowplace.h"
 #include "cwl/pastdue/pastduerefresh.h"
 #include "cwl/resources/icons.h"
 #include "cwl/store/appfunctions.h"
@@ -12,6 +11,7 @@
 #include "platform/gui/formregistry.h"
 #include "platform/gui/popupmenu.h"
 #include "platform/gui/twips.h"
+#include "platform/gui/windowplace.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -88,7 +88,8 @@ frmPastDue::frmPastDue(store::TaskConnection& connection) : m_connection(connect
     view.refresh = [this](int, bool) {
         ShowPastDue();
         if (lstTasks->topLevelItemCount() > 0)
-            lstTasks->setCurrentItem(lstTasks->topLevelItem(std::min(m_nextRow, lstTasks->topLevelItemCount() - 1)));
+            lstTasks->setCurrentItem(lstTasks->topLevelItem(std::min(m_nextRow, lstTasks->topLevelItemCount() - 1)), 0,
+                                     QItemSelectionModel::ClearAndSelect);
         lstTasks->setFocus();
     };
     m_taskMenu = new taskcommands::TaskMenu(taskcommands::TaskMenu::Kind::PastDue, m_connection, this, view, *this);
@@ -159,7 +160,7 @@ void frmPastDue::lstTasks_MouseDown(Qt::MouseButton button, const QPoint& point)
     if (row && row->isSelected() && lstTasks->selectedItems().size() > 1)
         lstTasks->selectionModel()->setCurrentIndex(lstTasks->indexFromItem(row), QItemSelectionModel::NoUpdate);
     else if (row)
-        lstTasks->setCurrentItem(row);
+        lstTasks->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect);
     else
         lstTasks->clearSelection();
     const QPointer<frmPastDue> self(this);
@@ -218,7 +219,7 @@ void frmPastDue::selectTask(int taskId)
     for (int i = 0; i < lstTasks->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = lstTasks->topLevelItem(i);
         if (row->data(DueDate, Qt::UserRole).toInt() == taskId)
-            lstTasks->setCurrentItem(row);
+            lstTasks->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect);
     }
     lstTasks->setFocus();
 }

@@ -56,10 +56,10 @@ QUndoStack& undoStack();
 
 // What undoing or redoing a step did.
 struct StepOutcome {
-    int taskId = 0;    // the (first) task the step touched; 0 when there was no step
+    int taskId = 0;     // the (first) task the step touched; 0 when there was no step
     QList<int> taskIds; // every task it touched
-    bool done = false; // false when the task had been changed since, and the step was dropped instead
-    QString what;      // the step's name
+    bool done = false;  // false when the task had been changed since, and the step was dropped instead
+    QString what;       // the step's name
 };
 
 // Undo or redo the next step through db (the connection of the window that asks). A step whose task is no

@@ -162,9 +162,8 @@ void TaskMenu::deleteTask()
         return;
     const QList<int> ids = selectedTasks();
     // One question for all of them.
-    const QString question = ids.size() == 1
-                                 ? QStringLiteral("Delete ") + m_view.deleteTitle() + QStringLiteral("?")
-                                 : QStringLiteral("Delete these %1 tasks?").arg(ids.size());
+    const QString question = ids.size() == 1 ? QStringLiteral("Delete ") + m_view.deleteTitle() + QStringLiteral("?")
+                                             : QStringLiteral("Delete these %1 tasks?").arg(ids.size());
     if (MessageBox::show(m_owner, question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes || !self)
         return;
     changeAll(m_connection, ids, [this](int id) { taskcommands::deleteTask(m_connection, id); });

@@ -153,11 +153,11 @@ private slots:
         for (int i = 0; i < m_topic->count(); ++i)
             titles.append(m_topic->itemText(i));
         // The seven topics of the original guide first, as they were; then one for each newer feature.
-        QCOMPARE(titles, (QStringList{"The Main Screen", "Create A Task", "Changing A Status", "Changing A Date",
-                                      "The Past Due Screen", "Auto-Start Option", "Hiding and Closing",
-                                      "Saving Your Changes", "Working With Many Tasks", "Undo and Redo",
-                                      "Finding Tasks", "Using the Keyboard", "Export and Import", "Sync",
-                                      "Reminders", "The Command Line"}));
+        QCOMPARE(titles,
+                 (QStringList{"The Main Screen", "Create A Task", "Changing A Status", "Changing A Date",
+                              "The Past Due Screen", "Auto-Start Option", "Hiding and Closing", "Saving Your Changes",
+                              "Working With Many Tasks", "Undo and Redo", "Finding Tasks", "Using the Keyboard",
+                              "Export and Import", "Sync", "Reminders", "The Command Line"}));
         QCOMPARE(m_topic->currentIndex(), 0);
         QCOMPARE(m_text->toPlainText(), shown(0));
         QCOMPARE(m_text->toPlainText().split("\n\n").size(), 7);
@@ -248,7 +248,8 @@ private slots:
         QApplication::setFont(large);
         open();
         QCOMPARE(m_text->font().pointSizeF(), 16.0);
-        for (QWidget* control : {static_cast<QWidget*>(m_topic), m_form->findChild<QWidget*>(QStringLiteral("Label1"))}) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(m_topic), m_form->findChild<QWidget*>(QStringLiteral("Label1"))}) {
             QVERIFY2(control->height() >= control->sizeHint().height(), qPrintable(control->objectName()));
             QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName()));
         }

@@ -1,15 +1,16 @@
 #include "cwl/mainscreen/frmmain.h"
+#include "cwl/mainscreen/frmnewtask.h"
+#include "cwl/pastdue/frmpastdue.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/taskcommands/taskchanges.h"
 #include "platform/core/clock.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
-#include "cwl/mainscreen/frmnewtask.h"
-#include "cwl/pastdue/frmpastdue.h"
-#include "cwl/taskcommands/taskchanges.h"
 #include "platform/gui/popupmenu.h"
 #include "tests/support/mainscreenfixture.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -235,11 +236,14 @@ private slots:
     {
         add(1, "Milk", m_today);
         open().ShowTasks(1);
+        m_form->mnuMarkSpecial->trigger(); // something to undo before
         typeIntoDetails("!", "");
         m_form->findChild<QMenuBar*>()->actions().at(1)->menu()->actions().at(0)->trigger(); // Edit > Undo
         QCOMPARE(AppFunctions::FindTask(*m_other, 1)->title, QString("Milk"));
+        QCOMPARE(AppFunctions::GetTaskStatus(*m_other, 1), StatusSpecial);
         QCOMPARE(m_form->txtTitle->text(), QString("Milk"));
         QVERIFY(taskcommands::undoStack().canRedo());
+        QCOMPARE(taskcommands::undoStack().redoText(), QString("Update"));
     }
 
     // Nothing that leaves the task, nor Update or Return, stores an empty title: the new-task dialog's message
@@ -347,7 +351,8 @@ private slots:
         add(3, "Eggs", m_today);
         open();
         m_form->show();
-        // Milk, then Ctrl+click on Eggs.
+        // Milk, then Ctrl+click on Eggs (not so soon after the last test's click that the two make a double click).
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mouseClick(m_form->tvwTasks->viewport(), Qt::LeftButton, Qt::ControlModifier, entryPoint(2));
         QCOMPARE(m_form->SelectedTaskIDs(), (QList<int>{1, 3}));
         QTRY_COMPARE(m_form->SelectedTaskID, 3);

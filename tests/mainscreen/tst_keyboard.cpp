@@ -58,7 +58,6 @@ private:
         return false;
     }
 
-
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
@@ -217,7 +216,8 @@ private slots:
         QCOMPARE(m_form->SelectedTaskIDs(), selected);
         QTest::keyClick(m_form->tvwTasks, Qt::Key_Space);
         for (int id : {1, 2, 3})
-            QCOMPARE(AppFunctions::GetTaskStatus(*m_other, id), selected.contains(id) ? StatusComplete : StatusIncomplete);
+            QCOMPARE(AppFunctions::GetTaskStatus(*m_other, id),
+                     selected.contains(id) ? StatusComplete : StatusIncomplete);
         QCOMPARE(taskcommands::undoStack().count(), 1);
     }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -40,12 +41,14 @@ private:
     {
         QStringList found;
         for (QWidget* control : window.findChildren<QWidget*>()) {
-            if (!control->isVisibleTo(&window) || control->window() != &window)
+            // The date box's own text field is laid out by the box, which is checked itself.
+            if (!control->isVisibleTo(&window) || control->window() != &window ||
+                qobject_cast<QDateEdit*>(control->parentWidget()))
                 continue;
             const QSize hint = control->sizeHint();
             const QSize room = control->size();
-            const QString name = control->objectName().isEmpty() ? control->metaObject()->className()
-                                                                  : control->objectName();
+            const QString name =
+                control->objectName().isEmpty() ? control->metaObject()->className() : control->objectName();
             bool fits = true;
             if (auto* button = qobject_cast<QAbstractButton*>(control)) {
                 // Square buttons ask for a style's minimum width; their letter is what must fit.
@@ -96,7 +99,7 @@ private slots:
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
         screenshot(*m_form, QStringLiteral("mainscreen"));
-        QCOMPARE(clipped(*m_form), QStringList());
+        QVERIFY2(clipped(*m_form).isEmpty(), qPrintable(clipped(*m_form).join("; ")));
         // The list's rows are as tall as their text.
         m_form->cmdPrev->click();
         while (m_form->DTPicker1->date() != m_today)
@@ -126,9 +129,11 @@ private slots:
         const QHeaderView* header = list.lstTasks->header();
         // Dates, days and status words whole; the last column in view.
         for (int column : {0, 1, 4})
-            QVERIFY2(list.lstTasks->columnWidth(column) >= list.lstTasks->sizeHintForColumn(column),
+            QVERIFY2(list.lstTasks->columnWidth(column) >=
+                         static_cast<QAbstractItemView*>(list.lstTasks)->sizeHintForColumn(column),
                      qPrintable(QString::number(column)));
-        QVERIFY(header->sectionViewportPosition(4) + list.lstTasks->sizeHintForColumn(4) <=
+        QVERIFY(header->sectionViewportPosition(4) +
+                    static_cast<QAbstractItemView*>(list.lstTasks)->sizeHintForColumn(4) <=
                 list.lstTasks->viewport()->width());
     }
 };

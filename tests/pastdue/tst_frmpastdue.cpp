@@ -221,7 +221,9 @@ private slots:
         const QHeaderView* header = list.lstTasks->header();
         QVERIFY(header->sectionViewportPosition(4) + header->sectionSizeHint(4) <= list.lstTasks->viewport()->width());
         for (int c = 0; c < 5; ++c)
-            QVERIFY2(list.lstTasks->columnWidth(c) >= list.lstTasks->sizeHintForColumn(c), qPrintable(QString::number(c)));
+            QVERIFY2(list.lstTasks->columnWidth(c) >=
+                         static_cast<QAbstractItemView*>(list.lstTasks)->sizeHintForColumn(c),
+                     qPrintable(QString::number(c)));
 
         list.lstTasks->setCurrentItem(list.lstTasks->topLevelItem(0));
         list.lstTasks->setFocus();

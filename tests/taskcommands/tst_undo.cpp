@@ -50,7 +50,6 @@ private:
     QAction* undoItem() const { return menu(1)->actions().at(0); }
     QAction* redoItem() const { return menu(1)->actions().at(1); }
 
-
     // One of the commands that change a task, as the user gives it.
     void perform(const QString& command)
     {
