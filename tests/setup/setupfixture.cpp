@@ -5,6 +5,8 @@
 #include "platform/gui/messagebox.h"
 #include "setup/engine/appfunctions.h"
 #include "setup/engine/installerstate.h"
+#include "setup/engine/specialfolders.h"
+#include "setup/startchecks.h"
 
 #include <QCoreApplication>
 #include <QDir>
