@@ -1,7 +1,7 @@
 // libFuzzer target for the calendar server's WebDAV answers (multistatus, listings, error bodies), which come
 // from the network: any input is read or refused with an error; it never crashes or hangs, and what is read names
 // only valid addresses.
-#include "cwl/caldav/multistatus.h"
+#include "cwl/sync/caldav/multistatus.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "cwl/syncmodule/syncmodule.h"
 
-#include "cwl/syncaccount/account.h"
+#include "cwl/sync/account.h"
 #include "platform/gui/command.h"
 #include "platform/gui/firstpaint.h"
 

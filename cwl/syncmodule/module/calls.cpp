@@ -1,9 +1,9 @@
 // The module's side: its calls over the sync and calendar-file code, and the entry point CWL looks up.
 #include "cwl/syncmodule/module/calls.h"
 
-#include "cwl/calendarfiles/calendarfilemenu.h"
-#include "cwl/syncsettings/frmsyncsettings.h"
-#include "cwl/syncsettings/syncscheduler.h"
+#include "cwl/sync/calendarfilemenu.h"
+#include "cwl/sync/frmsyncsettings.h"
+#include "cwl/sync/syncscheduler.h"
 
 namespace syncmodule {
 
