@@ -2,10 +2,13 @@
 
 #include "cwl/sync/ical/icalerror.h"
 #include "cwl/sync/ical/taskcalendar.h"
+#include "platform/gui/command.h"
 #include "platform/gui/messagebox.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileDialog>
+#include <QMenu>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -88,6 +91,20 @@ void importTasks(QWidget* parent, store::TaskConnection& db, const std::function
     if (changed)
         changed();
     platform::MessageBox::show(parent, report.text(), platform::MessageBox::OkOnly, platform::MessageBox::Information);
+}
+
+void addCalendarFileItems(QMenu* menu, QWidget* parent, store::TaskConnection& db, std::function<void()> changed)
+{
+    menu->addSeparator();
+    QAction* exportItem = menu->addAction(QStringLiteral("Export Tasks..."));
+    QAction* importItem = menu->addAction(QStringLiteral("Import Tasks..."));
+    exportItem->setObjectName(QStringLiteral("mnuExportTasks"));
+    importItem->setObjectName(QStringLiteral("mnuImportTasks"));
+    QObject::connect(exportItem, &QAction::triggered, parent,
+                     [parent, &db]() { platform::runCommand(parent, [parent, &db]() { exportTasks(parent, db); }); });
+    QObject::connect(importItem, &QAction::triggered, parent, [parent, &db, changed]() {
+        platform::runCommand(parent, [parent, &db, changed]() { importTasks(parent, db, changed); });
+    });
 }
 
 } // namespace calendarfiles

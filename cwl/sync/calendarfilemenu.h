@@ -4,15 +4,19 @@
 
 #include <functional>
 
+class QMenu;
 class QWidget;
 
 namespace store {
 class TaskConnection;
 }
 
-// Export and import of iCalendar files from CWL's Extras menu (its items: syncmodule::addCalendarFileItems), with the
-// same reports as the command line.
+// Export and import of iCalendar files from CWL's Extras menu, with the same reports as the command line.
 namespace calendarfiles {
+
+// Adds a separator, "Export Tasks..." and "Import Tasks..." at the end of menu; the commands work on db and report
+// in message boxes over parent; changed runs after an import wrote to the file.
+void addCalendarFileItems(QMenu* menu, QWidget* parent, store::TaskConnection& db, std::function<void()> changed);
 
 // Asks for a file with the desktop's dialog and writes every task to it; reports "N tasks exported".
 void exportTasks(QWidget* parent, store::TaskConnection& db);

@@ -7,12 +7,14 @@
 #include "platform/gui/command.h"
 #include "platform/gui/messagebox.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QSpinBox>
@@ -326,6 +328,19 @@ frmSyncSettings* openSyncSettings(QWidget* mainScreen)
     window->raise();
     window->activateWindow();
     return window;
+}
+
+void addSyncSettingsItem(QMenu* extras, QWidget* mainScreen)
+{
+    extras->addSeparator();
+    QAction* settings = extras->addAction(QStringLiteral("Sync Settings..."));
+    settings->setObjectName(QStringLiteral("mnuSyncSettings"));
+    QObject::connect(settings, &QAction::triggered, mainScreen, [mainScreen] {
+        platform::runCommand(mainScreen, [mainScreen] {
+            SyncScheduler::instance().start();
+            openSyncSettings(mainScreen);
+        });
+    });
 }
 
 } // namespace syncsettings

@@ -12,6 +12,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QNetworkAccessManager;
 class QPushButton;
 class QSpinBox;
@@ -73,5 +74,10 @@ private:
 
 // The open window of mainScreen, opened first when it is not.
 frmSyncSettings* openSyncSettings(QWidget* mainScreen);
+
+// Adds "Sync Settings..." behind a separator; it opens the window (one, raised when open) as a window of
+// mainScreen's, and starts the process's schedule if it has not started yet, so an account saved there syncs by
+// itself.
+void addSyncSettingsItem(QMenu* extras, QWidget* mainScreen);
 
 } // namespace syncsettings

@@ -3,7 +3,9 @@
 #include "cwl/live/changewatcher.h"
 #include "cwl/store/storeerror.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/sync/account.h"
 #include "cwl/taskcommands/taskchanges.h"
+#include "platform/gui/firstpaint.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -130,6 +132,17 @@ void SyncScheduler::showReceived()
     } catch (const store::StoreError&) {
         // A file that will not open shows nothing new either way.
     }
+}
+
+void startScheduleWhenSyncing()
+{
+    const caldav::Account account = caldav::Account::load();
+    if (!account.isConfigured() || account.intervalMinutes <= 0)
+        return;
+    // Not on the way to the first paint: the schedule's first sync is seconds away anyway, and it takes in every
+    // change made before it starts.
+    platform::afterFirstPaint(
+        QCoreApplication::instance(), [] { SyncScheduler::instance().start(); }, std::chrono::seconds(2));
 }
 
 } // namespace syncsettings

@@ -74,4 +74,8 @@ private:
     bool m_absorbing = false;                       // taking in the sync's own writes
 };
 
+// At CWL's start: when the saved account syncs by itself, the process's schedule starts shortly after the first
+// paint; otherwise it starts when "Sync Settings..." is first opened.
+void startScheduleWhenSyncing();
+
 } // namespace syncsettings

@@ -2,7 +2,6 @@
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/sync/calendarfilemenu.h"
-#include "cwl/syncmodule/module/calls.h"
 #include "platform/core/clock.h"
 #include "platform/gui/messagebox.h"
 #include "tests/support/seams.h"
@@ -68,8 +67,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { syncmodule::useLinked(&syncmodule::linkedCalls()); }
-
     void init()
     {
         platform::Clock::setFixed(QDate(2004, 1, 5).startOfDay().addSecs(10 * 3600));

@@ -8,7 +8,6 @@
 #include "cwl/sync/secretstore.h"
 #include "cwl/sync/syncrun.h"
 #include "cwl/sync/syncscheduler.h"
-#include "cwl/syncmodule/module/calls.h"
 #include "cwl/taskcommands/taskchanges.h"
 #include "platform/gui/messagebox.h"
 #include "tests/support/radicale.h"
@@ -83,7 +82,6 @@ private slots:
         m_session = std::make_unique<SecretServiceSession>(!noSecretService());
         QVERIFY2(m_session->isValid(), qPrintable(m_session->error()));
         m_session->enter();
-        syncmodule::useLinked(&syncmodule::linkedCalls());
     }
 
     void init()
@@ -115,7 +113,7 @@ private slots:
     {
         QMenu extras;
         extras.addAction(QStringLiteral("About"));
-        syncmodule::addSyncSettingsItem(&extras, m_mainScreen.get());
+        syncsettings::addSyncSettingsItem(&extras, m_mainScreen.get());
         const QList<QAction*> actions = extras.actions();
         QCOMPARE(actions.size(), 3);
         QVERIFY(actions[1]->isSeparator());
@@ -134,7 +132,7 @@ private slots:
     void menuItemStartsTheSchedule()
     {
         QMenu extras;
-        syncmodule::addSyncSettingsItem(&extras, m_mainScreen.get());
+        syncsettings::addSyncSettingsItem(&extras, m_mainScreen.get());
         extras.actions().last()->trigger();
         QVERIFY(m_mainScreen->findChild<syncsettings::frmSyncSettings*>());
         QVERIFY(!m_scheduler->intervalTimer().isActive());
