@@ -168,7 +168,7 @@ int execute(const Command& command, const QStringList& arguments, const QString&
         if (command.scope == Command::PastDue)
             tasks = Store::PastDueTasks(db);
         else if (command.scope == Command::All)
-            tasks = ical::allTasks(db);
+            tasks = Store::AllTasks(db);
         else
             tasks = Store::DayTasks(db, command.day);
         if (command.json)

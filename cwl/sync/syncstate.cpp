@@ -33,10 +33,15 @@ const char* const Schema[] = {
 
 // The task row T holds what sync item S last had apart from the title (a day that does not read as one is
 // remembered as empty), and all of it.
-const char* const SameDetails =
-    "T.DESCRIPTION IS S.DESCRIPTION AND T.TASK_STATUS IS S.TASK_STATUS "
-    "AND (S.TASK_DATE IS T.TASK_DATE OR (S.TASK_DATE = '' AND date(T.TASK_DATE) IS NOT T.TASK_DATE))";
-const QString SameFields = QStringLiteral("T.TASK_TITLE IS S.TITLE AND ") + QLatin1String(SameDetails);
+const char* const SameDetails = "T.DESCRIPTION IS S.DESCRIPTION AND T.STATUS IS S.TASK_STATUS "
+                                "AND (S.TASK_DATE IS T.DAY OR (S.TASK_DATE = '' AND date(T.DAY) IS NOT T.DAY))";
+const QString SameFields = QStringLiteral("T.TITLE IS S.TITLE AND ") + QLatin1String(SameDetails);
+
+// The task file's tasks, as T in the statements below.
+QString taskTable()
+{
+    return store::AppFunctions::TaskRelation() + QStringLiteral(" T");
+}
 
 QString taskFileKey(const QString& taskFilePath)
 {
@@ -119,8 +124,9 @@ QString SyncState::pathFor(const QString& taskFilePath)
 QHash<QString, int> SyncState::taskIdsByUid()
 {
     QHash<QString, int> ids;
-    QSqlQuery query = m_db.execute(QStringLiteral("SELECT U.UID, U.TASK_ID FROM chorewell_sync.TASK_UIDS U "
-                                                  "JOIN main.TASKS T ON T.TASK_ID = U.TASK_ID"));
+    QSqlQuery query = m_db.execute(
+        QStringLiteral("SELECT U.UID, U.TASK_ID FROM chorewell_sync.TASK_UIDS U JOIN %1 ON T.ID = U.TASK_ID")
+            .arg(taskTable()));
     while (query.next())
         ids.insert(query.value(0).toString(), query.value(1).toInt());
     return ids;
@@ -132,8 +138,9 @@ QHash<QString, int> SyncState::taskIdsByUid(const QStringList& uids)
     if (uids.isEmpty())
         return ids;
     QSqlQuery query = m_db.execute(QStringLiteral("SELECT U.UID, U.TASK_ID FROM chorewell_sync.TASK_UIDS U "
-                                                  "JOIN main.TASKS T ON T.TASK_ID = U.TASK_ID "
-                                                  "WHERE U.UID IN (SELECT value FROM json_each(?))"),
+                                                  "JOIN %1 ON T.ID = U.TASK_ID "
+                                                  "WHERE U.UID IN (SELECT value FROM json_each(?))")
+                                       .arg(taskTable()),
                                    {json(QJsonArray::fromStringList(uids))});
     while (query.next())
         ids.insert(query.value(0).toString(), query.value(1).toInt());
@@ -190,15 +197,16 @@ QList<QPair<store::Task, SyncItem>> SyncState::changedTasks(const QString& colle
     // Compared in SQLite: a sync with nothing to send reads no row at all.
     QSqlQuery query = m_db.execute(
         QStringLiteral(
-            "SELECT T.TASK_ID, T.TASK_TITLE, T.DESCRIPTION, T.TASK_DATE, T.TASK_STATUS, S.HREF, U.UID, S.ETAG, "
-            "S.TITLE, S.DESCRIPTION, S.TASK_DATE, S.TASK_STATUS FROM main.TASKS T "
-            "LEFT JOIN chorewell_sync.TASK_UIDS U ON U.TASK_ID = T.TASK_ID "
+            "SELECT T.ID, T.TITLE, T.DESCRIPTION, T.DAY, T.STATUS, S.HREF, U.UID, S.ETAG, "
+            "S.TITLE, S.DESCRIPTION, S.TASK_DATE, S.TASK_STATUS FROM %1 "
+            "LEFT JOIN chorewell_sync.TASK_UIDS U ON U.TASK_ID = T.ID "
             "LEFT JOIN chorewell_sync.SYNC_ITEMS S ON S.COLLECTION = ? AND S.UID = U.UID "
-            "WHERE S.HREF IS NULL OR S.ETAG = '' OR S.TITLE IS NOT T.TASK_TITLE OR S.DESCRIPTION IS NOT T.DESCRIPTION "
-            "OR S.TASK_STATUS IS NOT T.TASK_STATUS "
+            "WHERE S.HREF IS NULL OR S.ETAG = '' OR S.TITLE IS NOT T.TITLE OR S.DESCRIPTION IS NOT T.DESCRIPTION "
+            "OR S.TASK_STATUS IS NOT T.STATUS "
             // A day that does not read as one is remembered as empty.
-            "OR (S.TASK_DATE IS NOT T.TASK_DATE AND NOT (S.TASK_DATE = '' AND date(T.TASK_DATE) IS NOT T.TASK_DATE)) "
-            "ORDER BY T.TASK_ID"),
+            "OR (S.TASK_DATE IS NOT T.DAY AND NOT (S.TASK_DATE = '' AND date(T.DAY) IS NOT T.DAY)) "
+            "ORDER BY T.ID")
+            .arg(taskTable()),
         {collection});
     QList<QPair<store::Task, SyncItem>> changed;
     while (query.next()) {
@@ -212,8 +220,9 @@ QList<SyncItem> SyncState::orphanedItems(const QString& collection)
     QSqlQuery query = m_db.execute(
         QStringLiteral("SELECT HREF, UID, ETAG, TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS "
                        "FROM chorewell_sync.SYNC_ITEMS S WHERE COLLECTION = ? AND UID <> '' AND NOT EXISTS ("
-                       "SELECT 1 FROM chorewell_sync.TASK_UIDS U JOIN main.TASKS T ON T.TASK_ID = U.TASK_ID "
-                       "WHERE U.UID = S.UID)"),
+                       "SELECT 1 FROM chorewell_sync.TASK_UIDS U JOIN %1 ON T.ID = U.TASK_ID "
+                       "WHERE U.UID = S.UID)")
+            .arg(taskTable()),
         {collection});
     return readItems(query, false);
 }
@@ -264,12 +273,12 @@ bool SyncState::forgetIfOtherTaskFile(const QString& collection)
     // The synced tasks (by the id their UID was paired with), how many of them are still here under their number
     // with the title or else every other field as last synced (one edit since then keeps a task recognised), and
     // the highest of their ids.
-    QSqlQuery synced = m_db.execute(
-        QStringLiteral("SELECT COUNT(*), COALESCE(SUM(T.TASK_TITLE IS S.TITLE OR (%1)), 0), MAX(U.TASK_ID) "
-                       "FROM chorewell_sync.SYNC_ITEMS S JOIN chorewell_sync.TASK_UIDS U ON U.UID = S.UID "
-                       "LEFT JOIN main.TASKS T ON T.TASK_ID = U.TASK_ID WHERE S.COLLECTION = ? AND S.UID <> ''")
-            .arg(QLatin1String(SameDetails)),
-        {collection});
+    QSqlQuery synced =
+        m_db.execute(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(T.TITLE IS S.TITLE OR (%1)), 0), MAX(U.TASK_ID) "
+                                    "FROM chorewell_sync.SYNC_ITEMS S JOIN chorewell_sync.TASK_UIDS U ON U.UID = S.UID "
+                                    "LEFT JOIN %2 ON T.ID = U.TASK_ID WHERE S.COLLECTION = ? AND S.UID <> ''")
+                         .arg(QLatin1String(SameDetails), taskTable()),
+                     {collection});
     synced.next();
     const qint64 count = synced.value(0).toLongLong();
     const qint64 recognised = synced.value(1).toLongLong();
@@ -277,12 +286,7 @@ bool SyncState::forgetIfOtherTaskFile(const QString& collection)
     synced.finish();
     // A file never hands out a number twice: a synced task numbered past this file's counter and tasks was never
     // made here, so the file is an older copy or another file.
-    QSqlQuery counter = m_db.execute(QStringLiteral("SELECT MAX(COALESCE((SELECT MAX(TASK_ID) FROM main.TASKS), 0), "
-                                                    "COALESCE((SELECT VALUE FROM main.sysIDS WHERE CODE = ?), 0))"),
-                                     {store::AppFunctions::TaskCounter});
-    counter.next();
-    const qint64 highestHere = counter.value(0).toLongLong();
-    counter.finish();
+    const qint64 highestHere = store::AppFunctions::HighestTaskNumber(m_db);
 
     const bool other =
         (!lastFile.isEmpty() && lastFile != taskFile) || (count > 0 && recognised == 0) || highestSynced > highestHere;
@@ -292,9 +296,9 @@ bool SyncState::forgetIfOtherTaskFile(const QString& collection)
         m_db.execute(QStringLiteral("DELETE FROM chorewell_sync.TASK_UIDS WHERE UID IN ("
                                     "SELECT S.UID FROM chorewell_sync.SYNC_ITEMS S WHERE S.COLLECTION = ? "
                                     "AND S.UID <> '') AND NOT EXISTS (SELECT 1 FROM chorewell_sync.SYNC_ITEMS S "
-                                    "JOIN main.TASKS T ON T.TASK_ID = TASK_UIDS.TASK_ID "
+                                    "JOIN %2 ON T.ID = TASK_UIDS.TASK_ID "
                                     "WHERE S.COLLECTION = ? AND S.UID = TASK_UIDS.UID AND %1)")
-                         .arg(SameFields),
+                         .arg(SameFields, taskTable()),
                      {collection, collection});
         m_db.execute(QStringLiteral("DELETE FROM chorewell_sync.SYNC_ITEMS WHERE COLLECTION = ?"), {collection});
         m_db.execute(QStringLiteral("DELETE FROM chorewell_sync.SYNC_COLLECTIONS WHERE URL = ?"), {collection});
@@ -309,9 +313,10 @@ bool SyncState::forgetIfOtherTaskFile(const QString& collection)
 QList<store::Task> SyncState::unpairedTasks()
 {
     QSqlQuery query = m_db.execute(
-        QStringLiteral("SELECT T.TASK_ID, T.TASK_TITLE, T.DESCRIPTION, T.TASK_DATE, T.TASK_STATUS FROM main.TASKS T "
-                       "WHERE NOT EXISTS (SELECT 1 FROM chorewell_sync.TASK_UIDS U WHERE U.TASK_ID = T.TASK_ID) "
-                       "ORDER BY T.TASK_ID"));
+        QStringLiteral("SELECT T.ID, T.TITLE, T.DESCRIPTION, T.DAY, T.STATUS FROM %1 "
+                       "WHERE NOT EXISTS (SELECT 1 FROM chorewell_sync.TASK_UIDS U WHERE U.TASK_ID = T.ID) "
+                       "ORDER BY T.ID")
+            .arg(taskTable()));
     QList<store::Task> tasks;
     while (query.next()) {
         tasks.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),

@@ -1,5 +1,6 @@
 #include "cwl/taskcommands/taskstep.h"
 
+#include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/store/transaction.h"
 
@@ -11,31 +12,20 @@ namespace {
 
 store::TaskConnection* sharedConnection = nullptr;
 
-void writeRow(store::TaskConnection& db, int id, const TaskRow& existing, const TaskRow& wanted)
+void writeRow(store::TaskConnection& db, int id, const TaskRow& wanted)
 {
-    if (!wanted) {
-        db.execute(QStringLiteral("DELETE FROM TASKS WHERE TASK_ID = ?"), {id});
-    } else if (!existing) {
-        // A deleted task comes back under its own number, which the task counter never hands out again.
-        db.execute(QStringLiteral("INSERT INTO TASKS (TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS) "
-                                  "VALUES (?, ?, ?, ?, ?)"),
-                   QVariantList{id} + *wanted);
-    } else {
-        db.execute(QStringLiteral("UPDATE TASKS SET TASK_TITLE = ?, DESCRIPTION = ?, TASK_DATE = ?, TASK_STATUS = ? "
-                                  "WHERE TASK_ID = ?"),
-                   *wanted + QVariantList{id});
-    }
+    // A deleted task comes back under its own number, which the task counter never hands out again.
+    if (wanted)
+        store::AppFunctions::WriteStoredFields(db, id, *wanted);
+    else
+        store::AppFunctions::DeleteTask(db, id);
 }
 
 } // namespace
 
 TaskRow readRow(store::TaskConnection& db, int id)
 {
-    QSqlQuery query = db.execute(
-        QStringLiteral("SELECT TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS FROM TASKS WHERE TASK_ID = ?"), {id});
-    if (!query.next())
-        return std::nullopt;
-    return QVariantList{query.value(0), query.value(1), query.value(2), query.value(3)};
+    return store::AppFunctions::ReadStoredFields(db, id);
 }
 
 TaskStep::TaskStep(const QString& databasePath, int id, TaskRow before, TaskRow after, const QString& what)
@@ -77,7 +67,7 @@ void TaskStep::apply(const TaskRow& expected, const TaskRow& wanted)
         setObsolete(true);
         return;
     }
-    writeRow(*db, m_id, expected, wanted);
+    writeRow(*db, m_id, wanted);
     transaction.commit();
 }
 

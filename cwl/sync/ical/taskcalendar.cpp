@@ -10,7 +10,6 @@
 #include "platform/core/clock.h"
 
 #include <libical/ical.h>
-#include <sqlite3.h>
 
 #include <QHash>
 #include <QSqlQuery>
@@ -25,126 +24,6 @@ namespace {
 QString productId()
 {
     return QStringLiteral("-//Chorewell//Chorewell %1//EN").arg(QStringLiteral(CHOREWELL_VERSION));
-}
-
-// One statement prepared on SQLite's own connection and run again and again with new values: the bulk writes of
-// an import. Binding values through Qt one at a time, or packing the rows into one JSON text, costs more than the
-// writing does.
-class BulkStatement {
-public:
-    BulkStatement(store::TaskConnection& db, const char* sql) : m_db(db.sqliteHandle())
-    {
-        if (!m_db)
-            throw store::StoreError(QStringLiteral("The task database is not an SQLite database."));
-        if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr) != SQLITE_OK)
-            fail();
-    }
-    ~BulkStatement() { sqlite3_finalize(m_statement); }
-
-    BulkStatement(const BulkStatement&) = delete;
-    BulkStatement& operator=(const BulkStatement&) = delete;
-
-    void bind(int index, int value)
-    {
-        if (sqlite3_bind_int(m_statement, index, value) != SQLITE_OK)
-            fail();
-    }
-
-    // The text must outlive run(): SQLite reads it in place.
-    void bind(int index, const QString& text)
-    {
-        if (sqlite3_bind_text64(m_statement, index, reinterpret_cast<const char*>(text.constData()),
-                                sqlite3_uint64(text.size()) * sizeof(char16_t), SQLITE_STATIC,
-                                SQLITE_UTF16) != SQLITE_OK)
-            fail();
-    }
-
-    void bind(int index, const QByteArray& text)
-    {
-        if (sqlite3_bind_text64(m_statement, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_STATIC,
-                                SQLITE_UTF8) != SQLITE_OK)
-            fail();
-    }
-
-    void run()
-    {
-        if (sqlite3_step(m_statement) != SQLITE_DONE)
-            fail();
-        sqlite3_reset(m_statement);
-    }
-
-private:
-    [[noreturn]] void fail()
-    {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db)).trimmed();
-        sqlite3_reset(m_statement);
-        throw store::StoreError(message);
-    }
-
-    sqlite3* m_db;
-    sqlite3_stmt* m_statement = nullptr;
-};
-
-// A day as TASK_DATE holds it (ISO 8601, as QDate writes it), without going through QDate's formatter.
-QByteArray storedDay(const QDate& day)
-{
-    if (!day.isValid() || day.year() < 1 || day.year() > 9999)
-        return day.toString(Qt::ISODate).toLatin1();
-    int year = 0;
-    int month = 0;
-    int dayOfMonth = 0;
-    day.getDate(&year, &month, &dayOfMonth);
-    char text[10] = {char('0' + year / 1000),
-                     char('0' + year / 100 % 10),
-                     char('0' + year / 10 % 10),
-                     char('0' + year % 10),
-                     '-',
-                     char('0' + month / 10),
-                     char('0' + month % 10),
-                     '-',
-                     char('0' + dayOfMonth / 10),
-                     char('0' + dayOfMonth % 10)};
-    return QByteArray(text, sizeof text);
-}
-
-// The statement that writes that many rows: a new task for each, or over the task with the same id.
-QByteArray saveStatement(qsizetype rows)
-{
-    QByteArray sql = "INSERT INTO TASKS (TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS) VALUES ";
-    for (qsizetype row = 0; row < rows; ++row)
-        sql += row ? ", (?, ?, ?, ?, ?)" : "(?, ?, ?, ?, ?)";
-    sql += " ON CONFLICT (TASK_ID) DO UPDATE SET TASK_TITLE = excluded.TASK_TITLE, "
-           "DESCRIPTION = excluded.DESCRIPTION, TASK_DATE = excluded.TASK_DATE, TASK_STATUS = excluded.TASK_STATUS";
-    return sql;
-}
-
-// Adds new tasks and writes over existing ones, many rows to a statement: each statement carries a fixed cost
-// (its own journal of what it changed) that one row apiece would pay 100,000 times.
-void saveTasks(store::TaskConnection& db, const QList<store::Task>& tasks)
-{
-    constexpr qsizetype RowsPerStatement = 100;
-    std::optional<BulkStatement> full;
-    QByteArray days[RowsPerStatement];
-    for (qsizetype first = 0; first < tasks.size(); first += RowsPerStatement) {
-        const qsizetype rows = qMin(RowsPerStatement, tasks.size() - first);
-        std::optional<BulkStatement> rest;
-        if (rows == RowsPerStatement && !full)
-            full.emplace(db, saveStatement(rows).constData());
-        else if (rows < RowsPerStatement)
-            rest.emplace(db, saveStatement(rows).constData());
-        BulkStatement& save = rows == RowsPerStatement ? *full : *rest;
-        for (qsizetype row = 0; row < rows; ++row) {
-            const store::Task& task = tasks[first + row];
-            const int column = int(row) * 5;
-            days[row] = storedDay(task.date);
-            save.bind(column + 1, task.id);
-            save.bind(column + 2, task.title);
-            save.bind(column + 3, task.description);
-            save.bind(column + 4, days[row]);
-            save.bind(column + 5, task.status);
-        }
-        save.run();
-    }
 }
 
 // Gives every database on the connection a page cache that holds a whole import while this object lives. With
@@ -194,16 +73,6 @@ private:
 
 } // namespace
 
-QList<store::Task> allTasks(store::TaskConnection& db)
-{
-    QList<store::Task> tasks;
-    QSqlQuery query = db.execute(QStringLiteral(
-        "SELECT TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS FROM main.TASKS ORDER BY TASK_ID"));
-    while (query.next())
-        tasks.append(store::AppFunctions::ReadTask(query));
-    return tasks;
-}
-
 QByteArray exportCalendar(store::TaskConnection& db, int* count)
 {
     QList<store::Task> tasks;
@@ -211,7 +80,7 @@ QByteArray exportCalendar(store::TaskConnection& db, int* count)
     {
         SyncState sync(db);
         store::Transaction transaction(db);
-        tasks = allTasks(db);
+        tasks = store::AppFunctions::AllTasks(db);
         uids = sync.uidsByTaskId();
         QList<QPair<int, QString>> made;
         for (const store::Task& task : tasks) {
@@ -299,7 +168,7 @@ ImportReport importCalendar(store::TaskConnection& db, const QByteArray& data)
             tasks[index].id = tasks[first].id;
     }
     if (!tasks.isEmpty())
-        saveTasks(db, tasks);
+        store::AppFunctions::SaveTasks(db, tasks);
     sync.setUids(madeUids);
     transaction.commit();
     return report;

@@ -12,9 +12,6 @@ class TaskConnection;
 
 namespace ical {
 
-// Every task in the file, in id order.
-QList<store::Task> allTasks(store::TaskConnection& db);
-
 // Every task as one VTODO each in a VCALENDAR 2.0 (see Vtodo). A task that has no UID yet is given one, kept in
 // the sync-state file so the same task always goes out under the same UID. count, when given, receives the
 // number of tasks written.

@@ -31,7 +31,7 @@ caldav::SyncResult SyncSide::sync()
 QStringList SyncSide::tasks()
 {
     QStringList found;
-    for (const store::Task& task : ical::allTasks(db))
+    for (const store::Task& task : store::AppFunctions::AllTasks(db))
         found.append(QStringLiteral("%1|%2|%3").arg(task.title, task.date.toString(Qt::ISODate), task.status));
     found.sort();
     return found;

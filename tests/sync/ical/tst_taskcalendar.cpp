@@ -51,7 +51,7 @@ private:
     std::unique_ptr<store::TaskConnection> m_db;
     const QDate m_today{2004, 1, 5};
 
-    QList<Task> tasks() { return allTasks(*m_db); }
+    QList<Task> tasks() { return store::AppFunctions::AllTasks(*m_db); }
 
 private slots:
     void init()
@@ -93,7 +93,7 @@ private slots:
         store::TaskConnection otherDb(other.path());
         const ImportReport report = importCalendar(otherDb, calendar);
         QCOMPARE(report.text(), "4 added, 0 updated, 0 skipped");
-        const QList<Task> imported = allTasks(otherDb);
+        const QList<Task> imported = store::AppFunctions::AllTasks(otherDb);
         QCOMPARE(imported.size(), original.size());
         for (qsizetype i = 0; i < original.size(); ++i) {
             QCOMPARE(imported[i].title, original[i].title);
