@@ -3,6 +3,8 @@
 #include "cwl/sync/caldav/davclient.h"
 #include "cwl/sync/caldav/multistatus.h"
 
+#include <optional>
+
 namespace caldav {
 
 namespace {
@@ -105,19 +107,34 @@ void Discovery::answered(const QUrl& url, Step step, const DavReply& reply)
         finish({}, DavClient::describe(reply, "PROPFIND", url));
         return;
     }
-    Multistatus answer;
+    // The task lists of a home; else the properties of the resource asked about (the only response, whatever its
+    // href, or the one at its own path).
+    QList<TaskList> lists;
+    std::optional<DavResponse> self;
+    std::optional<DavResponse> first;
+    int responses = 0;
+    QString unused;
     QString error;
-    if (!parseMultistatus(reply.body, url, answer, error)) {
+    const bool read = readMultistatus(
+        reply.body, url,
+        [&](const DavResponse& response) {
+            if (step == Step::Home) {
+                if (!samePath(response.url, url) && isTaskList(response))
+                    lists.append(taskList(response));
+                return;
+            }
+            if (++responses == 1)
+                first = response;
+            if (!self && samePath(response.url, url))
+                self = response;
+        },
+        unused, error);
+    if (!read) {
         finish({}, QStringLiteral("%1 sent an answer that could not be read (%2).").arg(url.host(), error));
         return;
     }
 
     if (step == Step::Home) {
-        QList<TaskList> lists;
-        for (const DavResponse& response : answer.responses) {
-            if (!samePath(response.url, url) && isTaskList(response))
-                lists.append(taskList(response));
-        }
         if (lists.isEmpty())
             finish({}, QStringLiteral("%1 has no task lists for this user.").arg(url.host()));
         else
@@ -125,13 +142,8 @@ void Discovery::answered(const QUrl& url, Step step, const DavReply& reply)
         return;
     }
 
-    const DavResponse* self = nullptr;
-    for (const DavResponse& response : answer.responses) {
-        if (samePath(response.url, url) || answer.responses.size() == 1) {
-            self = &response;
-            break;
-        }
-    }
+    if (!self && responses == 1)
+        self = first;
     if (!self) {
         finish({}, QStringLiteral("%1 sent no properties for %2.").arg(url.host(), url.path()));
         return;

@@ -99,9 +99,21 @@ const DavProperty* DavResponse::property(const QString& ns, const QString& name)
     return it == properties.cend() ? nullptr : &it.value();
 }
 
-bool parseMultistatus(const QByteArray& body, const QUrl& requestUrl, Multistatus& result, QString& error)
+QString DavResponse::text(const QString& ns, const QString& name) const
 {
-    result = {};
+    const DavProperty* found = property(ns, name);
+    return found ? found->text.trimmed() : QString();
+}
+
+bool DavResponse::isCollection() const
+{
+    const DavProperty* type = property(DavNs, QStringLiteral("resourcetype"));
+    return type && type->children.contains(DavNs + QStringLiteral("collection"));
+}
+
+bool readMultistatus(const QByteArray& body, const QUrl& requestUrl,
+                     const std::function<void(const DavResponse&)>& response, QString& syncToken, QString& error)
+{
     QXmlStreamReader xml(body);
     if (!xml.readNextStartElement() || xml.namespaceUri() != DavNs || xml.name() != QLatin1String("multistatus")) {
         error = xml.hasError() ? xml.errorString() : QStringLiteral("the answer is not a WebDAV multistatus");
@@ -109,90 +121,10 @@ bool parseMultistatus(const QByteArray& body, const QUrl& requestUrl, Multistatu
     }
     while (xml.readNextStartElement()) {
         if (xml.namespaceUri() == DavNs && xml.name() == QLatin1String("response")) {
-            DavResponse response = readResponse(xml, requestUrl);
-            if (response.url.isValid() && !response.url.isEmpty())
-                result.responses.append(std::move(response));
+            const DavResponse read = readResponse(xml, requestUrl);
+            if (!xml.hasError() && read.url.isValid() && !read.url.isEmpty())
+                response(read);
         } else if (xml.namespaceUri() == DavNs && xml.name() == QLatin1String("sync-token")) {
-            result.syncToken = xml.readElementText().trimmed();
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    if (xml.hasError()) {
-        error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
-        return false;
-    }
-    return true;
-}
-
-namespace {
-
-bool isDav(const QXmlStreamReader& xml, const char* name)
-{
-    return xml.namespaceUri() == DavNs && xml.name() == QLatin1String(name);
-}
-
-void readListedPropstat(QXmlStreamReader& xml, ListedMember& member)
-{
-    ListedMember found;
-    int status = 200;
-    while (xml.readNextStartElement()) {
-        if (isDav(xml, "prop")) {
-            while (xml.readNextStartElement()) {
-                if (isDav(xml, "getetag")) {
-                    found.etag = xml.readElementText().trimmed();
-                } else if (isDav(xml, "sync-token")) {
-                    found.syncToken = xml.readElementText().trimmed();
-                } else if (isDav(xml, "resourcetype")) {
-                    while (xml.readNextStartElement()) {
-                        found.collection = found.collection || isDav(xml, "collection");
-                        xml.skipCurrentElement();
-                    }
-                } else {
-                    xml.skipCurrentElement();
-                }
-            }
-        } else if (isDav(xml, "status")) {
-            status = statusCode(xml.readElementText());
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    if (status >= 200 && status < 300) {
-        if (!found.etag.isEmpty())
-            member.etag = found.etag;
-        if (!found.syncToken.isEmpty())
-            member.syncToken = found.syncToken;
-        member.collection = member.collection || found.collection;
-    }
-}
-
-} // namespace
-
-bool parseListing(const QByteArray& body, const QUrl& requestUrl,
-                  const std::function<void(const ListedMember&)>& member, QString& syncToken, QString& error)
-{
-    QXmlStreamReader xml(body);
-    if (!xml.readNextStartElement() || !isDav(xml, "multistatus")) {
-        error = xml.hasError() ? xml.errorString() : QStringLiteral("the answer is not a WebDAV multistatus");
-        return false;
-    }
-    while (xml.readNextStartElement()) {
-        if (isDav(xml, "response")) {
-            ListedMember listed;
-            while (xml.readNextStartElement()) {
-                if (isDav(xml, "href"))
-                    listed.url = resolveHref(requestUrl, xml.readElementText());
-                else if (isDav(xml, "status"))
-                    listed.status = statusCode(xml.readElementText());
-                else if (isDav(xml, "propstat"))
-                    readListedPropstat(xml, listed);
-                else
-                    xml.skipCurrentElement();
-            }
-            if (!xml.hasError() && listed.url.isValid() && !listed.url.isEmpty())
-                member(listed);
-        } else if (isDav(xml, "sync-token")) {
             syncToken = xml.readElementText().trimmed();
         } else {
             xml.skipCurrentElement();

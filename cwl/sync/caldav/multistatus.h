@@ -26,32 +26,21 @@ struct DavProperty {
 struct DavResponse {
     QUrl url;       // the href, resolved against the request's address
     int status = 0; // the response's own status line (a removed member in sync-collection), 0 when none
-    QHash<QString, DavProperty> properties; // found properties (propstat 200 only), keyed namespace + name
+    QHash<QString, DavProperty> properties; // found properties (propstat 2xx only), keyed namespace + name
 
     const DavProperty* property(const QString& ns, const QString& name) const;
+    // The trimmed text of a found property, empty when not found (getetag, sync-token).
+    QString text(const QString& ns, const QString& name) const;
+    // Whether its resourcetype says it is a collection.
+    bool isCollection() const;
 };
 
-struct Multistatus {
-    QList<DavResponse> responses;
-    QString syncToken; // a sync-collection REPORT's new token
-};
-
-// Reads a 207 Multi-Status body. Gives false with error set when it is not well-formed XML or not a multistatus.
-bool parseMultistatus(const QByteArray& body, const QUrl& requestUrl, Multistatus& result, QString& error);
-
-// One member of a collection listing (PROPFIND getetag, or a sync-collection REPORT).
-struct ListedMember {
-    QUrl url;
-    int status = 0;    // the response's own status (404: removed, in a sync-collection report), 0 when none
-    QString etag;      // empty when not given
-    QString syncToken; // the collection's own response to PROPFIND names its token here
-    bool collection = false;
-};
-
-// Reads a listing one member at a time, keeping nothing but what member takes: a listing of a large collection
-// held as DavResponses would take many times the size of the answer. syncToken receives the report's token.
-bool parseListing(const QByteArray& body, const QUrl& requestUrl,
-                  const std::function<void(const ListedMember&)>& member, QString& syncToken, QString& error);
+// Reads a 207 Multi-Status body one response at a time: response receives each one that has an href as soon as it
+// is read, and the reader keeps nothing of it, so a listing of 10,000 members takes the memory of one. syncToken
+// receives a sync-collection report's new token. Gives false with error set when the body is not well-formed XML or
+// not a multistatus.
+bool readMultistatus(const QByteArray& body, const QUrl& requestUrl,
+                     const std::function<void(const DavResponse&)>& response, QString& syncToken, QString& error);
 
 // Whether an error body names the precondition (such as "valid-sync-token") in the DAV: namespace.
 bool hasPrecondition(const QByteArray& body, const QString& name);

@@ -16,8 +16,6 @@
 
 #include <QCryptographicHash>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
 #include <QUuid>
@@ -343,16 +341,16 @@ void SyncEngine::Run::pull()
             bool truncated = false;
             QString newToken;
             QString error;
-            const bool read = parseListing(
+            const bool read = readMultistatus(
                 reply.body, url,
-                [&](const ListedMember& member) {
+                [&](const DavResponse& member) {
                     const std::optional<QString> path = memberPath(member.url);
                     if (!path)
                         truncated = truncated || member.status == 507;
                     else if (member.status == 404 || member.status == 410)
                         removed.append(*path);
                     else
-                        etags.insert(*path, member.etag); // without an ETag: fetched
+                        etags.insert(*path, member.text(DavNs, QStringLiteral("getetag"))); // none: fetched
                 },
                 newToken, error);
             if (!read)
@@ -384,14 +382,14 @@ void SyncEngine::Run::listAll()
             QString token;
             QString unused;
             QString error;
-            const bool read = parseListing(
+            const bool read = readMultistatus(
                 reply.body, url,
-                [&](const ListedMember& member) {
+                [&](const DavResponse& member) {
                     if (const std::optional<QString> path = memberPath(member.url)) {
-                        if (!member.collection)
-                            etags.insert(*path, member.etag);
+                        if (!member.isCollection())
+                            etags.insert(*path, member.text(DavNs, QStringLiteral("getetag")));
                     } else if (member.url.path(QUrl::FullyDecoded) == m_collectionPath) {
-                        token = member.syncToken;
+                        token = member.text(DavNs, QStringLiteral("sync-token"));
                     }
                 },
                 unused, error);
@@ -493,26 +491,28 @@ void SyncEngine::Run::fetched(const QStringList& batch, const DavReply& reply)
     const QUrl url = m_account.collection;
     if (reply.status != 207)
         throw platform::Error(DavClient::describe(reply, "REPORT", url));
-    Multistatus answer;
-    QString error;
-    if (!parseMultistatus(reply.body, url, answer, error))
-        throw platform::Error(QStringLiteral("%1 sent an answer that could not be read (%2).").arg(url.host(), error));
     QList<RemoteItem> items;
     QSet<QString> asked(batch.cbegin(), batch.cend());
     QStringList gone;
-    for (const DavResponse& response : answer.responses) {
-        const std::optional<QString> path = memberPath(response.url);
-        if (!path || !asked.contains(*path))
-            continue;
-        const DavProperty* data = response.property(CalDavNs, QStringLiteral("calendar-data"));
-        if (!data) {
-            // Removed since it was listed: read as removed.
-            gone.append(*path);
-            continue;
-        }
-        const DavProperty* etag = response.property(DavNs, QStringLiteral("getetag"));
-        items.append({*path, etag ? etag->text.trimmed() : QString(), data->text.toUtf8()});
-    }
+    QString unused;
+    QString error;
+    const bool read = readMultistatus(
+        reply.body, url,
+        [&](const DavResponse& response) {
+            const std::optional<QString> path = memberPath(response.url);
+            if (!path || !asked.contains(*path))
+                return;
+            const DavProperty* data = response.property(CalDavNs, QStringLiteral("calendar-data"));
+            if (!data) {
+                // Removed since it was listed: read as removed.
+                gone.append(*path);
+                return;
+            }
+            items.append({*path, response.text(DavNs, QStringLiteral("getetag")), data->text.toUtf8()});
+        },
+        unused, error);
+    if (!read)
+        throw platform::Error(QStringLiteral("%1 sent an answer that could not be read (%2).").arg(url.host(), error));
     apply(items, gone);
     fetchNext();
 }
@@ -557,11 +557,9 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
         const int id = ids.value(uid);
         return id ? store::AppFunctions::FindTask(m_db, id) : std::nullopt;
     };
-    const auto writeTask = [&](int id, const store::Task& task) {
-        m_db.execute(QStringLiteral("UPDATE TASKS SET TASK_TITLE = ?, DESCRIPTION = ?, TASK_DATE = ?, "
-                                    "TASK_STATUS = ? WHERE TASK_ID = ?"),
-                     {task.title, task.description.isNull() ? QStringLiteral("") : task.description,
-                      task.date.toString(Qt::ISODate), task.status, id});
+    const auto writeTask = [&](int id, store::Task task) {
+        task.id = id;
+        store::AppFunctions::UpdateTask(m_db, task);
     };
     // While merging: tasks here without a UID, by their fields, to be paired with the same task received.
     QMultiHash<QString, int> unpaired;
@@ -656,19 +654,15 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
     if (!added.isEmpty()) {
         QList<QPair<int, QString>> pairs;
         int id = store::AppFunctions::TakeTaskIds(m_db, int(added.size()));
-        QJsonArray rows;
+        QList<store::Task> tasks;
         for (const auto& [task, uid] : added) {
-            rows.append(QJsonArray{id, task.title, task.description.isNull() ? QStringLiteral("") : task.description,
-                                   task.date.toString(Qt::ISODate), task.status});
+            tasks.append(task);
+            tasks.last().id = id;
             if (!uid.isEmpty())
                 pairs.append({id, uid});
             ++id;
         }
-        m_db.execute(QStringLiteral("INSERT INTO TASKS (TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS) "
-                                    "SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]'), "
-                                    "json_extract(value, '$[2]'), json_extract(value, '$[3]'), "
-                                    "json_extract(value, '$[4]') FROM json_each(?)"),
-                     {QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+        store::AppFunctions::SaveTasks(m_db, tasks);
         state.setUids(pairs);
         tasksWritten = true;
     }
