@@ -14,7 +14,8 @@
 #include "cwl/store/task.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/store/transaction.h"
-#include "cwl/syncmodule/syncmodule.h"
+#include "cwl/sync/calendarfilemenu.h"
+#include "cwl/sync/frmsyncsettings.h"
 #include "cwl/taskcommands/taskchanges.h"
 #include "cwl/taskcommands/undoactions.h"
 #include "platform/core/clock.h"
@@ -240,9 +241,9 @@ void frmMain::buildMenus()
     extras->addSeparator();
     mnuAbout = extras->addAction(QStringLiteral("About"));
     find::addMenuItems(extras, this);
-    syncmodule::addCalendarFileItems(extras, this, *m_connection, [this]() { ShowTasks(SelectedTaskID); });
+    calendarfiles::addCalendarFileItems(extras, this, *m_connection, [this]() { ShowTasks(SelectedTaskID); });
     reminders::addMenuItems(extras);
-    syncmodule::addSyncSettingsItem(extras, this);
+    syncsettings::addSyncSettingsItem(extras, this);
 
     taskcommands::TaskMenu::View view;
     view.selectedTask = [this]() { return SelectedTaskID; };

@@ -1,5 +1,6 @@
 #include "cwl/taskcommands/taskstep.h"
 
+#include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/store/transaction.h"
 
@@ -11,41 +12,25 @@ namespace {
 
 store::TaskConnection* sharedConnection = nullptr;
 
-void writeRow(store::TaskConnection& db, int id, const TaskRow& existing, const TaskRow& wanted)
+void writeRow(store::TaskConnection& db, int id, const TaskRow& wanted)
 {
-    if (!wanted) {
-        db.execute(QStringLiteral("DELETE FROM TASKS WHERE TASK_ID = ?"), {id});
-    } else if (!existing) {
-        // A deleted task comes back under its own number, which the task counter never hands out again.
-        db.execute(QStringLiteral("INSERT INTO TASKS (TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS) "
-                                  "VALUES (?, ?, ?, ?, ?)"),
-                   QVariantList{id} + *wanted);
-    } else {
-        db.execute(QStringLiteral("UPDATE TASKS SET TASK_TITLE = ?, DESCRIPTION = ?, TASK_DATE = ?, TASK_STATUS = ? "
-                                  "WHERE TASK_ID = ?"),
-                   *wanted + QVariantList{id});
-    }
+    // A deleted task comes back under its own number, which the task counter never hands out again.
+    if (wanted)
+        store::AppFunctions::WriteStoredFields(db, id, *wanted);
+    else
+        store::AppFunctions::DeleteTask(db, id);
 }
 
 } // namespace
 
 TaskRow readRow(store::TaskConnection& db, int id)
 {
-    QSqlQuery query = db.execute(
-        QStringLiteral("SELECT TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS FROM TASKS WHERE TASK_ID = ?"), {id});
-    if (!query.next())
-        return std::nullopt;
-    return QVariantList{query.value(0), query.value(1), query.value(2), query.value(3)};
+    return store::AppFunctions::ReadStoredFields(db, id);
 }
 
 QHash<int, QVariantList> readAllRows(store::TaskConnection& db)
 {
-    QHash<int, QVariantList> rows;
-    QSqlQuery query =
-        db.execute(QStringLiteral("SELECT TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS FROM TASKS"));
-    while (query.next())
-        rows.insert(query.value(0).toInt(), {query.value(1), query.value(2), query.value(3), query.value(4)});
-    return rows;
+    return store::AppFunctions::ReadAllStoredFields(db);
 }
 
 TaskStep::TaskStep(const QString& databasePath, int id, TaskRow before, TaskRow after, const QString& what)
@@ -110,10 +95,8 @@ void TaskStep::apply(bool forward)
             return;
         }
     }
-    for (const Change& change : m_changes) {
-        const TaskRow& expected = forward ? change.before : change.after;
-        writeRow(*db, change.id, expected, forward ? change.after : change.before);
-    }
+    for (const Change& change : m_changes)
+        writeRow(*db, change.id, forward ? change.after : change.before);
     transaction.commit();
 }
 

@@ -1,8 +1,8 @@
 #include "cli/commandline.h"
 #include "cli/commands.h"
-#include "cwl/ical/taskcalendar.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/sync/ical/taskcalendar.h"
 #include "platform/core/clock.h"
 #include "tests/support/testdatabase.h"
 
