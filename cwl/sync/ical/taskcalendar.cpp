@@ -133,7 +133,7 @@ ImportReport importCalendar(store::TaskConnection& db, const QByteArray& data)
     // The tasks as they are, to tell an update from a task the file brings back unchanged.
     QHash<int, store::Task> current;
     if (!known.isEmpty()) {
-        const QList<store::Task> stored = allTasks(db);
+        const QList<store::Task> stored = store::AppFunctions::AllTasks(db);
         current.reserve(stored.size());
         for (const store::Task& task : stored)
             current.insert(task.id, task);
