@@ -1,10 +1,10 @@
 // iCalendar export and import of 100,000 tasks (goal: under 2 s each) and of 1,000,000 (goal: within 12 times the
 // time of 100,000, below 300 MiB of peak memory), reading a 50 MB calendar file, and the command line's "add" from
 // start to exit (goal: under 20 ms). PeakMiB is the process's peak: run picks one case per process.
-#include "cwl/ical/calendarreader.h"
-#include "cwl/ical/taskcalendar.h"
 #include "cwl/store/schema.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/sync/ical/calendarreader.h"
+#include "cwl/sync/ical/taskcalendar.h"
 #include "platform/core/clock.h"
 
 #include <QCoreApplication>

@@ -48,7 +48,8 @@ bool fileIdentity(const QString& path, quint64& device, quint64& inode)
 
 } // namespace
 
-TaskConnection::TaskConnection(const QString& path) : m_path(QDir::cleanPath(QFileInfo(path).absoluteFilePath()))
+TaskConnection::TaskConnection(const QString& path, int busyWaitMs)
+    : m_path(QDir::cleanPath(QFileInfo(path).absoluteFilePath())), m_busyWaitMs(busyWaitMs)
 {
     m_connectionName = open();
     fileIdentity(m_path, m_device, m_inode);
@@ -67,7 +68,7 @@ QString TaskConnection::open() const
             QUrl url = QUrl::fromLocalFile(m_path);
             url.setQuery(QStringLiteral("mode=rw"));
             db.setDatabaseName(url.toString(QUrl::FullyEncoded));
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=3000"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyWaitMs));
             if (!db.open()) {
                 failure = describe(db.lastError());
             } else {

@@ -1,9 +1,9 @@
 // "Chorewell sync" and "sync --setup" as the user runs them: chorewell-cli handing over to chorewell-sync, a real
 // Radicale on loopback, and the password in a real gnome-keyring on the test's own session bus.
-#include "cwl/secrets/secretstore.h"
 #include "cwl/store/taskconnection.h"
-#include "cwl/syncaccount/account.h"
-#include "cwl/syncrun/syncrun.h"
+#include "cwl/sync/account.h"
+#include "cwl/sync/secretstore.h"
+#include "cwl/sync/syncrun.h"
 #include "tests/support/radicale.h"
 #include "tests/support/secretservice.h"
 #include "tests/support/testdatabase.h"
@@ -231,6 +231,30 @@ private slots:
         QVERIFY(account.insecureHttpAccepted);
         QCOMPARE(account.collection.path(), tasks.path());
         QCOMPARE(run({"sync"}).out, QStringLiteral("0 sent, 0 received, 0 conflicts\n"));
+    }
+
+    // A server that lost most of the synced tasks deletes none of them here until the user says so.
+    void massDeletionWaitsForTheFlag()
+    {
+        const QUrl tasks = m_server->makeTaskList("tasks", "Tasks");
+        QCOMPARE(run({"sync", "--setup", tasks.toString(), m_server->user()}, password()).status, 0);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(run({"add", QStringLiteral("Chore %1").arg(i)}).status, 0);
+        QCOMPARE(run({"sync"}).out, QStringLiteral("8 sent, 0 received, 0 conflicts\n"));
+        const QStringList hrefs = m_server->items(tasks).keys();
+        for (const QString& href : hrefs)
+            QCOMPARE(m_server->request("DELETE", m_server->url().resolved(QUrl(href))).status / 100, 2);
+
+        const Run held = run({"sync"});
+        QCOMPARE(held.status, 1);
+        QVERIFY2(held.err.contains("no longer has 8 of the 8 synced tasks") && held.err.contains("--allow-mass-delete"),
+                 qPrintable(held.err));
+        QCOMPARE(run({"list", "--all"}).out.count('\n'), 8);
+
+        const Run allowed = run({"sync", "--allow-mass-delete"});
+        QVERIFY2(allowed.status == 0, qPrintable(allowed.err));
+        QCOMPARE(run({"list", "--all"}).out, QString());
+        QCOMPARE(run({"sync", "--setup", "--allow-mass-delete", tasks.toString(), m_server->user()}).status, 2);
     }
 
     void severalListsAreNamedNotGuessed()
