@@ -1,5 +1,6 @@
 #include "cwl/store/appfunctions.h"
 
+#include "cwl/store/repeatrules.h"
 #include "cwl/store/storeerror.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/store/transaction.h"
@@ -131,6 +132,16 @@ int AddTask(TaskConnection& db, const Task& task)
     return added.id;
 }
 
+int AddTask(TaskConnection& db, const Task& task, const std::optional<RepeatRule>& rule)
+{
+    Transaction transaction(db);
+    const int id = AddTask(db, task);
+    if (rule)
+        RepeatRules::Set(db, id, rule);
+    transaction.commit();
+    return id;
+}
+
 bool SetTaskStatus(TaskConnection& db, int id, const QString& status)
 {
     return executeReported(db, QStringLiteral("UPDATE TASKS SET TASK_STATUS = ? WHERE TASK_ID = ?"), {status, id});
@@ -230,6 +241,33 @@ void SaveTask(TaskConnection& db, const Task& task)
 {
     db.execute(QStringLiteral("INSERT INTO TASKS (%1) VALUES (?, ?, ?, ?, ?)").arg(TaskColumns),
                {task.id, textValue(task.title), textValue(task.description), dayValue(task.date), task.status});
+}
+
+int CompleteOccurrence(TaskConnection& db, int id, const QDate& nextDay, const QString& nextRule)
+{
+    Transaction transaction(db);
+    const std::optional<Task> task = FindTask(db, id);
+    if (!task || !RepeatRules::Get(db, id))
+        throw StoreError(QStringLiteral("Task %1 does not repeat.").arg(id));
+    Task done = *task;
+    done.status = StatusComplete;
+    const int doneId = AddTask(db, done);
+    MoveToOccurrence(db, id, nextDay, nextRule);
+    transaction.commit();
+    return doneId;
+}
+
+void MoveToOccurrence(TaskConnection& db, int id, const QDate& nextDay, const QString& nextRule)
+{
+    if (!nextDay.isValid())
+        throw StoreError(QStringLiteral("The due date is not a valid date."));
+    Transaction transaction(db);
+    const std::optional<RepeatRule> rule = RepeatRules::Get(db, id);
+    if (!rule)
+        throw StoreError(QStringLiteral("Task %1 does not repeat.").arg(id));
+    db.execute(QStringLiteral("UPDATE TASKS SET TASK_DATE = ? WHERE TASK_ID = ?"), {dayValue(nextDay), id});
+    RepeatRules::Set(db, id, RepeatRule{nextRule, rule->fromDone});
+    transaction.commit();
 }
 
 } // namespace store::AppFunctions

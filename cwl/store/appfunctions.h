@@ -37,6 +37,8 @@ int TakeTaskIds(TaskConnection& db, int count);
 // another process writing the file meanwhile can neither take the same number nor see half of it.
 // Returns the new id; task.id is ignored.
 int AddTask(TaskConnection& db, const Task& task);
+// The same, with a repeat rule for the new task, in one transaction.
+int AddTask(TaskConnection& db, const Task& task, const std::optional<RepeatRule>& rule);
 
 // Set a task's status or due day. Their own failures are reported through the connection's error sink
 // as "ERROR:" + line break + the database's description, and give false. An unknown id changes nothing
@@ -78,6 +80,14 @@ void UpdateTitleAndDescription(TaskConnection& db, int id, const QString& title,
 
 // Inserts task as a new row under its id; an id that is already taken fails (StoreError) and changes nothing.
 void SaveTask(TaskConnection& db, const Task& task);
+
+// Completing one time of a repeating task: the time done stays on its day as a new complete task without a rule
+// (its id is returned), and the task itself, rule and all, moves on to nextDay carrying nextRule (its COUNT
+// lowered). One transaction. A task without a rule fails (StoreError) and changes nothing.
+int CompleteOccurrence(TaskConnection& db, int id, const QDate& nextDay, const QString& nextRule);
+
+// Moves a repeating task on to nextDay with nextRule without completing it (skipping a time). One transaction.
+void MoveToOccurrence(TaskConnection& db, int id, const QDate& nextDay, const QString& nextRule);
 
 } // namespace AppFunctions
 } // namespace store
