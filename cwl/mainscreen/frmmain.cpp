@@ -14,6 +14,7 @@
 #include "cwl/store/task.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/syncmodule/syncmodule.h"
+#include "cwl/taskcommands/repeatmarks.h"
 #include "cwl/taskcommands/taskchanges.h"
 #include "cwl/taskcommands/undoactions.h"
 #include "platform/core/clock.h"
@@ -168,7 +169,9 @@ void frmMain::buildWindow()
     txtDescription->setTabChangesFocus(true); // Tab goes on to "Update"
     details->addWidget(txtDescription);
     auto* updateRow = new QHBoxLayout;
-    updateRow->addStretch();
+    lblRepeat = new QLabel(Frame1);
+    lblRepeat->setObjectName(QStringLiteral("lblRepeat"));
+    updateRow->addWidget(lblRepeat, 1);
     cmdUpdate = new QPushButton(QStringLiteral("Update"), Frame1);
     cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
     updateRow->addWidget(cmdUpdate);
@@ -285,6 +288,7 @@ void frmMain::ShowTasks(int m_SelectTaskID)
     txtTitle->clear();
     txtDescription->clear();
     cmdUpdate->hide();
+    ShowRepeat(0);
 
     const QDate day = DTPicker1->date();
     if (!day.isValid())
@@ -293,11 +297,14 @@ void frmMain::ShowTasks(int m_SelectTaskID)
     cmdToday->setEnabled(day != platform::Clock::today());
     setWindowTitle(QStringLiteral("Chorewell      ") + QLocale().toString(day, QStringLiteral("dddd MMMM d, yyyy")));
 
-    for (const store::Task& task : Store::DayTasks(*m_connection, day)) {
-        auto* entry = new QTreeWidgetItem(tvwTasks, {task.title});
+    const QList<store::Task> tasks = Store::DayTasks(*m_connection, day);
+    const QHash<int, QString> repeats = taskcommands::repeatWords(*m_connection, tasks);
+    for (const store::Task& task : tasks) {
+        const QString rule = repeats.value(task.id);
+        auto* entry = new QTreeWidgetItem(tvwTasks, {taskcommands::listedTitle(task.title, !rule.isEmpty())});
         entry->setIcon(0, resources::statusIcon(task.status));
         entry->setData(0, Qt::UserRole, task.id);
-        entry->setData(0, Qt::AccessibleTextRole, resources::spokenTask(task.title, task.status));
+        entry->setData(0, Qt::AccessibleTextRole, resources::spokenTask(task.title, task.status, rule));
     }
 
     SetPastDueButton();
@@ -341,11 +348,21 @@ void frmMain::DisplayTaskDetails(int taskId)
         txtTitle->setText(task->title);
         platform::setTextBoxText(txtDescription, task->description);
         cmdUpdate->show();
+        ShowRepeat(taskId);
     } else {
         txtTitle->clear();
         txtDescription->clear();
         cmdUpdate->hide();
+        ShowRepeat(0);
     }
+}
+
+void frmMain::ShowRepeat(int taskId)
+{
+    const QString words = taskId == 0 ? QString() : taskcommands::repeatWords(*m_connection, taskId);
+    const QString text = words.isEmpty() ? QString() : QStringLiteral("Repeats ") + words;
+    lblRepeat->setText(text);
+    lblRepeat->setToolTip(text);
 }
 
 void frmMain::SetPastDueButton()

@@ -11,6 +11,7 @@ class QAction;
 class QDateEdit;
 class QGroupBox;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -41,6 +42,8 @@ public:
     void ShowTasks(int m_SelectTaskID);
     void DisplayTaskDetails(int taskId);
     void SetPastDueButton();
+    // Shows how task taskId repeats beside "Update" (nothing for 0 or a task that does not repeat).
+    void ShowRepeat(int taskId);
     void SetPopUpMenuItems();
 
     int SelectedTaskID = 0;
@@ -61,6 +64,7 @@ public:
     QLineEdit* txtTitle = nullptr;
     QPlainTextEdit* txtDescription = nullptr;
     QPushButton* cmdUpdate = nullptr;
+    QLabel* lblRepeat = nullptr; // how the selected task repeats, in words, beside "Update"
 
     QAction* mnuAddNew = nullptr;
     QAction* mnuHide = nullptr;

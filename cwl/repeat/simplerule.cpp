@@ -259,7 +259,9 @@ QString ruleOf(const SimpleRule& simple)
         if (simple.monthBy == SimpleRule::MonthBy::DayOfMonth)
             parts << QStringLiteral("BYMONTHDAY=%1").arg(simple.monthDay);
         else if (simple.monthBy == SimpleRule::MonthBy::NthWeekday)
-            parts << QStringLiteral("BYDAY=%1%2").arg(simple.nth).arg(QString::fromLatin1(DayCodes[simple.nthWeekday - 1]));
+            parts << QStringLiteral("BYDAY=%1%2")
+                         .arg(simple.nth)
+                         .arg(QString::fromLatin1(DayCodes[simple.nthWeekday - 1]));
         break;
     case SimpleRule::Unit::Years:
         parts << QStringLiteral("FREQ=YEARLY");
@@ -315,7 +317,8 @@ QString describe(const QString& rrule, bool fromDone)
     if (fromDone)
         words += QStringLiteral(" after it is done");
     if (simple->end == SimpleRule::End::After)
-        words += simple->count == 1 ? QStringLiteral(", this time only") : QStringLiteral(", %1 more times").arg(simple->count);
+        words += simple->count == 1 ? QStringLiteral(", this time only")
+                                    : QStringLiteral(", %1 more times").arg(simple->count);
     else if (simple->end == SimpleRule::End::On)
         words += QStringLiteral(", until ") + simple->until.toString(QStringLiteral("MMMM d, yyyy"));
     return words;

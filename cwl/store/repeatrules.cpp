@@ -107,8 +107,10 @@ void Set(TaskConnection& db, int id, const std::optional<RepeatRule>& rule)
             db.execute(QStringLiteral("DELETE FROM TASK_REPEAT WHERE TASK_ID = ?"), {id});
         return;
     }
-    db.execute(QStringLiteral("INSERT OR REPLACE INTO TASK_REPEAT (TASK_ID, RRULE, REPEAT_FROM) VALUES (?, ?, ?)"),
-               {id, rule->rrule, rule->fromDone ? QStringLiteral("DONE") : QStringLiteral("DUE")});
+    // Only a task that exists gets a rule.
+    db.execute(QStringLiteral("INSERT OR REPLACE INTO TASK_REPEAT (TASK_ID, RRULE, REPEAT_FROM) "
+                              "SELECT TASK_ID, ?, ? FROM TASKS WHERE TASK_ID = ?"),
+               {rule->rrule, rule->fromDone ? QStringLiteral("DONE") : QStringLiteral("DUE"), id});
 }
 
 QList<int> RepeatingTasks(TaskConnection& db)

@@ -35,7 +35,7 @@ QHash<int, RepeatRule> ForTasks(TaskConnection& db, const QList<int>& ids);
 // The rules of those of tasks that have one.
 QHash<int, RepeatRule> ForTasks(TaskConnection& db, const QList<Task>& tasks);
 
-// Gives task id this rule, or none to stop it repeating. Throws StoreError.
+// Gives task id this rule, or none to stop it repeating; an unknown task gets none. Throws StoreError.
 void Set(TaskConnection& db, int id, const std::optional<RepeatRule>& rule);
 
 // The ids of every repeating task, for views that hold all tasks in memory.

@@ -1,14 +1,18 @@
 #include "cwl/taskcommands/taskchanges.h"
 
+#include "cwl/repeat/repeattask.h"
 #include "cwl/store/appfunctions.h"
+#include "cwl/store/repeatrules.h"
 #include "cwl/store/storeerror.h"
 #include "cwl/store/task.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/taskcommands/taskstep.h"
+#include "platform/core/clock.h"
 
 #include <QUndoStack>
 
 #include <functional>
+#include <memory>
 
 namespace Store = store::AppFunctions;
 
@@ -27,6 +31,23 @@ std::optional<TaskRow> tryReadRow(store::TaskConnection& db, int id)
     }
 }
 
+// The group that collects steps, when one is open.
+ChangeGroup* openGroup = nullptr;
+std::unique_ptr<TaskStep> groupStep;
+
+void record(store::TaskConnection& db, int id, const TaskRow& before, const TaskRow& after, const QString& what)
+{
+    if (!openGroup) {
+        undoStack().push(new TaskStep(db.path(), id, before, after, what));
+        emit TaskEvents::instance().changed(id);
+        return;
+    }
+    if (!groupStep)
+        groupStep = std::make_unique<TaskStep>(db.path(), id, before, after, what);
+    else
+        groupStep->add(id, before, after);
+}
+
 // Runs change, then records what it did to task id as one step and announces it. A change that changed
 // nothing (an unknown task, a failure) leaves no step.
 template <typename Change> auto recorded(store::TaskConnection& db, int id, const QString& what, Change change)
@@ -35,10 +56,8 @@ template <typename Change> auto recorded(store::TaskConnection& db, int id, cons
     auto result = change();
     if (before) {
         const std::optional<TaskRow> after = tryReadRow(db, id);
-        if (after && *after != *before) {
-            undoStack().push(new TaskStep(db.path(), id, *before, *after, what));
-            emit TaskEvents::instance().changed(id);
-        }
+        if (after && *after != *before)
+            record(db, id, *before, *after, what);
     }
     return result;
 }
@@ -61,7 +80,7 @@ StepOutcome step(store::TaskConnection& db, bool forward)
     const auto* next = dynamic_cast<const TaskStep*>(stack.command(index));
     if (!next)
         return {};
-    StepOutcome outcome{next->taskId(), true, next->text()};
+    StepOutcome outcome{next->taskId(), next->taskIds(), true, next->text()};
     const int countBefore = stack.count();
     TaskStep::setConnection(&db);
     struct Reset {
@@ -73,8 +92,10 @@ StepOutcome step(store::TaskConnection& db, bool forward)
         stack.undo();
     // An obsolete step is taken off the stack instead of being applied.
     outcome.done = stack.count() == countBefore;
-    if (outcome.done)
-        emit TaskEvents::instance().changed(outcome.taskId);
+    if (outcome.done) {
+        for (int id : outcome.taskIds)
+            emit TaskEvents::instance().changed(id);
+    }
     return outcome;
 }
 
@@ -83,7 +104,43 @@ StepOutcome step(store::TaskConnection& db, bool forward)
 bool setStatus(store::TaskConnection& db, int id, const QString& status)
 {
     const QString what = statusStepName(status, tryReadRow(db, id));
+    if (status == store::StatusComplete) {
+        // A repeating task with a further time: the time done and the task moving on are one step.
+        try {
+            const std::optional<store::Task> task = Store::FindTask(db, id);
+            const std::optional<store::RepeatRule> rule = task ? store::RepeatRules::Get(db, id) : std::nullopt;
+            const QDate today = platform::Clock::today();
+            if (rule && repeat::nextTime(*task, *rule, today)) {
+                ChangeGroup group;
+                int done = 0;
+                recorded(db, id, what, [&]() { return done = repeat::completeTask(db, id, today); });
+                if (done != 0 && done != id) {
+                    if (const std::optional<TaskRow> copy = tryReadRow(db, done); copy && *copy)
+                        record(db, done, std::nullopt, *copy, what);
+                }
+                group.commit();
+                return done != 0;
+            }
+        } catch (const store::StoreError& error) {
+            db.reportError(QStringLiteral("ERROR:\n") + error.description());
+            return false;
+        }
+    }
     return recorded(db, id, what, [&]() { return Store::SetTaskStatus(db, id, status); });
+}
+
+bool skipThisTime(store::TaskConnection& db, int id)
+{
+    return recorded(db, id, QStringLiteral("Skip This Time"),
+                    [&]() { return repeat::skipTask(db, id, platform::Clock::today()); });
+}
+
+void setRepeat(store::TaskConnection& db, int id, const std::optional<store::RepeatRule>& rule)
+{
+    recorded(db, id, QStringLiteral("Repeat"), [&]() {
+        store::RepeatRules::Set(db, id, rule);
+        return true;
+    });
 }
 
 bool setDate(store::TaskConnection& db, int id, const QDate& day, const QString& what)
@@ -119,13 +176,45 @@ void updateTitleAndDescription(store::TaskConnection& db, int id, const QString&
 
 int addTask(store::TaskConnection& db, const store::Task& task)
 {
-    const int id = Store::AddTask(db, task);
+    return addTask(db, task, std::nullopt);
+}
+
+int addTask(store::TaskConnection& db, const store::Task& task, const std::optional<store::RepeatRule>& rule)
+{
+    const int id = Store::AddTask(db, task, rule);
     // The task did not exist before: its number was free until now.
-    if (const std::optional<TaskRow> after = tryReadRow(db, id); after && *after) {
-        undoStack().push(new TaskStep(db.path(), id, std::nullopt, *after, QStringLiteral("Add New Task")));
-        emit TaskEvents::instance().changed(id);
-    }
+    if (const std::optional<TaskRow> after = tryReadRow(db, id); after && *after)
+        record(db, id, std::nullopt, *after, QStringLiteral("Add New Task"));
     return id;
+}
+
+ChangeGroup::ChangeGroup() : m_outer(openGroup)
+{
+    // A group inside another adds to the outer one.
+    if (!m_outer)
+        openGroup = this;
+}
+
+ChangeGroup::~ChangeGroup()
+{
+    if (openGroup == this) {
+        openGroup = nullptr;
+        groupStep.reset();
+    }
+}
+
+void ChangeGroup::commit()
+{
+    if (openGroup != this)
+        return;
+    openGroup = nullptr;
+    std::unique_ptr<TaskStep> step = std::move(groupStep);
+    if (!step)
+        return;
+    const QList<int> tasks = step->taskIds();
+    undoStack().push(step.release());
+    for (int id : tasks)
+        emit TaskEvents::instance().changed(id);
 }
 
 QUndoStack& undoStack()

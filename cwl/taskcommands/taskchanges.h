@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class QUndoStack;
 
 namespace store {
 class TaskConnection;
 struct Task;
+struct RepeatRule;
 } // namespace store
 
 // Every change a command makes to a task goes through these, whichever window runs the command. Each does what
@@ -24,17 +28,42 @@ bool setDate(store::TaskConnection& db, int id, const QDate& day, const QString&
 void procrastinate(store::TaskConnection& db, int id, int days);
 void deleteTask(store::TaskConnection& db, int id);
 void updateTitleAndDescription(store::TaskConnection& db, int id, const QString& title, const QString& description);
-// Adds task as a new task (task.id is ignored) and returns its id.
+// Adds task as a new task (task.id is ignored), repeating by rule when there is one, and returns its id.
 int addTask(store::TaskConnection& db, const store::Task& task);
+int addTask(store::TaskConnection& db, const store::Task& task, const std::optional<store::RepeatRule>& rule);
+
+// Completing a repeating task through setStatus leaves the time done complete on its day and moves the task on to
+// its next time (repeat::completeTask): both are one step. "Skip This Time" moves it on without completing it;
+// false when it does not repeat or has no further time. "Repeat" gives a task a rule, or none.
+bool skipThisTime(store::TaskConnection& db, int id);
+void setRepeat(store::TaskConnection& db, int id, const std::optional<store::RepeatRule>& rule);
+
+// While one lives, the changes made through the functions above become one step, pushed by commit() and named
+// after the first change ("Mark Complete" for five tasks marked complete); the changed tasks are announced then.
+// Destroyed without commit(), it records nothing. The caller decides whether the changes share one transaction.
+class ChangeGroup {
+public:
+    ChangeGroup();
+    ~ChangeGroup();
+
+    ChangeGroup(const ChangeGroup&) = delete;
+    ChangeGroup& operator=(const ChangeGroup&) = delete;
+
+    void commit();
+
+private:
+    ChangeGroup* m_outer;
+};
 
 // The one undo stack of the process, shared by every window. Each step is one change to one task.
 QUndoStack& undoStack();
 
 // What undoing or redoing a step did.
 struct StepOutcome {
-    int taskId = 0;    // the task the step touched; 0 when there was no step
-    bool done = false; // false when the task had been changed since, and the step was dropped instead
-    QString what;      // the step's name
+    int taskId = 0;     // the (first) task the step touched; 0 when there was no step
+    QList<int> taskIds; // every task it touched
+    bool done = false;  // false when the task had been changed since, and the step was dropped instead
+    QString what;       // the step's name
 };
 
 // Undo or redo the next step through db (the connection of the window that asks). A step whose task is no

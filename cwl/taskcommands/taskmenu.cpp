@@ -1,7 +1,11 @@
 #include "cwl/taskcommands/taskmenu.h"
 
+#include "cwl/store/appfunctions.h"
+#include "cwl/store/repeatrules.h"
+#include "cwl/store/storeerror.h"
 #include "cwl/store/task.h"
 #include "cwl/taskcommands/frmnewduedate.h"
+#include "cwl/taskcommands/frmrepeat.h"
 #include "cwl/taskcommands/taskchanges.h"
 #include "platform/core/clock.h"
 #include "platform/gui/command.h"
@@ -45,6 +49,9 @@ void TaskMenu::build(Kind kind)
         m_items.mnuPro[n - 1] = later->addAction(n == 1 ? QStringLiteral("1 Day") : QStringLiteral("%1 Days").arg(n));
     m_items.mnuNewDueDate = m_items.mnuPopUp->addAction(kind == Kind::DayView ? QStringLiteral("Choose Due Date...")
                                                                               : QStringLiteral("Choose Due Date"));
+    m_items.mnuRepeat = m_items.mnuPopUp->addAction(QStringLiteral("Repeat..."));
+    m_items.mnuSkipThisTime = m_items.mnuPopUp->addAction(QStringLiteral("Skip This Time"));
+    m_items.mnuSkipThisTime->setVisible(false);
 }
 
 void TaskMenu::connectCommands()
@@ -80,12 +87,30 @@ void TaskMenu::connectCommands()
             [this]() { platform::runCommand(m_owner, [this]() { deleteTask(); }); });
     connect(m_items.mnuNewDueDate, &QAction::triggered, this,
             [this]() { platform::runCommand(m_owner, [this]() { chooseDueDate(); }); });
+    connect(m_items.mnuRepeat, &QAction::triggered, this,
+            [this]() { platform::runCommand(m_owner, [this]() { chooseRepeat(); }); });
+    connect(m_items.mnuSkipThisTime, &QAction::triggered, this,
+            [this]() { act([this](int id) { skipThisTime(m_connection, id); }, true); });
+    connect(m_items.mnuPopUp, &QMenu::aboutToShow, this, [this]() { showRepeatItems(); });
+}
+
+void TaskMenu::showRepeatItems()
+{
+    bool open = false;
+    try {
+        const int id = m_view.selectedTask();
+        const std::optional<store::Task> task = store::AppFunctions::FindTask(m_connection, id);
+        open = task && task->status.toUpper() != store::StatusComplete && store::RepeatRules::Get(m_connection, id);
+    } catch (const store::StoreError&) {
+        // The menu opens without the item; the file's failure shows when a command runs.
+    }
+    m_items.mnuSkipThisTime->setVisible(open);
 }
 
 void TaskMenu::SetPopUpMenuItems(const QString& status)
 {
-    const QList<QAction*> dates{m_items.mnuDueToday, m_items.mnuDueTomorrow, m_items.mnuProcrastinate,
-                                m_items.mnuNewDueDate, m_items.mnuMarkComplete};
+    const QList<QAction*> dates{m_items.mnuDueToday,   m_items.mnuDueTomorrow,  m_items.mnuProcrastinate,
+                                m_items.mnuNewDueDate, m_items.mnuMarkComplete, m_items.mnuRepeat};
     for (QAction* item : dates)
         item->setVisible(true);
     const QString word = status.toUpper();
@@ -130,6 +155,18 @@ void TaskMenu::deleteTask()
     const int id = m_view.selectedTask();
     taskcommands::deleteTask(m_connection, id);
     m_view.refresh(id, false);
+}
+
+void TaskMenu::chooseRepeat()
+{
+    const QPointer<QObject> self(this);
+    const int id = m_view.selectedTask();
+    {
+        frmRepeat dialog(m_connection, id, m_owner);
+        dialog.exec();
+    }
+    if (self)
+        m_view.refresh(id, true);
 }
 
 void TaskMenu::chooseDueDate()

@@ -47,13 +47,13 @@ bool startKeyring(Session& session, QProcess& keyring)
 }
 
 // What only sync and calendar files use: the module and the libraries it brings, by file name as /proc/<pid>/maps
-// shows them (the secret service's libsecret is opened by QtKeychain when a password is read).
+// shows them (the secret service's libsecret is opened by QtKeychain when a password is read). libical is not
+// among them: repeating tasks step through their rules with it in CWL itself.
 const QStringList SyncLibraries = {
-    QStringLiteral("cwl-sync.so"),    QStringLiteral("libQt6Network.so"),  QStringLiteral("libqt6keychain.so"),
-    QStringLiteral("libsecret-1.so"), QStringLiteral("libical.so"),        QStringLiteral("libproxy.so"),
-    QStringLiteral("libkrb5.so"),     QStringLiteral("libkrb5support.so"), QStringLiteral("libgssapi_krb5.so"),
-    QStringLiteral("libk5crypto.so"), QStringLiteral("libcom_err.so"),     QStringLiteral("libkeyutils.so"),
-    QStringLiteral("libresolv.so")};
+    QStringLiteral("cwl-sync.so"),       QStringLiteral("libQt6Network.so"),  QStringLiteral("libqt6keychain.so"),
+    QStringLiteral("libsecret-1.so"),    QStringLiteral("libproxy.so"),       QStringLiteral("libkrb5.so"),
+    QStringLiteral("libkrb5support.so"), QStringLiteral("libgssapi_krb5.so"), QStringLiteral("libk5crypto.so"),
+    QStringLiteral("libcom_err.so"),     QStringLiteral("libkeyutils.so"),    QStringLiteral("libresolv.so")};
 
 // Those of SyncLibraries the process has mapped.
 QStringList mappedSyncLibraries(qint64 pid)
@@ -228,7 +228,6 @@ private slots:
         session.keys(session.windows(QStringLiteral("^CWL$")).first(), {QStringLiteral("Return")});
         QTRY_COMPARE(session.windows(QStringLiteral("^CWL$")).size(), 0);
         QVERIFY(mappedSyncLibraries(cwl).contains(QStringLiteral("cwl-sync.so")));
-        QVERIFY(mappedSyncLibraries(cwl).contains(QStringLiteral("libical.so")));
 
         // Import the file back with the task renamed: the task file has the new title.
         QFile file(exported);
