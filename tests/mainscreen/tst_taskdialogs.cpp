@@ -1,6 +1,7 @@
 #include "cwl/mainscreen/frmmain.h"
 #include "cwl/mainscreen/frmnewtask.h"
 #include "cwl/repeat/recurrence.h"
+#include "cwl/repeat/simplerule.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/repeatrules.h"
 #include "cwl/store/taskconnection.h"
@@ -93,7 +94,10 @@ private slots:
         QCOMPARE(nextStop(dialog.txtDescription), dialog.chkSpecial);
         QCOMPARE(nextStop(dialog.chkSpecial), dialog.cmdSave);
         QCOMPARE(nextStop(dialog.cmdSave), dialog.DTPicker1);
-        QCOMPARE(nextStop(dialog.DTPicker1), dialog.repeatEditor->cboRepeat);
+        QWidget* afterDay = nextStop(dialog.DTPicker1);
+        while (dialog.DTPicker1->isAncestorOf(afterDay)) // the date box's own edit field
+            afterDay = nextStop(afterDay);
+        QCOMPARE(afterDay, dialog.repeatEditor->cboRepeat);
     }
 
     void newTaskSaves_data()
@@ -166,7 +170,7 @@ private slots:
         QCOMPARE(editor.cboRepeat->currentIndex(), choice);
         QCOMPARE(editor.rule(), given);
         if (choice == taskcommands::RepeatEditor::Custom) {
-            QCOMPARE(editor.lblCustom->text(), repeat::normalized(rule));
+            QCOMPARE(editor.lblCustom->text(), repeat::describe(rule, fromDone));
             editor.cboRepeat->setCurrentIndex(taskcommands::RepeatEditor::Days);
             QCOMPARE(editor.rule(), RepeatRule({"FREQ=DAILY", false}));
             QCOMPARE(editor.cboRepeat->count(), int(taskcommands::RepeatEditor::Custom));
