@@ -171,6 +171,12 @@ void frmMain::buildWindow()
     auto* updateRow = new QHBoxLayout;
     lblRepeat = new QLabel(Frame1);
     lblRepeat->setObjectName(QStringLiteral("lblRepeat"));
+    // Shown only for a repeating task (an empty label would take the frame's name for screen readers), keeping
+    // its place meanwhile.
+    QSizePolicy keepLabel = lblRepeat->sizePolicy();
+    keepLabel.setRetainSizeWhenHidden(true);
+    lblRepeat->setSizePolicy(keepLabel);
+    lblRepeat->hide();
     updateRow->addWidget(lblRepeat, 1);
     cmdUpdate = new QPushButton(QStringLiteral("Update"), Frame1);
     cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
@@ -363,6 +369,7 @@ void frmMain::ShowRepeat(int taskId)
     const QString text = words.isEmpty() ? QString() : QStringLiteral("Repeats ") + words;
     lblRepeat->setText(text);
     lblRepeat->setToolTip(text);
+    lblRepeat->setVisible(!text.isEmpty());
 }
 
 void frmMain::SetPastDueButton()

@@ -307,6 +307,7 @@ private slots:
         QCOMPARE(m_form->tvwTasks->topLevelItem(1)->data(0, Qt::AccessibleTextRole).toString(),
                  "Water the plants, incomplete, repeats every 3 days after it is done");
         QCOMPARE(m_form->lblRepeat->text(), "Repeats every 3 days after it is done");
+        QVERIFY(!m_form->lblRepeat->isHidden());
         QCOMPARE(m_form->txtTitle->text(), "Water the plants");
 
         m_form->SetPopUpMenuItems();
@@ -320,6 +321,7 @@ private slots:
 
         m_form->ShowTasks(1);
         QCOMPARE(m_form->lblRepeat->text(), QString());
+        QVERIFY(m_form->lblRepeat->isHidden());
         emit m_form->mnuPopUp->aboutToShow();
         QVERIFY(!m_form->mnuSkipThisTime->isVisible());
     }
