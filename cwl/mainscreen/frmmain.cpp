@@ -171,8 +171,9 @@ void frmMain::buildWindow()
     auto* updateRow = new QHBoxLayout;
     lblRepeat = new QLabel(Frame1);
     lblRepeat->setObjectName(QStringLiteral("lblRepeat"));
-    // Shown only for a repeating task (an empty label would take the frame's name for screen readers), keeping
-    // its place meanwhile.
+    // Named for screen readers (a label without text takes the frame's name), its words the description; shown
+    // only for a repeating task, keeping its place meanwhile.
+    lblRepeat->setAccessibleName(QStringLiteral("Repeats"));
     QSizePolicy keepLabel = lblRepeat->sizePolicy();
     keepLabel.setRetainSizeWhenHidden(true);
     lblRepeat->setSizePolicy(keepLabel);
@@ -369,6 +370,7 @@ void frmMain::ShowRepeat(int taskId)
     const QString text = words.isEmpty() ? QString() : QStringLiteral("Repeats ") + words;
     lblRepeat->setText(text);
     lblRepeat->setToolTip(text);
+    lblRepeat->setAccessibleDescription(words);
     lblRepeat->setVisible(!text.isEmpty());
 }
 
