@@ -1,9 +1,9 @@
 #include "cwl/find/taskindex.h"
 
+#include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QStringMatcher>
 #include <QThread>
 #include <QVariant>
@@ -22,23 +22,22 @@ constexpr QChar Boundary = QChar(0);
 bool TaskIndex::load(store::TaskConnection& db)
 {
     std::vector<Entry> entries;
-    // In the table's own order: asking SQLite for the day order would walk the day index and look every row up.
-    QSqlQuery query =
-        db.execute(QStringLiteral("SELECT TASK_ID, TASK_DATE, TASK_STATUS, TASK_TITLE, DESCRIPTION FROM TASKS"));
-    for (int row = 0; query.next(); ++row) {
+    int row = 0;
+    const bool read = store::AppFunctions::ForEachTask(db, [&](const store::Task& task) {
         // A window closed while a large file is read need not wait for the rest of it.
-        if (row % 4096 == 4095 && QThread::currentThread()->isInterruptionRequested())
+        if (++row % 4096 == 0 && QThread::currentThread()->isInterruptionRequested())
             return false;
         Entry entry;
-        entry.id = query.value(0).toInt();
-        entry.date = QDate::fromString(query.value(1).toString(), Qt::ISODate);
-        entry.status = query.value(2).toString().toUpper();
-        entry.title = query.value(3).toString();
-        entry.description = query.value(4).toString();
+        entry.id = task.id;
+        entry.date = task.date;
+        entry.status = task.status.toUpper();
+        entry.title = task.title;
+        entry.description = task.description;
         entries.push_back(std::move(entry));
-    }
-    // Let go of the read at once: an open statement would hold the file against writers.
-    query.finish();
+        return true;
+    });
+    if (!read)
+        return false;
 
     // The latest day first, a day's tasks in the order they were made.
     std::sort(entries.begin(), entries.end(),

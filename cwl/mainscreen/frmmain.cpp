@@ -13,7 +13,8 @@
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/task.h"
 #include "cwl/store/taskconnection.h"
-#include "cwl/syncmodule/syncmodule.h"
+#include "cwl/sync/calendarfilemenu.h"
+#include "cwl/sync/frmsyncsettings.h"
 #include "cwl/taskcommands/repeatmarks.h"
 #include "cwl/taskcommands/taskchanges.h"
 #include "cwl/taskcommands/undoactions.h"
@@ -220,9 +221,9 @@ void frmMain::buildMenus()
     extras->addSeparator();
     mnuAbout = extras->addAction(QStringLiteral("About"));
     find::addMenuItems(extras, this);
-    syncmodule::addCalendarFileItems(extras, this, *m_connection, [this]() { ShowTasks(SelectedTaskID); });
+    calendarfiles::addCalendarFileItems(extras, this, *m_connection, [this]() { ShowTasks(SelectedTaskID); });
     reminders::addMenuItems(extras);
-    syncmodule::addSyncSettingsItem(extras, this);
+    syncsettings::addSyncSettingsItem(extras, this);
 
     taskcommands::TaskMenu::View view;
     view.selectedTask = [this]() { return SelectedTaskID; };

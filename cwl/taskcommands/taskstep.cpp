@@ -1,6 +1,6 @@
 #include "cwl/taskcommands/taskstep.h"
 
-#include "cwl/store/repeatrules.h"
+#include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/store/transaction.h"
 
@@ -12,46 +12,21 @@ namespace {
 
 store::TaskConnection* sharedConnection = nullptr;
 
-void writeRow(store::TaskConnection& db, int id, const TaskRow& existing, const TaskRow& wanted)
+void writeRow(store::TaskConnection& db, int id, const TaskRow& wanted)
 {
-    if (!wanted) {
-        // Its repeat rule goes with it.
-        db.execute(QStringLiteral("DELETE FROM TASKS WHERE TASK_ID = ?"), {id});
-        return;
-    }
-    const QVariantList columns = wanted->mid(0, 4);
-    if (!existing) {
-        // A deleted task comes back under its own number, which the task counter never hands out again.
-        db.execute(QStringLiteral("INSERT INTO TASKS (TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS) "
-                                  "VALUES (?, ?, ?, ?, ?)"),
-                   QVariantList{id} + columns);
-    } else {
-        db.execute(QStringLiteral("UPDATE TASKS SET TASK_TITLE = ?, DESCRIPTION = ?, TASK_DATE = ?, TASK_STATUS = ? "
-                                  "WHERE TASK_ID = ?"),
-                   columns + QVariantList{id});
-    }
-    const QVariant rule = wanted->value(4);
-    if (rule.isNull() && (!existing || existing->value(4).isNull()))
-        return;
-    store::RepeatRules::Set(
-        db, id,
-        rule.isNull() ? std::nullopt : std::optional(store::RepeatRule{rule.toString(), wanted->value(5).toBool()}));
+    // A deleted task comes back under its own number, which the task counter never hands out again; its repeat
+    // rule with it.
+    if (wanted)
+        store::AppFunctions::WriteStoredFields(db, id, *wanted);
+    else
+        store::AppFunctions::DeleteTask(db, id);
 }
 
 } // namespace
 
 TaskRow readRow(store::TaskConnection& db, int id)
 {
-    QSqlQuery query = db.execute(
-        QStringLiteral("SELECT TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS FROM TASKS WHERE TASK_ID = ?"), {id});
-    if (!query.next())
-        return std::nullopt;
-    QVariantList row{query.value(0), query.value(1), query.value(2), query.value(3)};
-    query.finish();
-    // The task's repeat rule belongs to its row: undo gives a task back its rule as well.
-    const std::optional<store::RepeatRule> rule = store::RepeatRules::Get(db, id);
-    row << (rule ? QVariant(rule->rrule) : QVariant()) << (rule ? QVariant(rule->fromDone) : QVariant());
-    return row;
+    return store::AppFunctions::ReadStoredFields(db, id);
 }
 
 TaskStep::TaskStep(const QString& databasePath, int id, TaskRow before, TaskRow after, const QString& what)
@@ -117,8 +92,7 @@ void TaskStep::apply(bool forward)
         }
     }
     for (const Change& change : m_changes) {
-        const TaskRow& expected = forward ? change.before : change.after;
-        writeRow(*db, change.id, expected, forward ? change.after : change.before);
+        writeRow(*db, change.id, forward ? change.after : change.before);
     }
     transaction.commit();
 }

@@ -1,9 +1,9 @@
 #include "cli/commandline.h"
 #include "cli/commands.h"
-#include "cwl/ical/taskcalendar.h"
 #include "cwl/repeat/recurrence.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/sync/ical/taskcalendar.h"
 #include "platform/core/clock.h"
 #include "tests/support/testdatabase.h"
 
