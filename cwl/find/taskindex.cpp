@@ -17,6 +17,18 @@ namespace {
 // Ends each task's text in the buffer; a search word never holds it, so no match runs from one task into the next.
 constexpr QChar Boundary = QChar(0);
 
+// The form a text is searched in: case folded, and accents taken off (the letter and its marks split apart, the
+// marks dropped), so "cafe" finds "Café" and "CAFÉ".
+QString searchForm(const QString& text)
+{
+    QString folded = text.toCaseFolded();
+    if (std::all_of(folded.cbegin(), folded.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return folded;
+    folded = folded.normalized(QString::NormalizationForm_KD);
+    folded.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return folded;
+}
+
 } // namespace
 
 bool TaskIndex::load(store::TaskConnection& db)
@@ -45,9 +57,9 @@ bool TaskIndex::load(store::TaskConnection& db)
     QString folded;
     for (Entry& entry : entries) {
         entry.begin = folded.size();
-        folded += entry.title.toCaseFolded();
+        folded += searchForm(entry.title);
         folded += QLatin1Char('\n');
-        folded += entry.description.toCaseFolded();
+        folded += searchForm(entry.description);
         entry.end = folded.size();
         folded += Boundary;
     }
@@ -58,7 +70,7 @@ bool TaskIndex::load(store::TaskConnection& db)
 
 QStringList TaskIndex::words(const QString& text)
 {
-    QStringList words = text.toCaseFolded().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    QStringList words = searchForm(text).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     words.removeDuplicates();
     return words;
 }

@@ -2,12 +2,15 @@
 
 #include "cwl/taskcommands/taskmenu.h"
 
+#include <QDate>
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
 
 class QAction;
+class QCloseEvent;
+class QLabel;
 class QDateEdit;
 class QGroupBox;
 class QKeyEvent;
@@ -46,6 +49,13 @@ public:
     void ShowRepeat(int taskId);
     void SetPopUpMenuItems();
 
+    // Saves what the user typed into the details of the selected task, as "Update" does (one undo step), before
+    // anything leaves that task. True when nothing typed is left unsaved; false when the title is empty, which is
+    // refused with a message while the typed text stays in the box.
+    bool SaveDetails();
+    // The selected tasks, in the list's order (several with Shift, Ctrl or Ctrl+A).
+    QList<int> SelectedTaskIDs() const;
+
     int SelectedTaskID = 0;
     int LastMouseX = 0;
     int LastMouseY = 0;
@@ -65,6 +75,8 @@ public:
     QPlainTextEdit* txtDescription = nullptr;
     QPushButton* cmdUpdate = nullptr;
     QLabel* lblRepeat = nullptr; // how the selected task repeats, in words, beside "Update"
+    // Says, where the desktop has no notification area, how the program goes on after "Hide".
+    QLabel* lblBackground = nullptr;
 
     QAction* mnuAddNew = nullptr;
     QAction* mnuHide = nullptr;
@@ -84,6 +96,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildWindow();
@@ -100,6 +113,13 @@ private:
     void showTask(int taskId);
 
     void cmdUpdate_Click();
+    bool detailsEdited() const;
+    void enableDetails(bool enabled);
+    // Shows the details of the list's current entry (after Shift or Ctrl changed the selection).
+    void showCurrentEntry();
+    // Selects the entry of the task whose details are shown again.
+    void reselectShown();
+    void hide_Click();
     void moveToDay(const QDate& day);
     void AddNewTask();
     void showPastDue();
@@ -111,4 +131,6 @@ private:
     taskcommands::UndoActions* m_undoActions = nullptr;
     // Bumped by every refresh, so a refresh interrupted by another (through the event pump) stops.
     int m_generation = 0;
+    // The day the list shows.
+    QDate m_shownDay;
 };

@@ -430,6 +430,24 @@ std::optional<StoredFields> ReadStoredFields(TaskConnection& db, int id)
     return fields;
 }
 
+QHash<int, StoredFields> ReadAllStoredFields(TaskConnection& db)
+{
+    QHash<int, StoredFields> all;
+    QSqlQuery query =
+        db.execute(QStringLiteral("SELECT TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS FROM TASKS"));
+    while (query.next())
+        all.insert(query.value(0).toInt(), {query.value(1), query.value(2), query.value(3), query.value(4)});
+    query.finish();
+    // Each with its repeat rule, as ReadStoredFields gives it.
+    const QHash<int, RepeatRule> rules = RepeatRules::All(db);
+    for (auto task = all.begin(); task != all.end(); ++task) {
+        const auto rule = rules.constFind(task.key());
+        const bool repeats = rule != rules.cend();
+        *task << (repeats ? QVariant(rule->rrule) : QVariant()) << (repeats ? QVariant(rule->fromDone) : QVariant());
+    }
+    return all;
+}
+
 void WriteStoredFields(TaskConnection& db, int id, const StoredFields& fields)
 {
     Transaction transaction(db);

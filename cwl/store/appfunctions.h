@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -112,6 +113,8 @@ void UpdateTask(TaskConnection& db, const Task& task);
 // not read as one included. None when there is no such task.
 using StoredFields = QVariantList;
 std::optional<StoredFields> ReadStoredFields(TaskConnection& db, int id);
+// Every task's fields exactly as stored, by id.
+QHash<int, StoredFields> ReadAllStoredFields(TaskConnection& db);
 // Puts fields back as the task id: over the task, or as a new task under that number when there is none.
 void WriteStoredFields(TaskConnection& db, int id, const StoredFields& fields);
 

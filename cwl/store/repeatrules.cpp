@@ -124,4 +124,15 @@ QList<int> RepeatingTasks(TaskConnection& db)
     return ids;
 }
 
+QHash<int, RepeatRule> All(TaskConnection& db)
+{
+    QHash<int, RepeatRule> rules;
+    if (!hasTable(db))
+        return rules;
+    QSqlQuery query = db.execute(QStringLiteral("SELECT TASK_ID, RRULE, REPEAT_FROM FROM TASK_REPEAT"));
+    while (query.next())
+        rules.insert(query.value(0).toInt(), readRule(query, 1));
+    return rules;
+}
+
 } // namespace store::RepeatRules

@@ -41,5 +41,8 @@ void Set(TaskConnection& db, int id, const std::optional<RepeatRule>& rule);
 // The ids of every repeating task, for views that hold all tasks in memory.
 QList<int> RepeatingTasks(TaskConnection& db);
 
+// Every rule in the file, by task id.
+QHash<int, RepeatRule> All(TaskConnection& db);
+
 } // namespace RepeatRules
 } // namespace store

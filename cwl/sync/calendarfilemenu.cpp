@@ -2,10 +2,12 @@
 
 #include "cwl/sync/ical/icalerror.h"
 #include "cwl/sync/ical/taskcalendar.h"
+#include "cwl/taskcommands/taskchanges.h"
 #include "platform/gui/command.h"
 #include "platform/gui/messagebox.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
@@ -26,9 +28,12 @@ std::optional<QString>& queuedName()
     return name;
 }
 
+// The user's documents folder, or the home folder where there is none (never the program's own folder, which a
+// system-wide installation does not let the user write).
 QString startFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 } // namespace
@@ -84,7 +89,9 @@ void importTasks(QWidget* parent, store::TaskConnection& db, const std::function
     const QByteArray data = file.readAll();
     ical::ImportReport report;
     try {
-        report = ical::importCalendar(db, data);
+        // One step for Undo, however many tasks the file brings.
+        taskcommands::recordFileChange(db, QStringLiteral("Import Tasks"),
+                                       [&]() { report = ical::importCalendar(db, data); });
     } catch (const ical::IcalError& error) {
         throw ical::IcalError(QStringLiteral("%1 cannot be imported: %2").arg(path, error.description()));
     }

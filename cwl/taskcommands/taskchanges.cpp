@@ -188,6 +188,28 @@ int addTask(store::TaskConnection& db, const store::Task& task, const std::optio
     return id;
 }
 
+void recordFileChange(store::TaskConnection& db, const QString& what, const std::function<void()>& change)
+{
+    const QHash<int, QVariantList> before = readAllRows(db);
+    change();
+    const QHash<int, QVariantList> after = readAllRows(db);
+    ChangeGroup group;
+    auto rowIn = [](const QHash<int, QVariantList>& rows, int id) -> TaskRow {
+        const auto found = rows.constFind(id);
+        return found == rows.cend() ? TaskRow() : TaskRow(*found);
+    };
+    for (auto row = after.cbegin(); row != after.cend(); ++row) {
+        const TaskRow earlier = rowIn(before, row.key());
+        if (earlier != TaskRow(row.value()))
+            record(db, row.key(), earlier, row.value(), what);
+    }
+    for (auto row = before.cbegin(); row != before.cend(); ++row) {
+        if (!after.contains(row.key()))
+            record(db, row.key(), row.value(), std::nullopt, what);
+    }
+    group.commit();
+}
+
 ChangeGroup::ChangeGroup() : m_outer(openGroup)
 {
     // A group inside another adds to the outer one.

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QUndoStack;
@@ -54,6 +55,10 @@ public:
 private:
     ChangeGroup* m_outer;
 };
+
+// Runs change, which writes the task file by other means (a bulk import), and records every task it added,
+// changed or removed as one step named what. A change that throws records nothing.
+void recordFileChange(store::TaskConnection& db, const QString& what, const std::function<void()>& change);
 
 // The one undo stack of the process, shared by every window. Each step is one change to one task.
 QUndoStack& undoStack();

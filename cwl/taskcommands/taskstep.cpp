@@ -29,6 +29,11 @@ TaskRow readRow(store::TaskConnection& db, int id)
     return store::AppFunctions::ReadStoredFields(db, id);
 }
 
+QHash<int, QVariantList> readAllRows(store::TaskConnection& db)
+{
+    return store::AppFunctions::ReadAllStoredFields(db);
+}
+
 TaskStep::TaskStep(const QString& databasePath, int id, TaskRow before, TaskRow after, const QString& what)
     : QUndoCommand(what), m_path(databasePath)
 {
@@ -91,9 +96,8 @@ void TaskStep::apply(bool forward)
             return;
         }
     }
-    for (const Change& change : m_changes) {
+    for (const Change& change : m_changes)
         writeRow(*db, change.id, forward ? change.after : change.before);
-    }
     transaction.commit();
 }
 

@@ -20,6 +20,8 @@ using TaskRow = std::optional<QVariantList>;
 
 // Reads the row exactly as stored, so putting it back restores it exactly.
 TaskRow readRow(store::TaskConnection& db, int id);
+// Every task's row, by id.
+QHash<int, QVariantList> readAllRows(store::TaskConnection& db);
 
 // One command's changes to one or more tasks: each task's row before and after. Undo puts the earlier rows back,
 // redo the later ones, in one transaction and only while every task is still as the step left it; otherwise the

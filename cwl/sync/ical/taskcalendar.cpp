@@ -110,7 +110,13 @@ QByteArray exportCalendar(store::TaskConnection& db, int* count)
 
 QString ImportReport::text() const
 {
-    return QStringLiteral("%1 added, %2 updated, %3 skipped").arg(added).arg(updated).arg(skipped);
+    if (unchanged == 0)
+        return QStringLiteral("%1 added, %2 updated, %3 skipped").arg(added).arg(updated).arg(skipped);
+    return QStringLiteral("%1 added, %2 updated, %3 unchanged, %4 skipped")
+        .arg(added)
+        .arg(updated)
+        .arg(unchanged)
+        .arg(skipped);
 }
 
 ImportReport importCalendar(store::TaskConnection& db, const QByteArray& data)
@@ -124,6 +130,19 @@ ImportReport importCalendar(store::TaskConnection& db, const QByteArray& data)
     RoomyPageCache cache(db);
     store::Transaction transaction(db);
     const QHash<QString, int> known = sync.taskIdsByUid();
+    // The tasks as they are, to tell an update from a task the file brings back unchanged.
+    QHash<int, store::Task> current;
+    if (!known.isEmpty()) {
+        const QList<store::Task> stored = store::AppFunctions::AllTasks(db);
+        current.reserve(stored.size());
+        for (const store::Task& task : stored)
+            current.insert(task.id, task);
+    }
+    const auto same = [&current](const store::Task& task) {
+        const auto found = current.constFind(task.id);
+        return found != current.cend() && found->title == task.title && found->description == task.description &&
+               found->date == task.date && found->status == task.status;
+    };
 
     // A VTODO whose UID belongs to a task here updates it; any other is a new task, and a UID that comes again
     // further down the file updates the task its first VTODO made. New tasks are numbered in file order once
@@ -139,7 +158,7 @@ ImportReport importCalendar(store::TaskConnection& db, const QByteArray& data)
         if (!todo.uid.isEmpty()) {
             if (const auto found = known.constFind(todo.uid); found != known.cend()) {
                 tasks.last().id = found.value();
-                ++report.updated;
+                ++(same(tasks.last()) ? report.unchanged : report.updated);
                 continue;
             }
             if (const auto first = freshByUid.constFind(todo.uid); first != freshByUid.cend()) {

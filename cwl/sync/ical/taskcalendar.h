@@ -21,8 +21,10 @@ struct ImportReport {
     int added = 0;
     int updated = 0;
     int skipped = 0;
+    int unchanged = 0; // brought back exactly as the task is
 
-    // "N added, M updated, K skipped"
+    // "N added, M updated, K skipped", or "N added, M updated, U unchanged, K skipped" when some came back as
+    // they are
     QString text() const;
 };
 

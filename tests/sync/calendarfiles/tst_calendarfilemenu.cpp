@@ -2,6 +2,7 @@
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/sync/calendarfilemenu.h"
+#include "cwl/taskcommands/taskchanges.h"
 #include "platform/core/clock.h"
 #include "platform/gui/messagebox.h"
 #include "tests/support/seams.h"
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
@@ -108,14 +110,35 @@ private slots:
         QVERIFY(exported.open(QIODevice::ReadOnly));
         QCOMPARE(exported.readAll().count("BEGIN:VTODO"), 2);
 
+        // The same tasks again: nothing is new or changed.
         trigger("mnuImportTasks", path);
-        QCOMPARE(lastMessage(), "0 added, 2 updated, 0 skipped");
+        QCOMPARE(lastMessage(), "0 added, 0 updated, 2 unchanged, 0 skipped");
 
         // A new task due on the day shown appears in the list at once.
         trigger("mnuImportTasks", writeFile("new.ics", "BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nUID:n\r\nSUMMARY:Imported\r\n"
                                                        "DUE;VALUE=DATE:20040105\r\nEND:VTODO\r\nEND:VCALENDAR\r\n"));
         QCOMPARE(lastMessage(), "1 added, 0 updated, 0 skipped");
         QCOMPARE(titles(), QStringList({"Water the plants", "Imported"}));
+    }
+
+    // An import is one step of the undo history, however many tasks it brings or changes.
+    void importIsOneUndoStep()
+    {
+        taskcommands::undoStack().clear();
+        trigger("mnuImportTasks",
+                writeFile("two.ics", "BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nUID:a\r\nSUMMARY:First\r\n"
+                                     "DUE;VALUE=DATE:20040105\r\nEND:VTODO\r\nBEGIN:VTODO\r\nUID:b\r\n"
+                                     "SUMMARY:Second\r\nDUE;VALUE=DATE:20040106\r\nEND:VTODO\r\nEND:VCALENDAR\r\n"));
+        QCOMPARE(lastMessage(), "2 added, 0 updated, 0 skipped");
+        QCOMPARE(taskcommands::undoStack().count(), 1);
+        QCOMPARE(taskcommands::undoStack().undoText(), QString("Import Tasks"));
+        store::TaskConnection db(m_file->path());
+        QVERIFY(store::AppFunctions::FindTask(db, 4));
+        taskcommands::undo(db);
+        QVERIFY(!store::AppFunctions::FindTask(db, 3));
+        QVERIFY(!store::AppFunctions::FindTask(db, 4));
+        QCOMPARE(store::AppFunctions::FindTask(db, 1)->title, QString("Water the plants"));
+        taskcommands::undoStack().clear();
     }
 
     void cancelledDialogDoesNothing()

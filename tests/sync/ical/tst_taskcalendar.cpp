@@ -110,10 +110,10 @@ private slots:
         QCOMPARE(exportCalendar(*m_db).count("UID:"), 1);
         QCOMPARE(own.mid(own.indexOf("UID:"), 40), exportCalendar(*m_db).mid(own.indexOf("UID:"), 40));
 
-        QCOMPARE(importCalendar(*m_db, own).text(), "0 added, 1 updated, 0 skipped");
+        QCOMPARE(importCalendar(*m_db, own).text(), "0 added, 0 updated, 1 unchanged, 0 skipped");
         const QByteArray foreign = todos({"UID:x-1\r\nSUMMARY:Theirs\r\n", "UID:x-2\r\nSUMMARY:Also\r\n"});
         QCOMPARE(importCalendar(*m_db, foreign).text(), "2 added, 0 updated, 0 skipped");
-        QCOMPARE(importCalendar(*m_db, foreign).text(), "0 added, 2 updated, 0 skipped");
+        QCOMPARE(importCalendar(*m_db, foreign).text(), "0 added, 0 updated, 2 unchanged, 0 skipped");
         QCOMPARE(tasks().size(), 3);
 
         // An import writes over the task with the VTODO's fields.
@@ -184,7 +184,9 @@ private slots:
             QCOMPARE(task.status, i % 3 == 1 ? "COMPLETE" : "INCOMPLETE");
         }
         QCOMPARE(counter(*m_db), count + 1);
-        QCOMPARE(importCalendar(*m_db, todos(bodies)).text(), QString("0 added, %1 updated, 0 skipped").arg(count + 2));
+        // The same file again: only u0's first VTODO differs from the task (its second one renamed it).
+        QCOMPARE(importCalendar(*m_db, todos(bodies)).text(),
+                 QString("0 added, 1 updated, %1 unchanged, 0 skipped").arg(count + 1));
     }
 
     // An import enlarges the connection's page cache while it runs; CWL's connection must not keep that memory.
@@ -210,7 +212,7 @@ private slots:
         importCalendar(*m_db, file);
         store::AppFunctions::DeleteTask(*m_db, tasks()[0].id);
         QCOMPARE(importCalendar(*m_db, file).text(), "1 added, 0 updated, 0 skipped");
-        QCOMPARE(importCalendar(*m_db, file).text(), "0 added, 1 updated, 0 skipped");
+        QCOMPARE(importCalendar(*m_db, file).text(), "0 added, 0 updated, 1 unchanged, 0 skipped");
         QCOMPARE(tasks().size(), 1);
     }
 
