@@ -24,7 +24,9 @@ struct Command {
         Procrastinate,
         Export,
         Import,
-        Sync
+        Sync,
+        Repeat,
+        Skip
     };
     enum Scope { OneDay, PastDue, All };
 
@@ -42,6 +44,8 @@ struct Command {
     bool allowMassDelete = false; // sync --allow-mass-delete
     QString url;                  // sync --setup: the server's address, checked to be an http or https URL
     QString user;                 // sync --setup
+    QString rrule;                // add --repeat, repeat: the RRULE value; empty for none ("never")
+    bool repeatFromDone = false;  // add --repeat-from done
 };
 
 // A command line that breaks the grammar; the message says how.
