@@ -119,7 +119,7 @@ void BM_ImportNew(benchmark::State& state)
     state.counters["PeakMiB"] = peakMiB();
 }
 
-// The file's own export again: every VTODO updates its task.
+// The file's own export again: every VTODO finds its task (and, the tasks being as exported, changes nothing).
 void BM_ImportAgain(benchmark::State& state)
 {
     const int tasks = int(state.range(0));
@@ -129,8 +129,8 @@ void BM_ImportAgain(benchmark::State& state)
         QFile file(data.calendarFile);
         file.open(QIODevice::ReadOnly);
         const ical::ImportReport report = ical::importCalendar(db, file);
-        if (report.updated != tasks)
-            state.SkipWithError("not every task was updated");
+        if (report.updated + report.unchanged != tasks)
+            state.SkipWithError("not every task was found again");
     }
     state.counters["PeakMiB"] = peakMiB();
 }
