@@ -1,6 +1,8 @@
 #include "cwl/sync/ical/taskcalendar.h"
 
+#include "cwl/repeat/recurrence.h"
 #include "cwl/store/appfunctions.h"
+#include "cwl/store/repeatrules.h"
 #include "cwl/store/storeerror.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/store/transaction.h"
@@ -98,23 +100,34 @@ void saveBatch(store::TaskConnection& db, SyncState& sync, QList<ImportedTodo>& 
         if (!todo.uid.isEmpty())
             uids.append(todo.uid);
     }
-    // The tasks as they are, to tell an update from a task the file brings back unchanged.
+    // The tasks as they are, with their rules, to tell an update from a task the file brings back unchanged.
     const QHash<QString, store::Task> known = sync.tasksByUid(uids);
+    const QHash<int, store::RepeatRule> currentRules = store::RepeatRules::ForTasks(db, known.values());
+    const auto ruleOf = [&currentRules](int id) -> std::optional<store::RepeatRule> {
+        const auto found = currentRules.constFind(id);
+        if (found == currentRules.cend())
+            return std::nullopt;
+        return store::RepeatRule{repeat::normalized(found->rrule), found->fromDone};
+    };
 
     QList<store::Task> tasks;
     tasks.reserve(todos.size());
     QList<QPair<qsizetype, QString>> fresh;      // where in tasks each new task is, and its UID
     QList<QPair<qsizetype, qsizetype>> repeated; // a UID new here that comes again: where, and where it came first
     QHash<QString, qsizetype> freshByUid;
+    QList<std::optional<store::RepeatRule>> rules; // each task's rule, as the file has it
+    rules.reserve(todos.size());
     for (ImportedTodo& todo : todos) {
         const qsizetype index = tasks.size();
         tasks.append(std::move(todo.task));
+        rules.append(todo.rule);
         if (!todo.uid.isEmpty()) {
             if (const auto found = known.constFind(todo.uid); found != known.cend()) {
                 store::Task& task = tasks.last();
                 task.id = found->id;
                 const bool same = found->title == task.title && found->description == task.description &&
-                                  found->date == task.date && found->status == task.status;
+                                  found->date == task.date && found->status == task.status &&
+                                  ruleOf(task.id) == todo.rule;
                 ++(same ? report.unchanged : report.updated);
                 continue;
             }
@@ -143,6 +156,11 @@ void saveBatch(store::TaskConnection& db, SyncState& sync, QList<ImportedTodo>& 
     }
     if (!tasks.isEmpty())
         store::AppFunctions::SaveTasks(db, tasks);
+    // Rules where the file gives one, or takes one away from a task here.
+    for (qsizetype index = 0; index < tasks.size(); ++index) {
+        if (rules.at(index) || currentRules.contains(tasks.at(index).id))
+            store::RepeatRules::Set(db, tasks.at(index).id, rules.at(index));
+    }
     sync.setUids(madeUids);
 }
 
@@ -179,9 +197,16 @@ void exportCalendar(store::TaskConnection& db, QIODevice& out, int* count)
             sync.setUids(made);
             transaction.commit();
         }
+        QList<int> ids;
+        ids.reserve(tasks.size());
+        for (const auto& [task, uid] : std::as_const(tasks))
+            ids.append(task.id);
+        const QHash<int, store::RepeatRule> rules = store::RepeatRules::ForTasks(db, ids);
         QByteArray text;
         for (const auto& [task, uid] : std::as_const(tasks)) {
-            const ComponentPtr vtodo = Vtodo::create(task, uid, now);
+            const auto rule = rules.constFind(task.id);
+            const ComponentPtr vtodo = Vtodo::create(
+                task, rule == rules.cend() ? std::nullopt : std::optional<store::RepeatRule>(*rule), uid, now);
             text += calendarText(vtodo.get());
         }
         writeOut(out, text);
