@@ -8,6 +8,7 @@
 //   SelectAllPastDue: Ctrl+A in the past-due list.
 //   MoveAllPastDue:   "Due Today" on all 10,000 selected past-due tasks, as one step, with the list rebuilt.
 //   FindKeystroke:    one more letter typed into the find window, until its results are painted.
+#include "cwl/find/findresultsmodel.h"
 #include "cwl/find/frmfind.h"
 #include "cwl/mainscreen/frmmain.h"
 #include "cwl/pastdue/frmpastdue.h"
@@ -78,13 +79,20 @@ void paint(QWidget& window)
     window.repaint();
 }
 
+// Shows a window and waits until it is on the (offscreen) screen.
+void showNow(QWidget& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window did not come up");
+}
+
 std::unique_ptr<frmMain> mainScreen()
 {
     auto form = std::make_unique<frmMain>(fixture().path);
     form->setAttribute(Qt::WA_DeleteOnClose, false);
-    form->show();
+    showNow(*form);
     form->activateWindow();
-    QTest::qWaitForWindowExposed(form.get());
     form->tvwTasks->setFocus();
     return form;
 }
@@ -139,8 +147,7 @@ void SelectAllPastDue(benchmark::State& state)
 {
     auto form = mainScreen();
     frmPastDue list(form->TaskConnection());
-    list.show();
-    QTest::qWaitForWindowExposed(&list);
+    showNow(list);
     list.lstTasks->setFocus();
     for (auto _ : state) {
         state.PauseTiming();
@@ -157,8 +164,7 @@ void MoveAllPastDue(benchmark::State& state)
 {
     auto form = mainScreen();
     frmPastDue list(form->TaskConnection());
-    list.show();
-    QTest::qWaitForWindowExposed(&list);
+    showNow(list);
     list.lstTasks->setFocus();
     int moved = 0;
     for (auto _ : state) {
@@ -182,8 +188,7 @@ void MoveAllPastDue(benchmark::State& state)
 void FindKeystroke(benchmark::State& state)
 {
     find::frmFind window(fixture().path, {});
-    window.show();
-    QTest::qWaitForWindowExposed(&window);
+    showNow(window);
     auto settle = [&window]() {
         while (window.searching())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
