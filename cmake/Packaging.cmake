@@ -120,11 +120,11 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "task with the number of days it is late. An icon in the notification area"
     "keeps Chorewell at hand when its window is closed, and it can start at log-on.")
 # The libraries come from dpkg-shlibdeps; what is loaded at run time rather than linked is named here: the SQLite
-# driver, the windowing plugins, a session bus to be started from, and libsecret, which QtKeychain opens to reach
+# driver, the windowing plugins (X11 and Wayland), a session bus to be started from, and libsecret, which QtKeychain opens to reach
 # the secret service that keeps the sync password (a keyring to serve it is recommended).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6sql6-sqlite, qt6-qpa-plugins, default-dbus-session-bus | dbus-session-bus, libsecret-1-0")
+    "libqt6sql6-sqlite, qt6-qpa-plugins, qt6-wayland, default-dbus-session-bus | dbus-session-bus, libsecret-1-0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gui/bringtofront.h"
+
 #include <QDBusConnection>
 #include <QDate>
 #include <QObject>
@@ -24,9 +26,10 @@ class Reminder : public QObject {
     Q_OBJECT
 
 public:
-    // showMainScreen loads the main screen when it is not loaded and shows it (it may throw; the failure is
-    // told the way every command's is).
-    explicit Reminder(std::function<void()> showMainScreen, QObject* parent = nullptr);
+    // showMainScreen loads the main screen when it is not loaded and brings it to the user with the desktop's
+    // permission to focus it (it may throw; the failure is told the way every command's is).
+    using ShowMainScreen = std::function<void(const platform::Activation&)>;
+    explicit Reminder(ShowMainScreen showMainScreen, QObject* parent = nullptr);
     ~Reminder() override;
 
     // The running program's reminder, if any.
@@ -56,10 +59,13 @@ private:
     void notified(QDBusPendingCallWatcher* call, const QDate& day);
     void finish();
     void actionInvoked(uint id, const QString& key);
+    void activationToken(uint id, const QString& token);
     void showTasks();
     void showPastDue();
 
-    std::function<void()> m_showMainScreen;
+    ShowMainScreen m_showMainScreen;
+    // The notification server's permission to focus a window, sent just before the action it goes with.
+    platform::Activation m_activation;
     QString m_databasePath;
     QString m_settingsFile;
     QDBusConnection m_bus;

@@ -77,9 +77,9 @@ frmSysTray::frmSysTray()
 
 frmSysTray::~frmSysTray() = default;
 
-void frmSysTray::showMainScreen()
+void frmSysTray::showMainScreen(const platform::Activation& activation)
 {
-    loadMainScreen()->show();
+    platform::bringToFront(loadMainScreen(), activation);
 }
 
 QWidget* frmSysTray::loadMainScreen()
@@ -105,7 +105,7 @@ void frmSysTray::SysTray1_DblClicked()
 {
     if (modalWindowOpen() || IsFormLoaded(MainScreen))
         return;
-    platform::runCommand(nullptr, &frmSysTray::showMainScreen);
+    platform::runCommand(nullptr, [] { showMainScreen(); });
 }
 
 void frmSysTray::SetMenuItems()
@@ -132,7 +132,7 @@ void frmSysTray::mnuShowTasks_Click()
 {
     if (modalWindowOpen())
         return;
-    platform::runCommand(nullptr, &frmSysTray::showMainScreen);
+    platform::runCommand(nullptr, [] { showMainScreen(); });
 }
 
 void frmSysTray::mnuExit_Click()

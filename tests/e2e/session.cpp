@@ -157,10 +157,11 @@ int Session::run(const QString& program, const QStringList& arguments, QString* 
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-QProcess* Session::startHelper(const QString& program, const QStringList& arguments)
+QProcess* Session::startHelper(const QString& program, const QStringList& arguments,
+                               const QProcessEnvironment* environment)
 {
     auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(m_env);
+    process->setProcessEnvironment(environment ? *environment : m_env);
     process->start(program, arguments);
     if (!process->waitForStarted(10000))
         return nullptr;

@@ -329,7 +329,7 @@ private slots:
         platform::Clock::setFixed(QDateTime(monday, QTime(23, 59)));
         platform::DayWatcher::instance().check();
         int shown = 0;
-        reminders::Reminder reminder([&shown] { ++shown; });
+        reminders::Reminder reminder([&shown](const platform::Activation&) { ++shown; });
         reminder.setBus(session.bus());
         reminder.setDatabasePath(file.path());
         reminder.setSettingsFile(config.filePath(QStringLiteral("CWL.conf")));
