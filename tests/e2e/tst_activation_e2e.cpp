@@ -260,9 +260,10 @@ private slots:
         // Hidden, with another program's window in front.
         QVERIFY(clickItemMenu(session, item, QStringLiteral("Hide Tasks")));
         QTRY_VERIFY(mainScreen().name.isEmpty());
-        QVERIFY(session.startHelper(session.cwlPath(),
-                                    {QStringLiteral("--report-failure"), QStringLiteral("Another program's window")},
-                                    &environment));
+        QProcess* other = session.startHelper(
+            session.cwlPath(), {QStringLiteral("--report-failure"), QStringLiteral("Another program's window")},
+            &environment);
+        QVERIFY(other);
         QTRY_VERIFY_WITH_TIMEOUT(!focusedAppId().isEmpty(), 20000);
         const QString otherAppId = focusedAppId();
         QVERIFY(otherAppId != AppId);
@@ -285,6 +286,8 @@ private slots:
         QTRY_VERIFY(mainScreen().focused);
 
         // Twenty launchers at once, with CWL gone: one CWL.
+        other->kill();
+        other->waitForFinished();
         QVERIFY(clickItemMenu(session, item, QStringLiteral("Quit")));
         QTRY_VERIFY(session.cwlProcesses().isEmpty());
         std::vector<std::unique_ptr<QProcess>> launchers;
