@@ -65,8 +65,7 @@ QAbstractButton* mainScreenButton(const QString& name)
 } // namespace
 
 Reminder::Reminder(std::function<void()> showMainScreen, QObject* parent)
-    : QObject(parent), m_showMainScreen(std::move(showMainScreen)), m_settingsFile(ReminderSettings::defaultFile()),
-      m_bus(QDBusConnection::sessionBus())
+    : QObject(parent), m_showMainScreen(std::move(showMainScreen)), m_bus(QDBusConnection::sessionBus())
 {
     currentReminder = this;
     // Nothing of this may hold up the first window: begin once it has been painted.
@@ -101,7 +100,7 @@ void Reminder::remind()
         m_again = true;
         return;
     }
-    if (!ReminderSettings(m_settingsFile).shouldRemindToday() || !m_bus.isConnected()) {
+    if (!m_settings.shouldRemindToday() || !m_bus.isConnected()) {
         emit skipped();
         return;
     }
@@ -163,7 +162,7 @@ void Reminder::notified(QDBusPendingCallWatcher* call, const QDate& day)
         return;
     }
     m_id = reply.value();
-    ReminderSettings(m_settingsFile).setLastDayTold(day);
+    m_settings.setLastDayTold(day);
     emit reminded(m_id);
 }
 

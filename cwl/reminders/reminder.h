@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cwl/reminders/remindersettings.h"
+
 #include <QDBusConnection>
 #include <QDate>
 #include <QObject>
@@ -35,7 +37,7 @@ public:
     // Tests: where the tasks, the settings and the bus are (by default the program's task file, the user's
     // settings and the session bus), and starting at once instead of after the first paint.
     void setDatabasePath(const QString& path) { m_databasePath = path; }
-    void setSettingsFile(const QString& file) { m_settingsFile = file; }
+    void setSettings(const ReminderSettings& settings) { m_settings = settings; }
     void setBus(const QDBusConnection& bus) { m_bus = bus; }
     void start();
 
@@ -61,7 +63,7 @@ private:
 
     std::function<void()> m_showMainScreen;
     QString m_databasePath;
-    QString m_settingsFile;
+    ReminderSettings m_settings;
     QDBusConnection m_bus;
     std::unique_ptr<Notifications> m_server;
     bool m_started = false;
