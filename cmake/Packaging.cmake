@@ -5,6 +5,7 @@
 #   /usr/lib/chorewell/modules/cwl-sync.so     CWL's sync and calendar files, loaded on first use (cwl/syncmodule)
 #   /usr/lib/chorewell/Chorewell.mdb           the empty template each user's task file is copied from
 #   /usr/share/applications, metainfo, icons   the menu entry, AppStream data, hicolor icons drawn by our icon code
+#                                              (sizes, scalable, and the symbolic one the notification area uses)
 #   /usr/share/dbus-1/services                 how the session bus starts CWL (no per-user file in this layout)
 #   /usr/share/man/man1, /usr/share/doc        the manual page, copyright and changelog
 #
@@ -24,16 +25,15 @@ set(data_permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # The deb target builds what the package needs; installing must not rebuild every test first.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
-add_executable(render_icons ${CMAKE_SOURCE_DIR}/packaging/render_icons.cpp)
-target_link_libraries(render_icons PRIVATE cwl_resources)
-set_target_properties(render_icons PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-
-set(icon_outputs)
+# The theme's icons: the program's icon at each size and scalable, and the notification area's symbolic icon.
+set(icon_outputs ${staging}/icons/scalable/apps/${CHOREWELL_APP_ID}.svg
+                 ${staging}/icons/symbolic/apps/${CHOREWELL_APP_ID}-symbolic.svg)
 foreach(size ${CHOREWELL_ICON_SIZES})
     list(APPEND icon_outputs ${staging}/icons/${size}x${size}/apps/${CHOREWELL_APP_ID}.png)
 endforeach()
 add_custom_command(OUTPUT ${icon_outputs}
-    COMMAND render_icons ${staging}/icons ${CHOREWELL_APP_ID} ${CHOREWELL_ICON_SIZES}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${staging}/icons
+    COMMAND render_icons theme ${staging}/icons ${CHOREWELL_APP_ID} ${CHOREWELL_ICON_SIZES}
     DEPENDS render_icons COMMENT "Package icons")
 
 # A fresh template: the one beside the built CWL may hold the developer's tasks.

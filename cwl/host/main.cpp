@@ -114,7 +114,6 @@ int main(int argc, char* argv[])
         qunsetenv("QT_QPA_PLATFORM");
     fonts.wait(); // before the first font, so that Qt finds fontconfig set up
     QApplication::setQuitOnLastWindowClosed(false);
-    resources::keepIconsInCache(); // drawn by the first start, read by the next ones
     QApplication::setWindowIcon(resources::dayPlannerIcon());
     platform::MessageBox::setApplicationTitle(QStringLiteral("CWL"));
     reminders::Reminder reminder(&frmSysTray::showMainScreen); // what is due, once the first window is painted

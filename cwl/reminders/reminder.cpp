@@ -66,8 +66,7 @@ QAbstractButton* mainScreenButton(const QString& name)
 } // namespace
 
 Reminder::Reminder(ShowMainScreen showMainScreen, QObject* parent)
-    : QObject(parent), m_showMainScreen(std::move(showMainScreen)), m_settingsFile(ReminderSettings::defaultFile()),
-      m_bus(QDBusConnection::sessionBus())
+    : QObject(parent), m_showMainScreen(std::move(showMainScreen)), m_bus(QDBusConnection::sessionBus())
 {
     currentReminder = this;
     // Nothing of this may hold up the first window: begin once it has been painted.
@@ -102,7 +101,7 @@ void Reminder::remind()
         m_again = true;
         return;
     }
-    if (!ReminderSettings(m_settingsFile).shouldRemindToday() || !m_bus.isConnected()) {
+    if (!m_settings.shouldRemindToday() || !m_bus.isConnected()) {
         emit skipped();
         return;
     }
@@ -165,7 +164,7 @@ void Reminder::notified(QDBusPendingCallWatcher* call, const QDate& day)
         return;
     }
     m_id = reply.value();
-    ReminderSettings(m_settingsFile).setLastDayTold(day);
+    m_settings.setLastDayTold(day);
     emit reminded(m_id);
 }
 

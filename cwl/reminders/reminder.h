@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cwl/reminders/remindersettings.h"
 #include "platform/gui/bringtofront.h"
 
 #include <QDBusConnection>
@@ -38,7 +39,7 @@ public:
     // Tests: where the tasks, the settings and the bus are (by default the program's task file, the user's
     // settings and the session bus), and starting at once instead of after the first paint.
     void setDatabasePath(const QString& path) { m_databasePath = path; }
-    void setSettingsFile(const QString& file) { m_settingsFile = file; }
+    void setSettings(const ReminderSettings& settings) { m_settings = settings; }
     void setBus(const QDBusConnection& bus) { m_bus = bus; }
     void start();
 
@@ -67,7 +68,7 @@ private:
     // The notification server's permission to focus a window, sent just before the action it goes with.
     platform::Activation m_activation;
     QString m_databasePath;
-    QString m_settingsFile;
+    ReminderSettings m_settings;
     QDBusConnection m_bus;
     std::unique_ptr<Notifications> m_server;
     bool m_started = false;

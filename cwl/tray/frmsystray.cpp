@@ -70,7 +70,9 @@ frmSysTray::frmSysTray()
 
     // Load.
     SysTray1->setTrayType(0);
-    SysTray1->setTrayIcon(windowIcon());
+    // The theme's one-colour icon by name where the desktop has it installed, so the panel can recolour it; our
+    // own pixels otherwise.
+    SysTray1->setTrayIcon(resources::trayIcon());
     SysTray1->setTrayTip(QStringLiteral("Chorewell"));
     SysTray1->setTrayVisible(true);
 }

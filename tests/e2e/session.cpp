@@ -97,6 +97,7 @@ bool Session::start(bool busHasDisplay)
     m_env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("home/.local/share")));
     m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("home/.config")));
     m_env.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("home/.cache")));
+    m_env.insert(QStringLiteral("XDG_STATE_HOME"), root.filePath(QStringLiteral("home/.local/state")));
     m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("run")));
     m_env.insert(QStringLiteral("TMPDIR"), root.filePath(QStringLiteral("run")));
     for (const char* name : {"DBUS_STARTER_BUS_TYPE", "DBUS_STARTER_ADDRESS", "QT_QPA_PLATFORM"})

@@ -216,7 +216,7 @@ void tst_ProgressPage::readOnlyDestination()
     InstallerState::instance().FileSystem = std::make_shared<ReadOnlyFileSystem>();
     setup::frmThird page;
     page.CopyProgramFiles();
-    QCOMPARE(InstallerState::instance().InstalledItems.paths().size(), 6);
+    QCOMPARE(InstallerState::instance().InstalledItems.paths().size(), ProgramFiles.size());
     QVERIFY(QDir(InstallerState::instance().InstallPath).isEmpty());
 }
 
