@@ -1,11 +1,11 @@
 #include "cli/commands.h"
 
 #include "cli/commandline.h"
-#include "cwl/ical/icalerror.h"
-#include "cwl/ical/taskcalendar.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/storeerror.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/sync/ical/icalerror.h"
+#include "cwl/sync/ical/taskcalendar.h"
 #include "platform/core/clock.h"
 
 #include <QFile>
@@ -168,7 +168,7 @@ int execute(const Command& command, const QStringList& arguments, const QString&
         if (command.scope == Command::PastDue)
             tasks = Store::PastDueTasks(db);
         else if (command.scope == Command::All)
-            tasks = ical::allTasks(db);
+            tasks = Store::AllTasks(db);
         else
             tasks = Store::DayTasks(db, command.day);
         if (command.json)

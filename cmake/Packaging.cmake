@@ -2,7 +2,6 @@
 #
 #   /usr/bin/Chorewell                         the launcher (finds CWL in ../lib/chorewell)
 #   /usr/lib/chorewell/CWL, chorewell-cli, chorewell-sync  the programs
-#   /usr/lib/chorewell/modules/cwl-sync.so     CWL's sync and calendar files, loaded on first use (cwl/syncmodule)
 #   /usr/lib/chorewell/Chorewell.mdb           the empty template each user's task file is copied from
 #   /usr/share/applications, metainfo, icons   the menu entry, AppStream data, hicolor icons drawn by our icon code
 #                                              (sizes, scalable, and the symbolic one the notification area uses)
@@ -73,8 +72,6 @@ if(TARGET chorewell-sync)
 endif()
 install(TARGETS ${programs} DESTINATION ${CHOREWELL_PACKAGE_LIBDIR})
 install(TARGETS Chorewell DESTINATION bin)
-# Where CWL looks for it, in a folder of its own so CPack takes it for no system library (no ldconfig scripts).
-install(TARGETS cwl_sync LIBRARY DESTINATION ${CHOREWELL_PACKAGE_LIBDIR}/modules PERMISSIONS ${data_permissions})
 install(FILES ${staging}/Chorewell.mdb DESTINATION ${CHOREWELL_PACKAGE_LIBDIR} PERMISSIONS ${data_permissions})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${CHOREWELL_APP_ID}.desktop DESTINATION share/applications
         PERMISSIONS ${data_permissions})

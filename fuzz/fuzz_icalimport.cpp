@@ -1,7 +1,7 @@
 // libFuzzer target for reading iCalendar files, the import path's parsing and mapping: any input either reads
 // as sound tasks or is refused with an error that names what is wrong; it never crashes or hangs.
-#include "cwl/ical/calendarreader.h"
-#include "cwl/ical/icalerror.h"
+#include "cwl/sync/ical/calendarreader.h"
+#include "cwl/sync/ical/icalerror.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // Sync against a local Radicale, one run, figures printed: sending N new tasks (against the same PUTs from a bare
 // HTTP client), a sync with nothing changed, receiving N tasks into an empty file, and the memory each sync takes.
-#include "cwl/caldav/syncengine.h"
-#include "cwl/ical/vtodo.h"
 #include "cwl/store/schema.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/sync/caldav/syncengine.h"
+#include "cwl/sync/ical/vtodo.h"
 #include "tests/support/radicale.h"
 
 #include <libical/ical.h>

@@ -1,9 +1,9 @@
 // iCalendar export and import of 100,000 tasks (goal: under 2 s each), reading a 50 MB calendar file, and the
 // command line's "add" from start to exit (goal: under 20 ms).
-#include "cwl/ical/calendarreader.h"
-#include "cwl/ical/taskcalendar.h"
 #include "cwl/store/schema.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/sync/ical/calendarreader.h"
+#include "cwl/sync/ical/taskcalendar.h"
 #include "platform/core/clock.h"
 
 #include <QCoreApplication>

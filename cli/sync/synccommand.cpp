@@ -2,11 +2,11 @@
 
 #include "cli/commandline.h"
 #include "cli/commands.h"
-#include "cwl/caldav/davclient.h"
-#include "cwl/caldav/discovery.h"
-#include "cwl/secrets/secretstore.h"
-#include "cwl/syncaccount/account.h"
-#include "cwl/syncrun/syncrun.h"
+#include "cwl/sync/account.h"
+#include "cwl/sync/caldav/davclient.h"
+#include "cwl/sync/caldav/discovery.h"
+#include "cwl/sync/secretstore.h"
+#include "cwl/sync/syncrun.h"
 
 #include <QEventLoop>
 #include <QFile>

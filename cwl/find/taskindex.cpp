@@ -1,9 +1,9 @@
 #include "cwl/find/taskindex.h"
 
+#include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QStringMatcher>
 #include <QThread>
 #include <QVariant>
@@ -17,28 +17,39 @@ namespace {
 // Ends each task's text in the buffer; a search word never holds it, so no match runs from one task into the next.
 constexpr QChar Boundary = QChar(0);
 
+// The form a text is searched in: case folded, and accents taken off (the letter and its marks split apart, the
+// marks dropped), so "cafe" finds "Café" and "CAFÉ".
+QString searchForm(const QString& text)
+{
+    QString folded = text.toCaseFolded();
+    if (std::all_of(folded.cbegin(), folded.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return folded;
+    folded = folded.normalized(QString::NormalizationForm_KD);
+    folded.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return folded;
+}
+
 } // namespace
 
 bool TaskIndex::load(store::TaskConnection& db)
 {
     std::vector<Entry> entries;
-    // In the table's own order: asking SQLite for the day order would walk the day index and look every row up.
-    QSqlQuery query =
-        db.execute(QStringLiteral("SELECT TASK_ID, TASK_DATE, TASK_STATUS, TASK_TITLE, DESCRIPTION FROM TASKS"));
-    for (int row = 0; query.next(); ++row) {
+    int row = 0;
+    const bool read = store::AppFunctions::ForEachTask(db, [&](const store::Task& task) {
         // A window closed while a large file is read need not wait for the rest of it.
-        if (row % 4096 == 4095 && QThread::currentThread()->isInterruptionRequested())
+        if (++row % 4096 == 0 && QThread::currentThread()->isInterruptionRequested())
             return false;
         Entry entry;
-        entry.id = query.value(0).toInt();
-        entry.date = QDate::fromString(query.value(1).toString(), Qt::ISODate);
-        entry.status = query.value(2).toString().toUpper();
-        entry.title = query.value(3).toString();
-        entry.description = query.value(4).toString();
+        entry.id = task.id;
+        entry.date = task.date;
+        entry.status = task.status.toUpper();
+        entry.title = task.title;
+        entry.description = task.description;
         entries.push_back(std::move(entry));
-    }
-    // Let go of the read at once: an open statement would hold the file against writers.
-    query.finish();
+        return true;
+    });
+    if (!read)
+        return false;
 
     // The latest day first, a day's tasks in the order they were made.
     std::sort(entries.begin(), entries.end(),
@@ -46,9 +57,9 @@ bool TaskIndex::load(store::TaskConnection& db)
     QString folded;
     for (Entry& entry : entries) {
         entry.begin = folded.size();
-        folded += entry.title.toCaseFolded();
+        folded += searchForm(entry.title);
         folded += QLatin1Char('\n');
-        folded += entry.description.toCaseFolded();
+        folded += searchForm(entry.description);
         entry.end = folded.size();
         folded += Boundary;
     }
@@ -59,7 +70,7 @@ bool TaskIndex::load(store::TaskConnection& db)
 
 QStringList TaskIndex::words(const QString& text)
 {
-    QStringList words = text.toCaseFolded().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    QStringList words = searchForm(text).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     words.removeDuplicates();
     return words;
 }

@@ -1,16 +1,18 @@
 #include "cwl/help/frmhelp.h"
 
-#include "cwl/help/designfonts.h"
 #include "cwl/help/helptopics.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/twips.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+
+#include <algorithm>
 
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
@@ -31,13 +33,17 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("frmHelp"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Help"));
-    setFont(DesignFonts::msSansSerif(8.25, false));
+    // The desktop's font, so the help reads as well as the rest of the desktop does.
     resize(platform::twipsSize(7140, 5475));
 
     Label1 = new QLabel(QStringLiteral("Help Topic:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(DesignFonts::msSansSerif(8.25, true));
-    Label1->setGeometry({platform::twipsPoint(360, 240), platform::twipsSize(1095, 255)});
+    QFont bold = font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    // The designed places, grown where a larger font needs more room.
+    Label1->setGeometry(
+        {platform::twipsPoint(360, 240), platform::twipsSize(1095, 255).expandedTo(Label1->sizeHint())});
 
     txtTopic = new QComboBox(this);
     txtTopic->setObjectName(QStringLiteral("txtTopic"));
@@ -45,18 +51,28 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
     // The text part is only a place to type: nothing typed is added to the list, completed, or taken as a choice.
     txtTopic->setInsertPolicy(QComboBox::NoInsert);
     txtTopic->setCompleter(nullptr);
+    txtTopic->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     txtTopic->lineEdit()->installEventFilter(this);
-    txtTopic->setGeometry({platform::twipsPoint(1560, 240), platform::twipsSize(3495, 315)});
+    const int topicLeft = std::max(twipsToPixels(1560), Label1->geometry().right() + 8);
+    txtTopic->setGeometry(
+        {QPoint(topicLeft, twipsToPixels(240)), platform::twipsSize(3495, 315).expandedTo(txtTopic->sizeHint())});
 
     txtHelp = new QPlainTextEdit(this);
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
-    txtHelp->setFont(DesignFonts::msSansSerif(9.75, false));
     txtHelp->setReadOnly(true);
     txtHelp->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtHelp->setGeometry({platform::twipsPoint(120, helpTop), platform::twipsSize(6975, 4695)});
+    const int top = std::max(twipsToPixels(helpTop), txtTopic->geometry().bottom() + 9);
+    txtHelp->setGeometry({QPoint(twipsToPixels(120), top), platform::twipsSize(6975, 4695)});
+    resize(size().expandedTo(QSize(txtTopic->geometry().right() + twipsToPixels(360), top + twipsToPixels(1500))));
+
+    // Escape closes the window, as it does a dialog.
+    auto* closeKey = new QAction(this);
+    closeKey->setShortcut(Qt::Key_Escape);
+    addAction(closeKey);
+    connect(closeKey, &QAction::triggered, this, &QWidget::close);
 
     setTabOrder(txtTopic, txtHelp);
 
@@ -65,6 +81,9 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
 
     platform::FormRegistry::instance().add(this);
     Form_Load();
+    // Wide enough for its longest topic.
+    txtTopic->resize(txtTopic->size().expandedTo(txtTopic->sizeHint()));
+    resize(size().expandedTo(QSize(txtTopic->geometry().right() + twipsToPixels(360), height())));
 }
 
 void frmHelp::Form_Load()

@@ -8,7 +8,7 @@ class QPlainTextEdit;
 
 namespace help {
 
-// The help window: a list of the seven help topics and a read-only text area showing the chosen one.
+// The help window: a list of the help topics and a read-only text area showing the chosen one.
 // One instance at a time, shown modeless without an owner (see ShowHelp in helpcommands.h); closing it unloads it.
 class frmHelp : public QWidget {
     Q_OBJECT

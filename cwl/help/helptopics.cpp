@@ -106,6 +106,93 @@ QList<HelpTopic> buildTopics()
                            "'File' menu of the main screen, or right-click the tray icon and choose 'Quit'."),
         }));
 
+    // Topics for what Chorewell does beyond the seven pages above.
+    topics.append(topic(
+        QStringLiteral("Saving Your Changes"),
+        {
+            QStringLiteral("Whatever you type into the Details Frame is kept. Press Enter in the Title box or click "
+                           "Update to save it at once. When you leave the task without doing so (another task, "
+                           "another day, Hide, Quit, or a command on another task), Chorewell saves it for you."),
+            QStringLiteral("Every task needs a title: an empty title is not saved, Chorewell says so and the text you "
+                           "typed stays in the box. When no task is selected, the Details Frame is greyed out."),
+            QStringLiteral("A change saved this way can be taken back like any other with Undo (Ctrl+Z)."),
+        }));
+    topics.append(topic(
+        QStringLiteral("Working With Many Tasks"),
+        {
+            QStringLiteral("In the Task List and in the Past Due Screen you can select several tasks at once: hold "
+                           "Shift and click (or press the arrow keys) to select a range, hold Ctrl and click to add "
+                           "or remove one task, or press Ctrl+A to select them all."),
+            QStringLiteral("The commands of the right-click menu then act on every selected task: mark them, delete "
+                           "them (Chorewell asks once for all of them), or give them a new date. Such a command is "
+                           "one step for Undo."),
+            QStringLiteral("After a command the next task in the list is selected, so pressing Space again and again "
+                           "marks one task after the other."),
+        }));
+    topics.append(topic(
+        QStringLiteral("Undo and Redo"),
+        {
+            QStringLiteral("Every change to your tasks can be taken back: choose 'Undo' from the 'Edit' menu or press "
+                           "Ctrl+Z. 'Redo' (Ctrl+Shift+Z or Ctrl+Y) makes the change again. The menu item names the "
+                           "change it will undo, for example 'Undo Mark Complete'."),
+            QStringLiteral("The main screen, the Past Due Screen and the Find window share one history. When a task "
+                           "has been changed elsewhere since (by another program, or by a sync), that step is not "
+                           "undone over the newer change; Chorewell tells you so instead."),
+        }));
+    topics.append(topic(
+        QStringLiteral("Finding Tasks"),
+        {
+            QStringLiteral("Choose 'Find Tasks...' from the 'Extras' menu or press Ctrl+F to search the tasks of "
+                           "every day. The list shows every task whose title or description contains the words you "
+                           "type, as you type; letter case and accents do not matter, so 'cafe' also finds 'Café'."),
+            QStringLiteral("Double-click a task in the list, or select it and press Enter, to show it on the main "
+                           "screen on its own day."),
+        }));
+    topics.append(topic(
+        QStringLiteral("Using the Keyboard"),
+        {
+            QStringLiteral("Everything in Chorewell can be done without a mouse. On the main screen: Ctrl+N adds a "
+                           "task, Space marks the selected task complete (or incomplete again), Delete deletes it, "
+                           "the Menu key or Shift+F10 opens its menu, Alt+Left and Alt+Right go to the previous and "
+                           "the next day, Alt+Home goes to today."),
+            QStringLiteral("Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes, Ctrl+F finds tasks, F1 shows this help, "
+                           "F10 opens the menus, Escape hides the main screen and Ctrl+Q quits. Escape also closes "
+                           "this help window and the dialogs."),
+        }));
+    topics.append(topic(
+        QStringLiteral("Export and Import"),
+        {
+            QStringLiteral("'Export Tasks...' in the 'Extras' menu writes all of your tasks into an iCalendar file "
+                           "(.ics), which calendar and to-do programs can read. 'Import Tasks...' reads such a file: "
+                           "tasks that came from Chorewell are updated, the others are added. An import is one step "
+                           "for Undo."),
+        }));
+    topics.append(topic(
+        QStringLiteral("Sync"),
+        {
+            QStringLiteral("Chorewell can keep your tasks in step with a CalDAV server (Nextcloud, Radicale, Fastmail, "
+                           "iCloud and others). Choose 'Sync Settings...' from the 'Extras' menu and enter the "
+                           "server's address, your user name and your password; Chorewell finds your task lists "
+                           "there. The password is kept in your desktop's password store, never in a file."),
+            QStringLiteral("Chorewell then syncs shortly after it starts, every 15 minutes (or as you set it), a few "
+                           "seconds after each change, and whenever you choose 'Sync Now'."),
+        }));
+    topics.append(topic(
+        QStringLiteral("Reminders"),
+        {
+            QStringLiteral("With 'Remind Me Of Due Tasks' ticked in the 'Extras' menu, Chorewell tells you once a day, "
+                           "through your desktop's notifications, which tasks are due and past due. The "
+                           "notification's 'Show Tasks' button opens the main screen."),
+        }));
+    topics.append(topic(
+        QStringLiteral("The Command Line"),
+        {
+            QStringLiteral("From a terminal, the command Chorewell works on the same tasks: for example "
+                           "'Chorewell add \"Water the plants\" --due tomorrow', 'Chorewell list', 'Chorewell done "
+                           "12', 'Chorewell export tasks.ics' and 'Chorewell sync'. 'Chorewell --help' lists every "
+                           "command, and 'man Chorewell' explains them."),
+        }));
+
     return topics;
 }
 

@@ -6,7 +6,7 @@
 #include "cwl/reminders/reminder.h"
 #include "cwl/resources/fontwarmup.h"
 #include "cwl/resources/icons.h"
-#include "cwl/syncmodule/syncmodule.h"
+#include "cwl/sync/syncscheduler.h"
 #include "cwl/tray/frmsystray.h"
 #include "platform/core/launchprotocol.h"
 #include "platform/gui/bringtofront.h"
@@ -137,7 +137,7 @@ int main(int argc, char* argv[])
     }
 
     // This CWL serves: it syncs with the calendar server, when set up.
-    syncmodule::startScheduleWhenSyncing();
+    syncsettings::startScheduleWhenSyncing();
     QObject::connect(&platform::FormRegistry::instance(), &platform::FormRegistry::lastFormUnloaded, &app,
                      &QCoreApplication::quit);
     // No orphan outlives its session: QtDBus offers the local Disconnected signal only by slot name.

@@ -20,7 +20,8 @@ namespace {
 // The main screen shows the task's day with the task selected, in front, with the list ready for the keyboard.
 void showOnMainScreen(const QPointer<frmMain>& form, int taskId, const QDate& day)
 {
-    if (!form)
+    // Leaving the shown task saves what was typed for it; a refused save stays on it.
+    if (!form || !form->SaveDetails())
         return;
     form->DTPicker1->setDate(day);
     form->ShowTasks(taskId);

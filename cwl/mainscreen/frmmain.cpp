@@ -13,7 +13,9 @@
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/task.h"
 #include "cwl/store/taskconnection.h"
-#include "cwl/syncmodule/syncmodule.h"
+#include "cwl/store/transaction.h"
+#include "cwl/sync/calendarfilemenu.h"
+#include "cwl/sync/frmsyncsettings.h"
 #include "cwl/taskcommands/taskchanges.h"
 #include "cwl/taskcommands/undoactions.h"
 #include "platform/core/clock.h"
@@ -21,12 +23,15 @@
 #include "platform/gui/eventpump.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
+#include "platform/gui/notifyicon.h"
 #include "platform/gui/popupmenu.h"
 #include "platform/gui/textboxtext.h"
 #include "platform/gui/twips.h"
+#include "platform/gui/windowplace.h"
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QEvent>
@@ -44,6 +49,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using platform::MessageBox;
 using platform::twipsToPixels;
@@ -77,6 +84,18 @@ frmMain::frmMain(const QString& databasePath) : m_connection(std::make_unique<st
     ShowTasks(0);
     nameControls(*this);
     followChanges(*this);
+    // Once the window is up (and the icon has been offered to the desktop): where nothing shows the icon, say
+    // once how to come back to a hidden window.
+    QTimer::singleShot(0, this, [this]() {
+        static bool told = false;
+        if (told || !platform::NotifyIcon::iconsUnseen())
+            return;
+        told = true;
+        lblBackground->setText(
+            QStringLiteral("This desktop has no notification area: \"Hide\" puts this window into the task bar, "
+                           "Chorewell keeps running in the background, and starting Chorewell again brings it back."));
+        lblBackground->show();
+    });
     // Said once, as the window opens, rather than at the first change that fails.
     if (m_connection->isReadOnly()) {
         QTimer::singleShot(0, this, [this] {
@@ -105,14 +124,17 @@ void frmMain::buildWindow()
     DTPicker1 = new QDateEdit(central);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setCalendarPopup(true);
-    DTPicker1->setMinimumWidth(twipsToPixels(1575));
+    // The designed width, or wider where the desktop's font needs it for the whole date.
+    DTPicker1->setMinimumWidth(std::max(twipsToPixels(1575), DTPicker1->sizeHint().width()));
     top->addWidget(DTPicker1);
 
     auto smallButton = [central](const QString& name, const QString& text, const QString& tip) {
         auto* button = new QPushButton(text, central);
         button->setObjectName(name);
         button->setToolTip(tip);
-        button->setFixedSize(26, 26);
+        // Square, and large enough for its letter in the desktop's font.
+        const int side = std::max(26, button->fontMetrics().height() + 10);
+        button->setFixedSize(side, side);
         return button;
     };
     cmdPrev = smallButton(QStringLiteral("cmdPrev"), QStringLiteral("<"), QStringLiteral("Previous Day"));
@@ -144,15 +166,17 @@ void frmMain::buildWindow()
     tvwTasks->setIconSize(QSize(32, 32));
     tvwTasks->setUniformRowHeights(true);
     tvwTasks->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tvwTasks->setSelectionMode(QAbstractItemView::SingleSelection);
-    tvwTasks->setFixedSize(twipsToPixels(3375), twipsToPixels(3255));
+    // Shift, Ctrl and Ctrl+A select several tasks; the task menu's commands act on all of them.
+    tvwTasks->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tvwTasks->setTextElideMode(Qt::ElideRight);
+    tvwTasks->setMinimumSize(twipsToPixels(3375), twipsToPixels(3255));
     tvwTasks->viewport()->installEventFilter(this);
     tvwTasks->installEventFilter(this);
-    body->addWidget(tvwTasks);
+    body->addWidget(tvwTasks, 2);
 
     Frame1 = new QGroupBox(QStringLiteral("Details"), central);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFixedHeight(twipsToPixels(3255));
+    Frame1->setMinimumHeight(twipsToPixels(3255));
     auto* details = new QVBoxLayout(Frame1);
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(new QLabel(QStringLiteral("Title:"), Frame1));
@@ -177,14 +201,20 @@ void frmMain::buildWindow()
     QSizePolicy keep = cmdUpdate->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     cmdUpdate->setSizePolicy(keep);
-    body->addWidget(Frame1, 1);
-    outer->addLayout(body);
+    body->addWidget(Frame1, 3);
+    outer->addLayout(body, 1);
+
+    lblBackground = new QLabel(central);
+    lblBackground->setObjectName(QStringLiteral("lblBackground"));
+    lblBackground->setWordWrap(true);
+    lblBackground->hide();
+    outer->addWidget(lblBackground);
 
     setCentralWidget(central);
-    // A fixed window: the controls keep their places and sizes.
-    const QSize client = platform::twipsSize(8265, 3990).expandedTo(central->sizeHint());
-    central->setFixedSize(client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // At the default font the window has its designed size; a larger font, or the user, makes it larger, and the
+    // list and the description take the room.
+    resize(platform::twipsSize(8265, 3990).expandedTo(central->sizeHint()) + QSize(0, menuBar()->sizeHint().height()));
+    platform::restoreWindowPlace(*this);
 }
 
 void frmMain::buildMenus()
@@ -199,7 +229,8 @@ void frmMain::buildMenus()
     mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
-    m_undoActions = new taskcommands::UndoActions(*m_connection, this, [this](int taskId) { showTask(taskId); });
+    m_undoActions = new taskcommands::UndoActions(
+        *m_connection, this, [this](int taskId) { showTask(taskId); }, [this]() { return SaveDetails(); });
     edit->addActions({m_undoActions->undoAction, m_undoActions->redoAction});
 
     QMenu* extras = menuBar()->addMenu(QStringLiteral("Extras"));
@@ -210,12 +241,14 @@ void frmMain::buildMenus()
     extras->addSeparator();
     mnuAbout = extras->addAction(QStringLiteral("About"));
     find::addMenuItems(extras, this);
-    syncmodule::addCalendarFileItems(extras, this, *m_connection, [this]() { ShowTasks(SelectedTaskID); });
+    calendarfiles::addCalendarFileItems(extras, this, *m_connection, [this]() { ShowTasks(SelectedTaskID); });
     reminders::addMenuItems(extras);
-    syncmodule::addSyncSettingsItem(extras, this);
+    syncsettings::addSyncSettingsItem(extras, this);
 
     taskcommands::TaskMenu::View view;
     view.selectedTask = [this]() { return SelectedTaskID; };
+    view.selectedTasks = [this]() { return SelectedTaskIDs(); };
+    view.ready = [this]() { return SaveDetails(); };
     view.deleteTitle = [this]() { return txtTitle->text(); }; // the unsaved edit, as the box shows it
     view.refresh = [this](int taskId, bool keepSelection) {
         ShowTasks(keepSelection ? taskId : 0);
@@ -241,11 +274,16 @@ void frmMain::connectCommands()
     connect(cmdToday, &QPushButton::clicked, this,
             [this]() { platform::runCommand(this, [this]() { moveToDay(platform::Clock::today()); }); });
     connect(cmdUpdate, &QPushButton::clicked, this, command(&frmMain::cmdUpdate_Click));
+    // Return in the title box saves, as "Update" does.
+    connect(txtTitle, &QLineEdit::returnPressed, this, [this]() {
+        if (SelectedTaskID != 0 && !cmdUpdate->isHidden())
+            platform::runCommand(this, [this]() { cmdUpdate_Click(); });
+    });
     connect(cmdAddNew, &QPushButton::clicked, this, command(&frmMain::AddNewTask));
     connect(mnuAddNew, &QAction::triggered, this, command(&frmMain::AddNewTask));
     connect(mnuAddNewPopUp, &QAction::triggered, this, command(&frmMain::AddNewTask));
     connect(cmdPastDue, &QPushButton::clicked, this, command(&frmMain::showPastDue));
-    connect(mnuHide, &QAction::triggered, this, &QWidget::close);
+    connect(mnuHide, &QAction::triggered, this, command(&frmMain::hide_Click));
     connect(mnuExit, &QAction::triggered, this, command(&frmMain::quit));
     connect(mnuAutoStart, &QAction::triggered, this, command(&frmMain::autoStartOptions));
     connect(mnuShowHelp, &QAction::triggered, this, [this]() { platform::runCommand(this, help::ShowHelp); });
@@ -284,17 +322,23 @@ void frmMain::ShowTasks(int m_SelectTaskID)
     tvwTasks->clear();
     txtTitle->clear();
     txtDescription->clear();
+    txtTitle->setModified(false);
+    txtDescription->document()->setModified(false);
     cmdUpdate->hide();
 
     const QDate day = DTPicker1->date();
-    if (!day.isValid())
+    if (!day.isValid()) {
+        enableDetails(false);
         return;
+    }
+    m_shownDay = day;
 
     cmdToday->setEnabled(day != platform::Clock::today());
     setWindowTitle(QStringLiteral("Chorewell      ") + QLocale().toString(day, QStringLiteral("dddd MMMM d, yyyy")));
 
     for (const store::Task& task : Store::DayTasks(*m_connection, day)) {
         auto* entry = new QTreeWidgetItem(tvwTasks, {task.title});
+        entry->setToolTip(0, task.title); // shown only when the title is cut off
         entry->setIcon(0, resources::statusIcon(task.status));
         entry->setData(0, Qt::UserRole, task.id);
         entry->setData(0, Qt::AccessibleTextRole, resources::spokenTask(task.title, task.status));
@@ -311,8 +355,10 @@ void frmMain::ShowTasks(int m_SelectTaskID)
         if (entryTaskId(entry) == m_SelectTaskID && !selectEntry(entry, generation))
             return;
     }
-    if (tvwTasks->selectedItems().isEmpty() && tvwTasks->topLevelItemCount() > 0)
-        selectEntry(tvwTasks->topLevelItem(0), generation);
+    if (tvwTasks->selectedItems().isEmpty() && tvwTasks->topLevelItemCount() > 0 &&
+        !selectEntry(tvwTasks->topLevelItem(0), generation))
+        return;
+    enableDetails(!cmdUpdate->isHidden());
 }
 
 // Selects an entry the way a click does and shows its details. Returns false when the event pump ran
@@ -322,11 +368,11 @@ bool frmMain::selectEntry(QTreeWidgetItem* entry, int generation)
     const QPointer<frmMain> self(this);
     const int taskId = entryTaskId(entry);
     // Selecting an entry replaces the selection, as a click does.
-    tvwTasks->setCurrentItem(entry);
+    tvwTasks->setCurrentItem(entry, 0, QItemSelectionModel::ClearAndSelect);
     platform::pumpEvents(EventPumpPasses);
     if (!self || m_generation != generation)
         return false;
-    tvwTasks->setCurrentItem(entry);
+    tvwTasks->setCurrentItem(entry, 0, QItemSelectionModel::ClearAndSelect);
     platform::pumpEvents(EventPumpPasses);
     if (!self || m_generation != generation)
         return false;
@@ -339,6 +385,7 @@ void frmMain::DisplayTaskDetails(int taskId)
     SelectedTaskID = taskId;
     if (const auto task = Store::FindTask(*m_connection, taskId)) {
         txtTitle->setText(task->title);
+        txtTitle->setCursorPosition(0); // a long title shows its start
         platform::setTextBoxText(txtDescription, task->description);
         cmdUpdate->show();
     } else {
@@ -346,6 +393,48 @@ void frmMain::DisplayTaskDetails(int taskId)
         txtDescription->clear();
         cmdUpdate->hide();
     }
+    txtTitle->setModified(false);
+    txtDescription->document()->setModified(false);
+    enableDetails(!cmdUpdate->isHidden());
+}
+
+bool frmMain::detailsEdited() const
+{
+    return SelectedTaskID != 0 && (txtTitle->isModified() || txtDescription->document()->isModified());
+}
+
+void frmMain::enableDetails(bool enabled)
+{
+    txtTitle->setEnabled(enabled);
+    txtDescription->setEnabled(enabled);
+}
+
+bool frmMain::SaveDetails()
+{
+    if (!detailsEdited())
+        return true;
+    if (txtTitle->text().isEmpty()) {
+        MessageBox::show(this, QStringLiteral("Please Enter A Title"));
+        txtTitle->setFocus();
+        return false;
+    }
+    // A task that no longer exists is simply not updated.
+    taskcommands::updateTitleAndDescription(*m_connection, SelectedTaskID, txtTitle->text(),
+                                            platform::textBoxText(txtDescription));
+    txtTitle->setModified(false);
+    txtDescription->document()->setModified(false);
+    return true;
+}
+
+QList<int> frmMain::SelectedTaskIDs() const
+{
+    QList<int> ids;
+    for (int i = 0; i < tvwTasks->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* entry = tvwTasks->topLevelItem(i);
+        if (entry->isSelected())
+            ids.append(entryTaskId(entry));
+    }
+    return ids;
 }
 
 void frmMain::SetPastDueButton()
@@ -375,24 +464,40 @@ void frmMain::tvwTasks_MouseDown(Qt::MouseButton button, const QPoint& point)
     const QPointer<frmMain> self(this);
     LastMouseX = point.x();
     LastMouseY = point.y();
-    const int generation = m_generation;
     QTreeWidgetItem* entry = tvwTasks->itemAt(point);
     if (!entry) {
         if (button == Qt::RightButton)
             openPopup(mnuNewTaskPopUp);
         return;
     }
+    // Leaving the task saves what was typed for it; a refused save stays on it.
+    if (entryTaskId(entry) != SelectedTaskID) {
+        bool saved = false;
+        platform::runCommand(this, [&]() { saved = SaveDetails(); });
+        if (!self)
+            return;
+        if (!saved) {
+            reselectShown();
+            return;
+        }
+    }
+    const int generation = m_generation;
+    // A right press on one of several selected tasks keeps them all selected, for the menu's commands.
+    const bool keepSelection = button == Qt::RightButton && entry->isSelected() && tvwTasks->selectedItems().size() > 1;
     bool shown = false;
     platform::runCommand(this, [&]() {
-        tvwTasks->setCurrentItem(entry);
+        if (keepSelection)
+            tvwTasks->selectionModel()->setCurrentIndex(tvwTasks->indexFromItem(entry), QItemSelectionModel::NoUpdate);
+        else
+            tvwTasks->setCurrentItem(entry, 0, QItemSelectionModel::ClearAndSelect);
         platform::pumpEvents(EventPumpPasses);
         if (!self || m_generation != generation)
             return;
-        const QList<QTreeWidgetItem*> selected = tvwTasks->selectedItems();
+        QTreeWidgetItem* current = tvwTasks->currentItem();
         platform::pumpEvents(EventPumpPasses);
-        if (!self || m_generation != generation || selected.isEmpty())
+        if (!self || m_generation != generation || !current || !current->isSelected())
             return;
-        DisplayTaskDetails(entryTaskId(selected.first()));
+        DisplayTaskDetails(entryTaskId(current));
         shown = true;
     });
     if (!self || !shown || button != Qt::RightButton)
@@ -417,12 +522,18 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             if (mouse->button() == Qt::LeftButton) {
-                // Let the list take focus and track the press first.
+                // Let the list take focus and track the press first. With Shift or Ctrl the list extends the
+                // selection itself, and the details follow the entry pressed.
                 const QPointer<frmMain> self(this);
+                const bool extending = mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
                 QMetaObject::invokeMethod(
                     this,
-                    [self, at]() {
-                        if (self)
+                    [self, at, extending]() {
+                        if (!self)
+                            return;
+                        if (extending)
+                            self->showCurrentEntry();
+                        else
                             self->tvwTasks_MouseDown(Qt::LeftButton, at);
                     },
                     Qt::QueuedConnection);
@@ -442,19 +553,33 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
     } else if (event->type() == QEvent::Hide && watched->parent() == DTPicker1 && watched->isWidgetType() &&
                static_cast<QWidget*>(watched)->isWindow()) {
-        platform::runCommand(this, [this]() { ShowTasks(SelectedTaskID); }); // the drop-down closed
+        // The drop-down closed. Leaving the shown task saves what was typed for it; a refused save stays on its day.
+        platform::runCommand(this, [this]() {
+            if (SaveDetails())
+                ShowTasks(SelectedTaskID);
+            else
+                DTPicker1->setDate(m_shownDay);
+        });
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::moveToDay(const QDate& day)
 {
+    if (!SaveDetails())
+        return;
     DTPicker1->setDate(day);
     ShowTasks(0);
 }
 
 void frmMain::cmdUpdate_Click()
 {
+    // An empty title is refused, as a new task's is; the typed text stays.
+    if (txtTitle->text().isEmpty()) {
+        MessageBox::show(this, QStringLiteral("Please Enter A Title"));
+        txtTitle->setFocus();
+        return;
+    }
     // A task that no longer exists is simply not updated.
     taskcommands::updateTitleAndDescription(*m_connection, SelectedTaskID, txtTitle->text(),
                                             platform::textBoxText(txtDescription));
@@ -464,6 +589,8 @@ void frmMain::cmdUpdate_Click()
 
 void frmMain::AddNewTask()
 {
+    if (!SaveDetails())
+        return;
     const QPointer<frmMain> self(this);
     {
         frmNewTask dialog(*m_connection, DTPicker1->date(), this);
@@ -478,6 +605,8 @@ void frmMain::AddNewTask()
 
 void frmMain::showPastDue()
 {
+    if (!SaveDetails())
+        return;
     const QPointer<frmMain> self(this);
     {
         frmPastDue list(*m_connection);
@@ -491,9 +620,11 @@ bool frmMain::tvwTasks_KeyDown(const QKeyEvent& key)
 {
     if (key.key() == Qt::Key_Menu || (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier)) {
         // As a right press on the selected entry, or on the empty part of the list when there is none.
-        const QList<QTreeWidgetItem*> selected = tvwTasks->selectedItems();
-        if (!selected.isEmpty()) {
-            tvwTasks_MouseDown(Qt::RightButton, tvwTasks->visualItemRect(selected.first()).center());
+        QTreeWidgetItem* current = tvwTasks->currentItem();
+        if (!current || !current->isSelected())
+            current = tvwTasks->selectedItems().value(0);
+        if (current) {
+            tvwTasks_MouseDown(Qt::RightButton, tvwTasks->visualItemRect(current).center());
         } else {
             LastMouseX = 0;
             LastMouseY = 0;
@@ -514,13 +645,18 @@ bool frmMain::tvwTasks_KeyDown(const QKeyEvent& key)
         return true;
     }
     // Any other key may move through the list: once the list has handled it, an entry it moved to is selected
-    // as a click selects it.
+    // as a click selects it. Shift and Ctrl (Ctrl+A too) leave the selection to the list; the details follow.
     const QPointer<frmMain> self(this);
+    const bool extending = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
     QMetaObject::invokeMethod(
         this,
-        [self]() {
+        [self, extending]() {
             if (!self)
                 return;
+            if (extending) {
+                self->showCurrentEntry();
+                return;
+            }
             QTreeWidgetItem* current = self->tvwTasks->currentItem();
             if (current && current->isSelected() && entryTaskId(current) != self->SelectedTaskID)
                 self->tvwTasks_MouseDown(Qt::LeftButton, self->tvwTasks->visualItemRect(current).center());
@@ -531,15 +667,87 @@ bool frmMain::tvwTasks_KeyDown(const QKeyEvent& key)
 
 void frmMain::toggleComplete()
 {
+    if (!SaveDetails())
+        return;
+    // Every selected task takes the opposite of the shown task's state, as one step; then the entry after the
+    // shown one is selected, so Space, Space, Space walks down the list.
     const bool complete = Store::GetTaskStatus(*m_connection, SelectedTaskID).toUpper() == store::StatusComplete;
-    taskcommands::setStatus(*m_connection, SelectedTaskID, complete ? store::StatusIncomplete : store::StatusComplete);
-    // The task stays selected, so a second Space turns it back.
-    ShowTasks(SelectedTaskID);
+    const QString status = complete ? store::StatusIncomplete : store::StatusComplete;
+    const QList<int> ids = SelectedTaskIDs().isEmpty() ? QList<int>{SelectedTaskID} : SelectedTaskIDs();
+    int next = SelectedTaskID;
+    for (int i = 0; i + 1 < tvwTasks->topLevelItemCount(); ++i) {
+        if (entryTaskId(tvwTasks->topLevelItem(i)) == SelectedTaskID)
+            next = entryTaskId(tvwTasks->topLevelItem(i + 1));
+    }
+    {
+        taskcommands::ChangeGroup group;
+        if (ids.size() == 1) {
+            taskcommands::setStatus(*m_connection, ids.first(), status);
+        } else {
+            store::Transaction transaction(*m_connection);
+            for (int id : ids)
+                taskcommands::setStatus(*m_connection, id, status);
+            transaction.commit();
+        }
+        group.commit();
+    }
+    ShowTasks(next);
     tvwTasks->setFocus();
+}
+
+void frmMain::showCurrentEntry()
+{
+    QTreeWidgetItem* current = tvwTasks->currentItem();
+    if (!current || entryTaskId(current) == SelectedTaskID)
+        return;
+    platform::runCommand(this, [this, current]() {
+        if (SaveDetails())
+            DisplayTaskDetails(entryTaskId(current));
+    });
+}
+
+void frmMain::reselectShown()
+{
+    for (int i = 0; i < tvwTasks->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* entry = tvwTasks->topLevelItem(i);
+        if (entryTaskId(entry) == SelectedTaskID)
+            tvwTasks->setCurrentItem(entry, 0, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+void frmMain::hide_Click()
+{
+    // Where the desktop has no notification area, a closed window could not be brought back but by starting the
+    // program again: the window goes to the task bar instead.
+    if (platform::NotifyIcon::iconsUnseen()) {
+        if (SaveDetails())
+            showMinimized();
+        return;
+    }
+    close();
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    bool saved = false;
+    platform::runCommand(this, [&]() { saved = SaveDetails(); });
+    if (!saved) {
+        event->ignore();
+        return;
+    }
+    // The close box, with no notification area to come back from: as "Hide".
+    if (event->spontaneous() && platform::NotifyIcon::iconsUnseen()) {
+        event->ignore();
+        showMinimized();
+        return;
+    }
+    platform::saveWindowPlace(*this);
+    QMainWindow::closeEvent(event);
 }
 
 void frmMain::showTask(int taskId)
 {
+    // The undo or redo saved what was typed first (UndoActions' ready).
     // An undone or redone change may concern another day: go to the task's day, if it still exists.
     if (const auto task = Store::FindTask(*m_connection, taskId); task && task->date.isValid())
         DTPicker1->setDate(task->date);
@@ -549,7 +757,8 @@ void frmMain::showTask(int taskId)
 
 void frmMain::quit()
 {
-    close();
+    if (!close())
+        return;
     if (QWidget* tray = platform::FormRegistry::instance().find(QStringLiteral("frmSysTray")))
         tray->close();
 }

@@ -2,12 +2,15 @@
 
 #include "cwl/taskcommands/taskmenu.h"
 
+#include <QDate>
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
 
 class QAction;
+class QCloseEvent;
+class QLabel;
 class QDateEdit;
 class QGroupBox;
 class QKeyEvent;
@@ -43,6 +46,13 @@ public:
     void SetPastDueButton();
     void SetPopUpMenuItems();
 
+    // Saves what the user typed into the details of the selected task, as "Update" does (one undo step), before
+    // anything leaves that task. True when nothing typed is left unsaved; false when the title is empty, which is
+    // refused with a message while the typed text stays in the box.
+    bool SaveDetails();
+    // The selected tasks, in the list's order (several with Shift, Ctrl or Ctrl+A).
+    QList<int> SelectedTaskIDs() const;
+
     int SelectedTaskID = 0;
     int LastMouseX = 0;
     int LastMouseY = 0;
@@ -61,6 +71,8 @@ public:
     QLineEdit* txtTitle = nullptr;
     QPlainTextEdit* txtDescription = nullptr;
     QPushButton* cmdUpdate = nullptr;
+    // Says, where the desktop has no notification area, how the program goes on after "Hide".
+    QLabel* lblBackground = nullptr;
 
     QAction* mnuAddNew = nullptr;
     QAction* mnuHide = nullptr;
@@ -80,6 +92,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildWindow();
@@ -96,6 +109,13 @@ private:
     void showTask(int taskId);
 
     void cmdUpdate_Click();
+    bool detailsEdited() const;
+    void enableDetails(bool enabled);
+    // Shows the details of the list's current entry (after Shift or Ctrl changed the selection).
+    void showCurrentEntry();
+    // Selects the entry of the task whose details are shown again.
+    void reselectShown();
+    void hide_Click();
     void moveToDay(const QDate& day);
     void AddNewTask();
     void showPastDue();
@@ -107,4 +127,6 @@ private:
     taskcommands::UndoActions* m_undoActions = nullptr;
     // Bumped by every refresh, so a refresh interrupted by another (through the event pump) stops.
     int m_generation = 0;
+    // The day the list shows.
+    QDate m_shownDay;
 };

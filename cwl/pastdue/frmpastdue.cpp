@@ -11,6 +11,7 @@
 #include "platform/gui/formregistry.h"
 #include "platform/gui/popupmenu.h"
 #include "platform/gui/twips.h"
+#include "platform/gui/windowplace.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -21,6 +22,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace Store = store::AppFunctions;
 using platform::twipsToPixels;
@@ -49,22 +52,46 @@ frmPastDue::frmPastDue(store::TaskConnection& connection) : m_connection(connect
     lstTasks->setRootIsDecorated(false);
     lstTasks->setSortingEnabled(false);
     lstTasks->setAllColumnsShowFocus(true);
-    lstTasks->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Shift, Ctrl and Ctrl+A select several tasks; the menu's commands act on all of them.
+    lstTasks->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstTasks->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstTasks->header()->setSectionsClickable(false);
-    // Room for the texts that matter most; measuring thousands of rows would slow the opening down.
-    const int widths[] = {95, 70, 190, 190};
-    for (int column = DueDate; column <= Description; ++column)
-        lstTasks->setColumnWidth(column, widths[column]);
+    // Columns fit their content, measured on the first rows only (thousands would slow the opening down).
+    lstTasks->header()->setResizeContentsPrecision(200);
     lstTasks->viewport()->installEventFilter(this);
 
     taskcommands::TaskMenu::View view;
     view.selectedTask = [this]() { return selectedTaskId(); };
+    view.selectedTasks = [this]() {
+        QList<int> ids;
+        for (int i = 0; i < lstTasks->topLevelItemCount(); ++i) {
+            if (lstTasks->topLevelItem(i)->isSelected())
+                ids.append(lstTasks->topLevelItem(i)->data(DueDate, Qt::UserRole).toInt());
+        }
+        return ids;
+    };
+    // After a command the row that follows the first task acted on is selected, so Space, Space walks the list.
+    view.ready = [this]() {
+        m_nextRow = 0;
+        for (int i = 0; i < lstTasks->topLevelItemCount(); ++i) {
+            if (lstTasks->topLevelItem(i)->isSelected()) {
+                m_nextRow = i;
+                break;
+            }
+        }
+        return true;
+    };
     view.deleteTitle = [this]() {
         const QList<QTreeWidgetItem*> selected = lstTasks->selectedItems();
         return selected.isEmpty() ? QString() : selected.first()->text(Title);
     };
-    view.refresh = [this](int, bool) { ShowPastDue(); };
+    view.refresh = [this](int, bool) {
+        ShowPastDue();
+        if (lstTasks->topLevelItemCount() > 0)
+            lstTasks->setCurrentItem(lstTasks->topLevelItem(std::min(m_nextRow, lstTasks->topLevelItemCount() - 1)), 0,
+                                     QItemSelectionModel::ClearAndSelect);
+        lstTasks->setFocus();
+    };
     m_taskMenu = new taskcommands::TaskMenu(taskcommands::TaskMenu::Kind::PastDue, m_connection, this, view, *this);
     mnuDelete = mnuDeleteTask;
 
@@ -76,9 +103,12 @@ frmPastDue::frmPastDue(store::TaskConnection& connection) : m_connection(connect
     addActions({undo->undoAction, undo->redoAction});
     lstTasks->installEventFilter(this);
 
-    resize(platform::twipsSize(9015, 3540));
+    // The designed size, larger with a larger font, so the columns still fit.
+    const double grow = std::max(1.0, QFontMetrics(lstTasks->font()).height() / 17.0);
+    resize(platform::twipsSize(9015, 3540) * grow);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    platform::restoreWindowPlace(*this);
     platform::FormRegistry::instance().add(this);
 
     platform::runCommand(this, [this]() { ShowPastDue(); });
@@ -105,6 +135,19 @@ void frmPastDue::ShowPastDue()
         rows.append(row);
     }
     lstTasks->addTopLevelItems(rows);
+    fitColumns();
+}
+
+void frmPastDue::fitColumns()
+{
+    // Dates, days and status words in full; the two texts up to a share of the window that leaves the status
+    // column in view at the window's first size.
+    const int textLimit = lstTasks->fontMetrics().averageCharWidth() * 22;
+    for (int column = DueDate; column <= Status; ++column) {
+        lstTasks->resizeColumnToContents(column);
+        if ((column == Title || column == Description) && lstTasks->columnWidth(column) > textLimit)
+            lstTasks->setColumnWidth(column, textLimit);
+    }
 }
 
 void frmPastDue::lstTasks_MouseDown(Qt::MouseButton button, const QPoint& point)
@@ -113,8 +156,11 @@ void frmPastDue::lstTasks_MouseDown(Qt::MouseButton button, const QPoint& point)
         return;
     // A fixed point inside the first column, so a press anywhere across a row picks that row.
     QTreeWidgetItem* row = lstTasks->itemAt(QPoint(twipsToPixels(100), point.y()));
-    if (row)
-        lstTasks->setCurrentItem(row);
+    // A press on one of several selected rows keeps them all selected.
+    if (row && row->isSelected() && lstTasks->selectedItems().size() > 1)
+        lstTasks->selectionModel()->setCurrentIndex(lstTasks->indexFromItem(row), QItemSelectionModel::NoUpdate);
+    else if (row)
+        lstTasks->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect);
     else
         lstTasks->clearSelection();
     const QPointer<frmPastDue> self(this);
@@ -127,7 +173,9 @@ bool frmPastDue::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lstTasks && event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        QTreeWidgetItem* row = lstTasks->selectedItems().isEmpty() ? nullptr : lstTasks->selectedItems().first();
+        QTreeWidgetItem* row = lstTasks->currentItem();
+        if (!row || !row->isSelected())
+            row = lstTasks->selectedItems().value(0);
         if (key.key() == Qt::Key_Menu || (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier)) {
             // As a right press on the selected row; with no row selected no menu opens.
             if (row)
@@ -171,13 +219,21 @@ void frmPastDue::selectTask(int taskId)
     for (int i = 0; i < lstTasks->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = lstTasks->topLevelItem(i);
         if (row->data(DueDate, Qt::UserRole).toInt() == taskId)
-            lstTasks->setCurrentItem(row);
+            lstTasks->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect);
     }
     lstTasks->setFocus();
 }
 
 int frmPastDue::selectedTaskId() const
 {
-    const QList<QTreeWidgetItem*> selected = lstTasks->selectedItems();
-    return selected.isEmpty() ? 0 : selected.first()->data(DueDate, Qt::UserRole).toInt();
+    const QTreeWidgetItem* row = lstTasks->currentItem();
+    if (!row || !row->isSelected())
+        row = lstTasks->selectedItems().value(0);
+    return row ? row->data(DueDate, Qt::UserRole).toInt() : 0;
+}
+
+void frmPastDue::done(int result)
+{
+    platform::saveWindowPlace(*this);
+    QDialog::done(result);
 }

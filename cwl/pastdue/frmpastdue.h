@@ -32,12 +32,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void done(int result) override;
 
 private:
     int selectedTaskId() const;
     // Selects the row of that task, when it is listed, and gives the list the focus.
     void selectTask(int taskId);
+    void fitColumns();
 
     store::TaskConnection& m_connection;
     taskcommands::TaskMenu* m_taskMenu = nullptr;
+    int m_nextRow = 0;
 };

@@ -7,8 +7,11 @@
 
 #include <QSqlRecord>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace store::AppFunctions {
 
@@ -68,6 +71,97 @@ const QString UnreadableLaterDays = QStringLiteral(
     " SELECT (SELECT MIN(TASK_DATE) FROM TASKS WHERE TASK_DATE > later.day AND TASK_STATUS <> 'COMPLETE')"
     " FROM later WHERE later.day IS NOT NULL),"
     " unreadable(day) AS (SELECT day FROM later WHERE date(day, '+0 days') IS NOT day) ");
+
+// One statement prepared on SQLite's own connection and run again and again with new values: the bulk writes of
+// import and sync. Binding values through Qt one at a time, or packing the rows into one JSON text, costs more than the
+// writing does.
+class BulkStatement {
+public:
+    BulkStatement(TaskConnection& db, const char* sql) : m_db(db.sqliteHandle())
+    {
+        if (!m_db)
+            throw StoreError(QStringLiteral("The task database is not an SQLite database."));
+        if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr) != SQLITE_OK)
+            fail();
+    }
+    ~BulkStatement() { sqlite3_finalize(m_statement); }
+
+    BulkStatement(const BulkStatement&) = delete;
+    BulkStatement& operator=(const BulkStatement&) = delete;
+
+    void bind(int index, int value)
+    {
+        if (sqlite3_bind_int(m_statement, index, value) != SQLITE_OK)
+            fail();
+    }
+
+    // The text must outlive run(): SQLite reads it in place.
+    void bind(int index, const QString& text)
+    {
+        if (sqlite3_bind_text64(m_statement, index, reinterpret_cast<const char*>(text.constData()),
+                                sqlite3_uint64(text.size()) * sizeof(char16_t), SQLITE_STATIC,
+                                SQLITE_UTF16) != SQLITE_OK)
+            fail();
+    }
+
+    void bind(int index, const QByteArray& text)
+    {
+        if (sqlite3_bind_text64(m_statement, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_STATIC,
+                                SQLITE_UTF8) != SQLITE_OK)
+            fail();
+    }
+
+    void run()
+    {
+        if (sqlite3_step(m_statement) != SQLITE_DONE)
+            fail();
+        sqlite3_reset(m_statement);
+    }
+
+private:
+    [[noreturn]] void fail()
+    {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db)).trimmed();
+        sqlite3_reset(m_statement);
+        throw StoreError(message);
+    }
+
+    sqlite3* m_db;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+// A day as TASK_DATE holds it (ISO 8601, as QDate writes it), without going through QDate's formatter.
+QByteArray storedDay(const QDate& day)
+{
+    if (!day.isValid() || day.year() < 1 || day.year() > 9999)
+        return day.toString(Qt::ISODate).toLatin1();
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    day.getDate(&year, &month, &dayOfMonth);
+    char text[10] = {char('0' + year / 1000),
+                     char('0' + year / 100 % 10),
+                     char('0' + year / 10 % 10),
+                     char('0' + year % 10),
+                     '-',
+                     char('0' + month / 10),
+                     char('0' + month % 10),
+                     '-',
+                     char('0' + dayOfMonth / 10),
+                     char('0' + dayOfMonth % 10)};
+    return QByteArray(text, sizeof text);
+}
+
+// The statement that writes that many rows: a new task for each, or over the task with the same id.
+QByteArray saveStatement(qsizetype rows)
+{
+    QByteArray sql = "INSERT INTO TASKS (TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS) VALUES ";
+    for (qsizetype row = 0; row < rows; ++row)
+        sql += row ? ", (?, ?, ?, ?, ?)" : "(?, ?, ?, ?, ?)";
+    sql += " ON CONFLICT (TASK_ID) DO UPDATE SET TASK_TITLE = excluded.TASK_TITLE, "
+           "DESCRIPTION = excluded.DESCRIPTION, TASK_DATE = excluded.TASK_DATE, TASK_STATUS = excluded.TASK_STATUS";
+    return sql;
+}
 
 } // namespace
 
@@ -230,6 +324,101 @@ void SaveTask(TaskConnection& db, const Task& task)
 {
     db.execute(QStringLiteral("INSERT INTO TASKS (%1) VALUES (?, ?, ?, ?, ?)").arg(TaskColumns),
                {task.id, textValue(task.title), textValue(task.description), dayValue(task.date), task.status});
+}
+
+bool ForEachTask(TaskConnection& db, const std::function<bool(const Task&)>& visit)
+{
+    // TASK_ID is the table's row id: this order is the table's own, with no sorting.
+    QSqlQuery query = db.execute(QStringLiteral("SELECT %1 FROM TASKS ORDER BY TASK_ID").arg(TaskColumns));
+    while (query.next()) {
+        if (!visit(ReadTask(query)))
+            return false;
+    }
+    return true;
+}
+
+// Adds new tasks and writes over existing ones, many rows to a statement: each statement carries a fixed cost
+// (its own journal of what it changed) that one row apiece would pay 100,000 times.
+void SaveTasks(TaskConnection& db, const QList<Task>& tasks)
+{
+    constexpr qsizetype RowsPerStatement = 100;
+    std::optional<BulkStatement> full;
+    QByteArray days[RowsPerStatement];
+    for (qsizetype first = 0; first < tasks.size(); first += RowsPerStatement) {
+        const qsizetype rows = qMin(RowsPerStatement, tasks.size() - first);
+        std::optional<BulkStatement> rest;
+        if (rows == RowsPerStatement && !full)
+            full.emplace(db, saveStatement(rows).constData());
+        else if (rows < RowsPerStatement)
+            rest.emplace(db, saveStatement(rows).constData());
+        BulkStatement& save = rows == RowsPerStatement ? *full : *rest;
+        for (qsizetype row = 0; row < rows; ++row) {
+            const Task& task = tasks[first + row];
+            const int column = int(row) * 5;
+            days[row] = storedDay(task.date);
+            save.bind(column + 1, task.id);
+            save.bind(column + 2, task.title);
+            save.bind(column + 3, task.description);
+            save.bind(column + 4, days[row]);
+            save.bind(column + 5, task.status);
+        }
+        save.run();
+    }
+}
+
+QList<Task> AllTasks(TaskConnection& db)
+{
+    return readTasks(db.execute(QStringLiteral("SELECT %1 FROM TASKS ORDER BY TASK_ID").arg(TaskColumns)));
+}
+
+void UpdateTask(TaskConnection& db, const Task& task)
+{
+    db.execute(QStringLiteral("UPDATE TASKS SET TASK_TITLE = ?, DESCRIPTION = ?, TASK_DATE = ?, TASK_STATUS = ? "
+                              "WHERE TASK_ID = ?"),
+               {textValue(task.title), textValue(task.description), QString::fromLatin1(storedDay(task.date)),
+                task.status, task.id});
+}
+
+std::optional<StoredFields> ReadStoredFields(TaskConnection& db, int id)
+{
+    QSqlQuery query = db.execute(
+        QStringLiteral("SELECT TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS FROM TASKS WHERE TASK_ID = ?"), {id});
+    if (!query.next())
+        return std::nullopt;
+    return StoredFields{query.value(0), query.value(1), query.value(2), query.value(3)};
+}
+
+QHash<int, StoredFields> ReadAllStoredFields(TaskConnection& db)
+{
+    QHash<int, StoredFields> all;
+    QSqlQuery query =
+        db.execute(QStringLiteral("SELECT TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS FROM TASKS"));
+    while (query.next())
+        all.insert(query.value(0).toInt(), {query.value(1), query.value(2), query.value(3), query.value(4)});
+    return all;
+}
+
+void WriteStoredFields(TaskConnection& db, int id, const StoredFields& fields)
+{
+    db.execute(QStringLiteral("INSERT INTO TASKS (%1) VALUES (?, ?, ?, ?, ?) ON CONFLICT (TASK_ID) DO UPDATE SET "
+                              "TASK_TITLE = excluded.TASK_TITLE, DESCRIPTION = excluded.DESCRIPTION, "
+                              "TASK_DATE = excluded.TASK_DATE, TASK_STATUS = excluded.TASK_STATUS")
+                   .arg(TaskColumns),
+               QVariantList{id} + fields);
+}
+
+qint64 HighestTaskNumber(TaskConnection& db)
+{
+    QSqlQuery query = db.execute(QStringLiteral("SELECT MAX(COALESCE((SELECT MAX(TASK_ID) FROM TASKS), 0), "
+                                                "COALESCE((SELECT VALUE FROM sysIDS WHERE CODE = ?), 0))"),
+                                 {TaskCounter});
+    return query.next() ? query.value(0).toLongLong() : 0;
+}
+
+QString TaskRelation()
+{
+    return QStringLiteral("(SELECT TASK_ID AS ID, TASK_TITLE AS TITLE, DESCRIPTION, TASK_DATE AS DAY, "
+                          "TASK_STATUS AS STATUS FROM main.TASKS)");
 }
 
 } // namespace store::AppFunctions

@@ -4,9 +4,12 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 class QSqlQuery;
@@ -78,6 +81,39 @@ void UpdateTitleAndDescription(TaskConnection& db, int id, const QString& title,
 
 // Inserts task as a new row under its id; an id that is already taken fails (StoreError) and changes nothing.
 void SaveTask(TaskConnection& db, const Task& task);
+
+// Every task, in ascending TASK_ID, one at a time: visit returns false to stop early (then ForEachTask gives false).
+// The read holds no statement open once it returns.
+bool ForEachTask(TaskConnection& db, const std::function<bool(const Task&)>& visit);
+
+// Every task, in ascending TASK_ID.
+QList<Task> AllTasks(TaskConnection& db);
+
+// Writes tasks under their own ids: a new task for an id not taken, over the task for one that is (a day that is not
+// valid as the empty text). Many rows go to one statement, for import and sync; call inside a Transaction to commit
+// them together.
+void SaveTasks(TaskConnection& db, const QList<Task>& tasks);
+
+// Writes every field of task over the task with its id; an unknown id changes nothing. As with SaveTasks, a day
+// that is not valid is stored as the empty text.
+void UpdateTask(TaskConnection& db, const Task& task);
+
+// A task's fields exactly as stored, in the order title, description, day, status: what undo puts back, a day that
+// does not read as one included. None when there is no such task.
+using StoredFields = QVariantList;
+std::optional<StoredFields> ReadStoredFields(TaskConnection& db, int id);
+// Every task's fields exactly as stored, by id.
+QHash<int, StoredFields> ReadAllStoredFields(TaskConnection& db);
+// Puts fields back as the task id: over the task, or as a new task under that number when there is none.
+void WriteStoredFields(TaskConnection& db, int id, const StoredFields& fields);
+
+// The largest task number this file has used: its highest TASK_ID or the task counter, whichever is further.
+qint64 HighestTaskNumber(TaskConnection& db);
+
+// The tasks as a relation for statements that compare them with the tables of another file attached to the
+// connection (the sync state): a subquery in parentheses with the columns ID, TITLE, DESCRIPTION, DAY and STATUS,
+// to be named with an alias. SQLite flattens it into the statement, so the table's own indexes serve.
+QString TaskRelation();
 
 } // namespace AppFunctions
 } // namespace store

@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <memory>
 
 namespace Store = store::AppFunctions;
 
@@ -27,6 +28,23 @@ std::optional<TaskRow> tryReadRow(store::TaskConnection& db, int id)
     }
 }
 
+// The group that collects steps, when one is open.
+ChangeGroup* openGroup = nullptr;
+std::unique_ptr<TaskStep> groupStep;
+
+void record(store::TaskConnection& db, int id, const TaskRow& before, const TaskRow& after, const QString& what)
+{
+    if (!openGroup) {
+        undoStack().push(new TaskStep(db.path(), id, before, after, what));
+        emit TaskEvents::instance().changed(id);
+        return;
+    }
+    if (!groupStep)
+        groupStep = std::make_unique<TaskStep>(db.path(), id, before, after, what);
+    else
+        groupStep->add(id, before, after);
+}
+
 // Runs change, then records what it did to task id as one step and announces it. A change that changed
 // nothing (an unknown task, a failure) leaves no step.
 template <typename Change> auto recorded(store::TaskConnection& db, int id, const QString& what, Change change)
@@ -35,10 +53,8 @@ template <typename Change> auto recorded(store::TaskConnection& db, int id, cons
     auto result = change();
     if (before) {
         const std::optional<TaskRow> after = tryReadRow(db, id);
-        if (after && *after != *before) {
-            undoStack().push(new TaskStep(db.path(), id, *before, *after, what));
-            emit TaskEvents::instance().changed(id);
-        }
+        if (after && *after != *before)
+            record(db, id, *before, *after, what);
     }
     return result;
 }
@@ -61,7 +77,7 @@ StepOutcome step(store::TaskConnection& db, bool forward)
     const auto* next = dynamic_cast<const TaskStep*>(stack.command(index));
     if (!next)
         return {};
-    StepOutcome outcome{next->taskId(), true, next->text()};
+    StepOutcome outcome{next->taskId(), next->taskIds(), true, next->text()};
     const int countBefore = stack.count();
     TaskStep::setConnection(&db);
     struct Reset {
@@ -73,8 +89,10 @@ StepOutcome step(store::TaskConnection& db, bool forward)
         stack.undo();
     // An obsolete step is taken off the stack instead of being applied.
     outcome.done = stack.count() == countBefore;
-    if (outcome.done)
-        emit TaskEvents::instance().changed(outcome.taskId);
+    if (outcome.done) {
+        for (int id : outcome.taskIds)
+            emit TaskEvents::instance().changed(id);
+    }
     return outcome;
 }
 
@@ -121,11 +139,60 @@ int addTask(store::TaskConnection& db, const store::Task& task)
 {
     const int id = Store::AddTask(db, task);
     // The task did not exist before: its number was free until now.
-    if (const std::optional<TaskRow> after = tryReadRow(db, id); after && *after) {
-        undoStack().push(new TaskStep(db.path(), id, std::nullopt, *after, QStringLiteral("Add New Task")));
-        emit TaskEvents::instance().changed(id);
-    }
+    if (const std::optional<TaskRow> after = tryReadRow(db, id); after && *after)
+        record(db, id, std::nullopt, *after, QStringLiteral("Add New Task"));
     return id;
+}
+
+void recordFileChange(store::TaskConnection& db, const QString& what, const std::function<void()>& change)
+{
+    const QHash<int, QVariantList> before = readAllRows(db);
+    change();
+    const QHash<int, QVariantList> after = readAllRows(db);
+    ChangeGroup group;
+    auto rowIn = [](const QHash<int, QVariantList>& rows, int id) -> TaskRow {
+        const auto found = rows.constFind(id);
+        return found == rows.cend() ? TaskRow() : TaskRow(*found);
+    };
+    for (auto row = after.cbegin(); row != after.cend(); ++row) {
+        const TaskRow earlier = rowIn(before, row.key());
+        if (earlier != TaskRow(row.value()))
+            record(db, row.key(), earlier, row.value(), what);
+    }
+    for (auto row = before.cbegin(); row != before.cend(); ++row) {
+        if (!after.contains(row.key()))
+            record(db, row.key(), row.value(), std::nullopt, what);
+    }
+    group.commit();
+}
+
+ChangeGroup::ChangeGroup() : m_outer(openGroup)
+{
+    // A group inside another adds to the outer one.
+    if (!m_outer)
+        openGroup = this;
+}
+
+ChangeGroup::~ChangeGroup()
+{
+    if (openGroup == this) {
+        openGroup = nullptr;
+        groupStep.reset();
+    }
+}
+
+void ChangeGroup::commit()
+{
+    if (openGroup != this)
+        return;
+    openGroup = nullptr;
+    std::unique_ptr<TaskStep> step = std::move(groupStep);
+    if (!step)
+        return;
+    const QList<int> tasks = step->taskIds();
+    undoStack().push(step.release());
+    for (int id : tasks)
+        emit TaskEvents::instance().changed(id);
 }
 
 QUndoStack& undoStack()

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class QUndoStack;
 
@@ -27,14 +30,36 @@ void updateTitleAndDescription(store::TaskConnection& db, int id, const QString&
 // Adds task as a new task (task.id is ignored) and returns its id.
 int addTask(store::TaskConnection& db, const store::Task& task);
 
+// While one lives, the changes made through the functions above become one step, pushed by commit() and named
+// after the first change ("Mark Complete" for five tasks marked complete); the changed tasks are announced then.
+// Destroyed without commit(), it records nothing. The caller decides whether the changes share one transaction.
+class ChangeGroup {
+public:
+    ChangeGroup();
+    ~ChangeGroup();
+
+    ChangeGroup(const ChangeGroup&) = delete;
+    ChangeGroup& operator=(const ChangeGroup&) = delete;
+
+    void commit();
+
+private:
+    ChangeGroup* m_outer;
+};
+
+// Runs change, which writes the task file by other means (a bulk import), and records every task it added,
+// changed or removed as one step named what. A change that throws records nothing.
+void recordFileChange(store::TaskConnection& db, const QString& what, const std::function<void()>& change);
+
 // The one undo stack of the process, shared by every window. Each step is one change to one task.
 QUndoStack& undoStack();
 
 // What undoing or redoing a step did.
 struct StepOutcome {
-    int taskId = 0;    // the task the step touched; 0 when there was no step
-    bool done = false; // false when the task had been changed since, and the step was dropped instead
-    QString what;      // the step's name
+    int taskId = 0;     // the (first) task the step touched; 0 when there was no step
+    QList<int> taskIds; // every task it touched
+    bool done = false;  // false when the task had been changed since, and the step was dropped instead
+    QString what;       // the step's name
 };
 
 // Undo or redo the next step through db (the connection of the window that asks). A step whose task is no

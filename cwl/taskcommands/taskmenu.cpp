@@ -1,6 +1,7 @@
 #include "cwl/taskcommands/taskmenu.h"
 
 #include "cwl/store/task.h"
+#include "cwl/store/transaction.h"
 #include "cwl/taskcommands/frmnewduedate.h"
 #include "cwl/taskcommands/taskchanges.h"
 #include "platform/core/clock.h"
@@ -8,6 +9,8 @@
 #include "platform/gui/messagebox.h"
 #include "platform/gui/twips.h"
 
+#include <QDateEdit>
+#include <QDialog>
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
@@ -110,12 +113,43 @@ void TaskMenu::SetPopUpMenuItems(const QString& status)
     }
 }
 
+QList<int> TaskMenu::selectedTasks() const
+{
+    QList<int> ids;
+    if (m_view.selectedTasks)
+        ids = m_view.selectedTasks();
+    if (ids.isEmpty())
+        ids.append(m_view.selectedTask());
+    return ids;
+}
+
+namespace {
+
+// Makes change on every task as one undo step; several tasks in one transaction, so the file takes them at once.
+void changeAll(store::TaskConnection& db, const QList<int>& ids, const std::function<void(int)>& change)
+{
+    ChangeGroup group;
+    if (ids.size() == 1) {
+        change(ids.first());
+    } else {
+        store::Transaction transaction(db);
+        for (int id : ids)
+            change(id);
+        transaction.commit();
+    }
+    group.commit();
+}
+
+} // namespace
+
 void TaskMenu::act(const std::function<void(int)>& change, bool keepSelection)
 {
     platform::runCommand(m_owner, [this, &change, keepSelection]() {
-        const int id = m_view.selectedTask();
-        change(id);
-        m_view.refresh(id, keepSelection);
+        if (!ready())
+            return;
+        const QList<int> ids = selectedTasks();
+        changeAll(m_connection, ids, change);
+        m_view.refresh(ids.first(), keepSelection);
     });
 }
 
@@ -124,24 +158,40 @@ void TaskMenu::deleteTask()
     using platform::MessageBox;
     const QPointer<QObject> self(this);
     m_items.mnuPopUp->hide(); // still open when its Delete key was pressed
-    const QString question = QStringLiteral("Delete ") + m_view.deleteTitle() + QStringLiteral("?");
+    if (!ready() || !self)
+        return;
+    const QList<int> ids = selectedTasks();
+    // One question for all of them.
+    const QString question = ids.size() == 1 ? QStringLiteral("Delete ") + m_view.deleteTitle() + QStringLiteral("?")
+                                             : QStringLiteral("Delete these %1 tasks?").arg(ids.size());
     if (MessageBox::show(m_owner, question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes || !self)
         return;
-    const int id = m_view.selectedTask();
-    taskcommands::deleteTask(m_connection, id);
-    m_view.refresh(id, false);
+    changeAll(m_connection, ids, [this](int id) { taskcommands::deleteTask(m_connection, id); });
+    m_view.refresh(ids.first(), false);
 }
 
 void TaskMenu::chooseDueDate()
 {
     const QPointer<QObject> self(this);
-    const int id = m_view.selectedTask();
+    if (!ready())
+        return;
+    const QList<int> ids = selectedTasks();
+    const int id = ids.first();
+    // The dialog offers the first task's date; the date saved there goes to every selected task, as one step.
+    // (No transaction is held open while the dialog waits for the user.)
+    ChangeGroup group;
     {
         frmNewDueDate dialog(m_connection, m_owner);
         dialog.setTaskID(id);
         dialog.move(m_owner->pos() + platform::twipsPoint(500, 500));
-        dialog.exec();
+        if (dialog.exec() == QDialog::Accepted && ids.size() > 1) {
+            const QDate chosen = dialog.DTPicker1->date();
+            changeAll(m_connection, ids.mid(1), [this, chosen](int other) {
+                setDate(m_connection, other, chosen, QStringLiteral("New Due Date"));
+            });
+        }
     }
+    group.commit();
     // "Quit" from the tray may have unloaded the view while the dialog was open.
     if (self)
         m_view.refresh(id, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -44,6 +45,11 @@ public:
 
     struct View {
         std::function<int()> selectedTask;
+        // Every selected task, when the view lets the user select several; the commands then act on all of them
+        // as one undo step. Unset: the selected task alone.
+        std::function<QList<int>()> selectedTasks;
+        // Runs before every command; false stops the command (the view has something the user must settle first).
+        std::function<bool()> ready;
         // The title the delete question names ("Delete " + title + "?").
         std::function<QString()> deleteTitle;
         // After a command: shows the list again, with the task selected when keepSelection is true.
@@ -64,6 +70,8 @@ private:
     void act(const std::function<void(int)>& change, bool keepSelection);
     void deleteTask();
     void chooseDueDate();
+    QList<int> selectedTasks() const;
+    bool ready() const { return !m_view.ready || m_view.ready(); }
 
     store::TaskConnection& m_connection;
     QWidget* m_owner;

@@ -1,5 +1,6 @@
 #include "cwl/taskcommands/taskstep.h"
 
+#include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/store/transaction.h"
 
@@ -11,36 +12,51 @@ namespace {
 
 store::TaskConnection* sharedConnection = nullptr;
 
-void writeRow(store::TaskConnection& db, int id, const TaskRow& existing, const TaskRow& wanted)
+void writeRow(store::TaskConnection& db, int id, const TaskRow& wanted)
 {
-    if (!wanted) {
-        db.execute(QStringLiteral("DELETE FROM TASKS WHERE TASK_ID = ?"), {id});
-    } else if (!existing) {
-        // A deleted task comes back under its own number, which the task counter never hands out again.
-        db.execute(QStringLiteral("INSERT INTO TASKS (TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS) "
-                                  "VALUES (?, ?, ?, ?, ?)"),
-                   QVariantList{id} + *wanted);
-    } else {
-        db.execute(QStringLiteral("UPDATE TASKS SET TASK_TITLE = ?, DESCRIPTION = ?, TASK_DATE = ?, TASK_STATUS = ? "
-                                  "WHERE TASK_ID = ?"),
-                   *wanted + QVariantList{id});
-    }
+    // A deleted task comes back under its own number, which the task counter never hands out again.
+    if (wanted)
+        store::AppFunctions::WriteStoredFields(db, id, *wanted);
+    else
+        store::AppFunctions::DeleteTask(db, id);
 }
 
 } // namespace
 
 TaskRow readRow(store::TaskConnection& db, int id)
 {
-    QSqlQuery query = db.execute(
-        QStringLiteral("SELECT TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS FROM TASKS WHERE TASK_ID = ?"), {id});
-    if (!query.next())
-        return std::nullopt;
-    return QVariantList{query.value(0), query.value(1), query.value(2), query.value(3)};
+    return store::AppFunctions::ReadStoredFields(db, id);
+}
+
+QHash<int, QVariantList> readAllRows(store::TaskConnection& db)
+{
+    return store::AppFunctions::ReadAllStoredFields(db);
 }
 
 TaskStep::TaskStep(const QString& databasePath, int id, TaskRow before, TaskRow after, const QString& what)
-    : QUndoCommand(what), m_path(databasePath), m_id(id), m_before(std::move(before)), m_after(std::move(after))
+    : QUndoCommand(what), m_path(databasePath)
 {
+    add(id, std::move(before), std::move(after));
+}
+
+void TaskStep::add(int id, TaskRow before, TaskRow after)
+{
+    // A task changed twice goes from its first row to its last.
+    if (const auto known = m_index.constFind(id); known != m_index.cend()) {
+        m_changes[*known].after = std::move(after);
+        return;
+    }
+    m_index.insert(id, m_changes.size());
+    m_changes.append({id, std::move(before), std::move(after)});
+}
+
+QList<int> TaskStep::taskIds() const
+{
+    QList<int> ids;
+    ids.reserve(m_changes.size());
+    for (const Change& change : m_changes)
+        ids.append(change.id);
+    return ids;
 }
 
 void TaskStep::setConnection(store::TaskConnection* db)
@@ -50,7 +66,7 @@ void TaskStep::setConnection(store::TaskConnection* db)
 
 void TaskStep::undo()
 {
-    apply(m_after, m_before);
+    apply(false);
 }
 
 void TaskStep::redo()
@@ -60,10 +76,10 @@ void TaskStep::redo()
         m_pushed = true;
         return;
     }
-    apply(m_before, m_after);
+    apply(true);
 }
 
-void TaskStep::apply(const TaskRow& expected, const TaskRow& wanted)
+void TaskStep::apply(bool forward)
 {
     std::unique_ptr<store::TaskConnection> own;
     store::TaskConnection* db = sharedConnection;
@@ -71,13 +87,16 @@ void TaskStep::apply(const TaskRow& expected, const TaskRow& wanted)
         own = std::make_unique<store::TaskConnection>(m_path);
         db = own.get();
     }
-    // Read and write in one transaction: another program cannot change the task in between.
+    // Read and write in one transaction: another program cannot change the tasks in between.
     store::Transaction transaction(*db);
-    if (readRow(*db, m_id) != expected) {
-        setObsolete(true);
-        return;
+    for (const Change& change : m_changes) {
+        if (readRow(*db, change.id) != (forward ? change.before : change.after)) {
+            setObsolete(true);
+            return;
+        }
     }
-    writeRow(*db, m_id, expected, wanted);
+    for (const Change& change : m_changes)
+        writeRow(*db, change.id, forward ? change.after : change.before);
     transaction.commit();
 }
 

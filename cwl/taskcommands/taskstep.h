@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QUndoCommand>
 #include <QVariantList>
@@ -17,29 +19,42 @@ using TaskRow = std::optional<QVariantList>;
 
 // Reads the row exactly as stored, so putting it back restores it exactly.
 TaskRow readRow(store::TaskConnection& db, int id);
+// Every task's row, by id.
+QHash<int, QVariantList> readAllRows(store::TaskConnection& db);
 
-// One change to one task: its row before and after. Undo puts the earlier row back, redo the later one, each only
-// while the task is still as the step left it; otherwise the step marks itself obsolete (the stack then drops it)
-// and changes nothing. The change itself was made before the step was pushed, so the push does not repeat it.
+// One command's changes to one or more tasks: each task's row before and after. Undo puts the earlier rows back,
+// redo the later ones, in one transaction and only while every task is still as the step left it; otherwise the
+// step marks itself obsolete (the stack then drops it) and changes nothing. The changes themselves were made before
+// the step was pushed, so the push does not repeat them.
 class TaskStep : public QUndoCommand {
 public:
     TaskStep(const QString& databasePath, int id, TaskRow before, TaskRow after, const QString& what);
 
+    // One more task changed by the same command.
+    void add(int id, TaskRow before, TaskRow after);
+
     void undo() override;
     void redo() override;
 
-    int taskId() const { return m_id; }
+    // The first task the step touched.
+    int taskId() const { return m_changes.first().id; }
+    QList<int> taskIds() const;
 
     // The connection steps use while set (the asking window's, for the same file); otherwise a step opens one.
     static void setConnection(store::TaskConnection* db);
 
 private:
-    void apply(const TaskRow& expected, const TaskRow& wanted);
+    struct Change {
+        int id;
+        TaskRow before;
+        TaskRow after;
+    };
+
+    void apply(bool forward);
 
     QString m_path;
-    int m_id;
-    TaskRow m_before;
-    TaskRow m_after;
+    QList<Change> m_changes;
+    QHash<int, qsizetype> m_index; // task id -> its change
     bool m_pushed = false;
 };
 

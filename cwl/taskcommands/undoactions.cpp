@@ -11,8 +11,9 @@
 
 namespace taskcommands {
 
-UndoActions::UndoActions(store::TaskConnection& connection, QWidget* window, std::function<void(int)> shown)
-    : QObject(window), m_connection(connection), m_window(window), m_shown(std::move(shown))
+UndoActions::UndoActions(store::TaskConnection& connection, QWidget* window, std::function<void(int)> shown,
+                         std::function<bool()> ready)
+    : QObject(window), m_connection(connection), m_window(window), m_shown(std::move(shown)), m_ready(std::move(ready))
 {
     undoAction = new QAction(window);
     undoAction->setShortcut(QKeySequence::Undo);
@@ -29,6 +30,8 @@ void UndoActions::run(bool forward)
 {
     platform::runCommand(m_window, [this, forward]() {
         const QPointer<QObject> self(this);
+        if (m_ready && (!m_ready() || !self))
+            return;
         const StepOutcome outcome = forward ? redo(m_connection) : undo(m_connection);
         if (!self)
             return;

@@ -21,7 +21,9 @@ class UndoActions : public QObject {
     Q_OBJECT
 
 public:
-    UndoActions(store::TaskConnection& connection, QWidget* window, std::function<void(int taskId)> shown);
+    // ready, when given, runs first: false stops the undo or redo (the window has something to settle first).
+    UndoActions(store::TaskConnection& connection, QWidget* window, std::function<void(int taskId)> shown,
+                std::function<bool()> ready = {});
 
     QAction* undoAction = nullptr;
     QAction* redoAction = nullptr;
@@ -33,6 +35,7 @@ private:
     store::TaskConnection& m_connection;
     QWidget* m_window;
     std::function<void(int)> m_shown;
+    std::function<bool()> m_ready;
 };
 
 } // namespace taskcommands

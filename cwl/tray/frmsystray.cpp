@@ -157,8 +157,13 @@ void frmSysTray::closeEvent(QCloseEvent* event)
     for (QWidget* form : platform::FormRegistry::instance().loadedForms()) {
         if (form->objectName().compare(objectName(), Qt::CaseInsensitive) == 0)
             continue;
-        // Unload: close it, and make sure a window that does not delete itself on close goes too.
-        if (form->close() && !form->testAttribute(Qt::WA_DeleteOnClose))
+        // Unload: close it, and make sure a window that does not delete itself on close goes too. A window that
+        // keeps something the user must settle first (a title left empty) stops the quit.
+        if (!form->close()) {
+            event->ignore();
+            return;
+        }
+        if (!form->testAttribute(Qt::WA_DeleteOnClose))
             form->deleteLater();
     }
     SysTray1->setTrayVisible(false);

@@ -2,6 +2,8 @@
 
 #include "platform/gui/qtnotifyicon.h"
 
+#include <QList>
+
 namespace platform {
 
 namespace {
@@ -12,7 +14,32 @@ NotifyIcon::Factory& factory()
     return f;
 }
 
+QList<NotifyIcon*>& icons()
+{
+    static QList<NotifyIcon*> list;
+    return list;
+}
+
 } // namespace
+
+NotifyIcon::NotifyIcon(QObject* parent) : QObject(parent)
+{
+    icons().append(this);
+}
+
+NotifyIcon::~NotifyIcon()
+{
+    icons().removeOne(this);
+}
+
+bool NotifyIcon::iconsUnseen()
+{
+    for (const NotifyIcon* icon : icons()) {
+        if (!icon->areaPresent())
+            return true;
+    }
+    return false;
+}
 
 std::unique_ptr<NotifyIcon> NotifyIcon::create(QObject* parent)
 {

@@ -36,7 +36,15 @@ public:
     static constexpr int MiddleButtonDown = 0x207;
     static constexpr int MiddleButtonUp = 0x208;
 
-    using QObject::QObject;
+    explicit NotifyIcon(QObject* parent = nullptr);
+    ~NotifyIcon() override;
+
+    // Whether the desktop has a notification area to show this icon in (a StatusNotifierItem host or an XEmbed
+    // tray).
+    virtual bool areaPresent() const { return true; }
+    // True while an icon of the program exists but the desktop has nowhere to show it: closing the last window
+    // would then leave the program running with nothing on screen.
+    static bool iconsUnseen();
 
     virtual bool add(const NotifyIconData& data) = 0;
     virtual bool modify(const NotifyIconData& data) = 0;

@@ -42,6 +42,11 @@ bool askWatcherForHost()
 
 QtNotifyIcon::QtNotifyIcon(QObject* parent) : NotifyIcon(parent) {}
 
+bool QtNotifyIcon::areaPresent() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 bool QtNotifyIcon::add(const NotifyIconData& data)
 {
     if (m_present)

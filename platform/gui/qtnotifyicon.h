@@ -20,6 +20,7 @@ class QtNotifyIcon : public NotifyIcon {
 public:
     explicit QtNotifyIcon(QObject* parent = nullptr);
 
+    bool areaPresent() const override;
     bool add(const NotifyIconData& data) override;
     bool modify(const NotifyIconData& data) override;
     bool remove() override;

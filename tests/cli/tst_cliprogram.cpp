@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(exported.status, 0);
         QVERIFY(exported.out.startsWith("BEGIN:VCALENDAR\r\n"));
         const Run imported = run({"import", "-"}, exported.out);
-        QCOMPARE(imported.out, "0 added, 2 updated, 0 skipped\n");
+        QCOMPARE(imported.out, "0 added, 0 updated, 2 unchanged, 0 skipped\n");
         QCOMPARE(imported.status, 0);
         QCOMPARE(run({"list", "--all"}).out.count('\n'), 2);
     }

@@ -1,9 +1,9 @@
 // "Chorewell sync" and "sync --setup" as the user runs them: chorewell-cli handing over to chorewell-sync, a real
 // Radicale on loopback, and the password in a real gnome-keyring on the test's own session bus.
-#include "cwl/secrets/secretstore.h"
 #include "cwl/store/taskconnection.h"
-#include "cwl/syncaccount/account.h"
-#include "cwl/syncrun/syncrun.h"
+#include "cwl/sync/account.h"
+#include "cwl/sync/secretstore.h"
+#include "cwl/sync/syncrun.h"
 #include "tests/support/radicale.h"
 #include "tests/support/secretservice.h"
 #include "tests/support/testdatabase.h"

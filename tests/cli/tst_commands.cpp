@@ -1,8 +1,8 @@
 #include "cli/commandline.h"
 #include "cli/commands.h"
-#include "cwl/ical/taskcalendar.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/sync/ical/taskcalendar.h"
 #include "platform/core/clock.h"
 #include "tests/support/testdatabase.h"
 
@@ -360,14 +360,14 @@ private slots:
         QCOMPARE(exported.status, 0);
         QVERIFY(exported.out.startsWith("BEGIN:VCALENDAR"));
         QCOMPARE(exported.out.count("BEGIN:VTODO"), 3);
-        QCOMPARE(run({"import", "-"}, exported.out.toUtf8()).out, "0 added, 3 updated, 0 skipped\n");
+        QCOMPARE(run({"import", "-"}, exported.out.toUtf8()).out, "0 added, 0 updated, 3 unchanged, 0 skipped\n");
 
         const QString path = m_file->folder() + "/out.ics";
         QCOMPARE(run({"export", path}).out, "3 tasks exported\n");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()).count("BEGIN:VTODO"), 3);
-        QCOMPARE(run({"import", path}).out, "0 added, 3 updated, 0 skipped\n");
+        QCOMPARE(run({"import", path}).out, "0 added, 0 updated, 3 unchanged, 0 skipped\n");
 
         const QByteArray other = "BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMMARY:From elsewhere\r\nEND:VTODO\r\n"
                                  "BEGIN:VEVENT\r\nSUMMARY:e\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";

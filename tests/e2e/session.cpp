@@ -83,13 +83,6 @@ bool Session::start(bool busHasDisplay)
         m_error = QStringLiteral("could not copy the programs");
         return false;
     }
-    // CWL's sync and calendar-file module goes with it, when the build made one.
-    const QString module = QFileInfo(cwl).dir().filePath(QStringLiteral("modules/cwl-sync.so"));
-    if (QFileInfo::exists(module) && (!QDir(m_appDir).mkdir(QStringLiteral("modules")) ||
-                                      !QFile::copy(module, m_appDir + QStringLiteral("/modules/cwl-sync.so")))) {
-        m_error = QStringLiteral("could not copy the sync module");
-        return false;
-    }
     store::createEmptyDatabase(databasePath());
 
     m_env = QProcessEnvironment::systemEnvironment();

@@ -222,6 +222,52 @@ private slots:
         QCOMPARE(task(title).id, id);
         QCOMPARE(task(title).status, store::StatusComplete);
     }
+
+    // Nothing typed is lost, with the keyboard alone: a title changed and left for another day is stored, Ctrl+Z
+    // brings the old one back, and a change left with Escape is stored too and there when the window shows again.
+    void typedChangesAreKept()
+    {
+        const QDate today = QDate::currentDate();
+        if (QTime::currentTime() > QTime(23, 58))
+            QSKIP("too close to midnight");
+        QCOMPARE(m_session->run(m_session->launcherPath()), 0);
+        const QString mainScreen = giveFocus(mainScreenTitle(today));
+        QVERIFY2(!mainScreen.isEmpty(), "the main screen did not come up, or did not take the focus");
+        press({QStringLiteral("ctrl+n")});
+        QVERIFY(!giveFocus(QStringLiteral("^New Task$")).isEmpty());
+        type(QStringLiteral("Milk"));
+        press({QStringLiteral("Return")});
+        QVERIFY(eventually([&]() { return task(QStringLiteral("Milk")).id > 0; }));
+        const int id = task(QStringLiteral("Milk")).id;
+        QCOMPARE(giveFocus(mainScreenTitle(today)), mainScreen);
+
+        // Into the title (Tab from the list), to its end, a change, then the next day and back.
+        press({QStringLiteral("Tab"), QStringLiteral("End")});
+        type(QStringLiteral(" and eggs"));
+        press({QStringLiteral("alt+Right")});
+        QVERIFY(eventually([&]() { return !m_session->windows(mainScreenTitle(today.addDays(1))).isEmpty(); }));
+        QVERIFY(eventually([&]() { return task(QStringLiteral("Milk and eggs")).id == id; }));
+        press({QStringLiteral("alt+Left")});
+        QVERIFY(eventually([&]() { return !m_session->windows(mainScreenTitle(today)).isEmpty(); }));
+
+        // Ctrl+Z: the old title again.
+        QVERIFY(hasFocus(mainScreen));
+        press({QStringLiteral("ctrl+z")});
+        QVERIFY(eventually([&]() { return task(QStringLiteral("Milk")).id == id; }));
+
+        // A change, then Escape: stored; the launcher brings the window back.
+        press({QStringLiteral("Tab"), QStringLiteral("End")});
+        type(QStringLiteral("!"));
+        press({QStringLiteral("Escape")});
+        QVERIFY(eventually([&]() { return task(QStringLiteral("Milk!")).id == id; }));
+        QCOMPARE(m_session->run(m_session->launcherPath()), 0);
+        QVERIFY(!giveFocus(mainScreenTitle(today)).isEmpty());
+        QCOMPARE(taskCount(), 1);
+
+        press({QStringLiteral("ctrl+q")});
+        QVERIFY(eventually([&]() { return m_session->cwlProcesses().isEmpty(); }));
+        QCOMPARE(task(QStringLiteral("Milk!")).id, id);
+    }
 };
 
 QTEST_MAIN(TestKeyboardE2E)

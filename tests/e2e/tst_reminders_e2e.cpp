@@ -199,6 +199,8 @@ private slots:
     {
         Session session;
         QVERIFY2(session.start(), qPrintable(session.error()));
+        // A notification area, so "Hide" closes the main screen (without one it goes to the task bar instead).
+        QVERIFY(session.startWatcher());
         addTasks(session.databasePath(), QDate::currentDate());
         NotificationServer server;
         QVERIFY(server.start(session));

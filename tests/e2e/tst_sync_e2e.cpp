@@ -1,6 +1,5 @@
 // Sync and calendar files in the whole program: CWL started by the launcher on a virtual display, the account set up
-// from the command line, the password in a real gnome-keyring on the session's bus, a real Radicale on loopback; the
-// module that holds that code loaded only when it is used.
+// from the command line, the password in a real gnome-keyring on the session's bus, a real Radicale on loopback.
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
 #include "tests/e2e/session.h"
@@ -44,34 +43,6 @@ bool startKeyring(Session& session, QProcess& keyring)
         QTest::qWait(50);
     }
     return false;
-}
-
-// What only sync and calendar files use: the module and the libraries it brings, by file name as /proc/<pid>/maps
-// shows them (the secret service's libsecret is opened by QtKeychain when a password is read).
-const QStringList SyncLibraries = {
-    QStringLiteral("cwl-sync.so"),    QStringLiteral("libQt6Network.so"),  QStringLiteral("libqt6keychain.so"),
-    QStringLiteral("libsecret-1.so"), QStringLiteral("libical.so"),        QStringLiteral("libproxy.so"),
-    QStringLiteral("libkrb5.so"),     QStringLiteral("libkrb5support.so"), QStringLiteral("libgssapi_krb5.so"),
-    QStringLiteral("libk5crypto.so"), QStringLiteral("libcom_err.so"),     QStringLiteral("libkeyutils.so"),
-    QStringLiteral("libresolv.so")};
-
-// Those of SyncLibraries the process has mapped.
-QStringList mappedSyncLibraries(qint64 pid)
-{
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
-    if (!maps.open(QIODevice::ReadOnly))
-        return {QStringLiteral("(no maps: %1)").arg(maps.errorString())};
-    QStringList found;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        const qsizetype slash = line.indexOf('/');
-        if (slash < 0)
-            continue;
-        const QString name = QFileInfo(QString::fromLocal8Bit(line.mid(slash))).fileName();
-        for (const QString& library : SyncLibraries)
-            if (name.startsWith(library) && !found.contains(library))
-                found << library;
-    }
-    return found;
 }
 
 // Extras' item at index (0 is "Show Help") from the keyboard: F10 opens the first menu, Right moves on to the next
@@ -197,9 +168,8 @@ private slots:
         keyring.kill();
         keyring.waitForFinished();
     }
-    // A CWL with no account starts, shows its main screen and sits idle without the module or any library only it
-    // uses; Extras' "Export Tasks...", "Import Tasks..." and "Sync Settings..." load it and work as ever.
-    void moduleLoadsOnFirstUse()
+    // Extras' "Export Tasks...", "Import Tasks..." and "Sync Settings..." in a CWL with no account.
+    void calendarFilesAndSyncSettingsFromExtras()
     {
         Session session;
         QVERIFY2(session.start(), qPrintable(session.error()));
@@ -216,9 +186,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(session.windows(mainScreenTitle()).size(), 1, 20000);
         QCOMPARE(session.cwlProcesses().size(), 1);
         const qint64 cwl = session.cwlProcesses().first();
-        // Idle a while: past the first paint, when a configured schedule would have loaded the module.
-        QTest::qWait(1500);
-        QCOMPARE(mappedSyncLibraries(cwl), QStringList());
 
         // Export: the desktop's dialog proposes Documents/Chorewell.ics; its report closes with Return.
         chooseExtrasItem(session, ExportTasks);
@@ -229,8 +196,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(session.windows(QStringLiteral("^CWL$")).size(), 1, 10000);
         session.keys(session.windows(QStringLiteral("^CWL$")).first(), {QStringLiteral("Return")});
         QTRY_COMPARE(session.windows(QStringLiteral("^CWL$")).size(), 0);
-        QVERIFY(mappedSyncLibraries(cwl).contains(QStringLiteral("cwl-sync.so")));
-        QVERIFY(mappedSyncLibraries(cwl).contains(QStringLiteral("libical.so")));
 
         // Import the file back with the task renamed: the task file has the new title.
         QFile file(exported);
@@ -262,30 +227,12 @@ private slots:
         QCOMPARE(session.cwlProcesses(), QList<qint64>{cwl});
     }
 
-    // A configured account with the module missing or broken: the schedule's outcome says why, kept as the last
-    // sync as any failed sync is; the rest of CWL works, and "Sync Settings..." answers with a message, not a crash.
-    void moduleBesideOrInsideCWL_data()
+    // A configured account syncs by itself shortly after CWL starts: the last sync's outcome says how it went (nobody
+    // listens at that address), and "Sync Settings..." opens.
+    void scheduleStartsWithCWL()
     {
-        QTest::addColumn<QByteArray>("module"); // what lies where the module belongs; empty: nothing
-        QTest::addColumn<QString>("reason");    // the end of the message after the module's path; empty: none
-        // None beside CWL (as Setup installs it): the copy inside CWL serves, and the sync itself runs.
-        QTest::newRow("none beside CWL") << QByteArray() << QString();
-        QTest::newRow("broken") << QByteArray(512, 'x') << QStringLiteral(": invalid ELF header");
-    }
-
-    void moduleBesideOrInsideCWL()
-    {
-        QFETCH(QByteArray, module);
-        QFETCH(QString, reason);
         Session session;
         QVERIFY2(session.start(), qPrintable(session.error()));
-        const QString path = session.appDir() + QStringLiteral("/modules/cwl-sync.so");
-        QFile::remove(path);
-        if (!module.isEmpty()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(module);
-        }
         const QString settingsPath =
             session.environment().value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/Chorewell/CWL.conf");
         {
@@ -306,28 +253,8 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(!lastResult().isEmpty(), 10000);
         QVERIFY(!QSettings(statePath, QSettings::IniFormat).value("Sync/LastOk").toBool());
-        if (reason.isEmpty()) {
-            // Nobody listens at that address: the sync ran and says so.
-            QVERIFY2(!lastResult().startsWith(QStringLiteral("Sync and calendar files are not available")),
-                     qPrintable(lastResult()));
-            QFile maps(QStringLiteral("/proc/%1/maps").arg(session.cwlProcesses().value(0)));
-            QVERIFY(maps.open(QIODevice::ReadOnly));
-            QVERIFY(maps.readAll().contains("/memfd:cwl-sync.so"));
-            chooseExtrasItem(session, SyncSettings);
-            QTRY_COMPARE_WITH_TIMEOUT(session.windows(QStringLiteral("^Sync Settings$")).size(), 1, 10000);
-            return;
-        }
-        QCOMPARE(lastResult(), QStringLiteral("Sync and calendar files are not available: ") + path + reason);
-
         chooseExtrasItem(session, SyncSettings);
-        QTRY_COMPARE_WITH_TIMEOUT(session.windows(QStringLiteral("^CWL$")).size(), 1, 10000);
-        QCOMPARE(session.windows(QStringLiteral("^Sync Settings$")).size(), 0);
-        session.keys(session.windows(QStringLiteral("^CWL$")).first(), {QStringLiteral("Return")});
-        QTRY_COMPARE(session.windows(QStringLiteral("^CWL$")).size(), 0);
-        // Still serving: another start of the launcher shows the main screen it has.
-        QCOMPARE(session.run(session.launcherPath()), 0);
-        QCOMPARE(session.cwlProcesses().size(), 1);
-        QCOMPARE(session.windows(mainScreenTitle()).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(session.windows(QStringLiteral("^Sync Settings$")).size(), 1, 10000);
     }
 };
 

@@ -11,7 +11,7 @@
 #include "platform/core/daywatcher.h"
 #include "platform/gui/messagebox.h"
 #include "platform/gui/popupmenu.h"
-#include "tests/support/testdatabase.h"
+#include "tests/support/mainscreenfixture.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -30,15 +30,10 @@ namespace Store = store::AppFunctions;
 
 // Finding tasks of every day: which tasks a search finds, the find window as the user types, and the way back to
 // the main screen.
-class TestFind : public QObject {
+class TestFind : public QObject, MainScreenFixture {
     Q_OBJECT
 
 private:
-    const QDate m_today{2004, 1, 5};
-    std::unique_ptr<TestDatabase> m_file;
-    std::unique_ptr<TaskConnection> m_other;
-    QPointer<frmMain> m_form;
-
     QStringList titles(const find::frmFind& window, int column = find::FindResultsModel::Title) const
     {
         QStringList list;
@@ -58,12 +53,8 @@ private slots:
 
     void init()
     {
-        platform::Clock::setFixed(QDateTime(m_today, QTime(10, 0)));
+        setUpMainScreen();
         platform::DayWatcher::instance().check();
-        platform::MessageBox::clearHistory();
-        platform::MessageBox::setAutoAnswer(true);
-        m_file = std::make_unique<TestDatabase>();
-        m_other = std::make_unique<TaskConnection>(m_file->path());
         TestDatabase::addTask(*m_other, 1, "Water the plants", m_today, StatusIncomplete, "balcony and kitchen");
         TestDatabase::addTask(*m_other, 2, "Buy MILK", QDate(2004, 1, 3), StatusSpecial, "two litres");
         TestDatabase::addTask(*m_other, 3, QString::fromUtf8("Äpfel kaufen"), QDate(2004, 1, 9), StatusComplete);
@@ -72,13 +63,7 @@ private slots:
         TestDatabase::addTask(*m_other, 6, "Pay 50% now", QDate(2003, 12, 30), StatusIncomplete, "rent");
     }
 
-    void cleanup()
-    {
-        delete m_form.data();
-        m_other.reset();
-        m_file.reset();
-        platform::Clock::reset();
-    }
+    void cleanup() { tearDownMainScreen(); }
 
     void matchingRules_data()
     {
@@ -91,6 +76,9 @@ private slots:
         QTest::newRow("only in the description") << "litres" << QStringList{"Buy MILK"};
         QTest::newRow("letter case beyond ASCII")
             << QString::fromUtf8("ÄPFEL") << QStringList{QString::fromUtf8("Äpfel kaufen")};
+        QTest::newRow("accents ignored, typed plain") << "apfel" << QStringList{QString::fromUtf8("Äpfel kaufen")};
+        QTest::newRow("accents ignored, typed with accents")
+            << QString::fromUtf8("wáter") << QStringList{"Water the plants"};
         QTest::newRow("part of a word") << "plan" << QStringList{"Water the plants", "Plan trip", "Call Grandma"};
         QTest::newRow("words from title and description") << "water kitchen" << QStringList{"Water the plants"};
         QTest::newRow("words in any order") << "kitchen   WATER" << QStringList{"Water the plants"};
@@ -171,7 +159,7 @@ private slots:
         QFETCH(int, task);
         QFETCH(QDate, day);
         TestDatabase::addTask(*m_other, 7, "Another task of the first", QDate(2004, 1, 1));
-        m_form = new frmMain(m_file->path());
+        open();
         m_form->show();
         find::frmFind* window = find::openFind(*m_form);
         QCOMPARE(find::openFind(*m_form), window); // one per main screen
@@ -313,7 +301,7 @@ private slots:
         QFETCH(QString, status);
         QMenu* opened = nullptr;
         platform::setPopUpMenuHandler([&opened](QMenu* menu, const QPoint&) { opened = menu; });
-        m_form = new frmMain(m_file->path());
+        open();
         find::frmFind* window = find::openFind(*m_form);
         QTest::keyClicks(window->txtFind, search);
         QVERIFY(answered(*window));
@@ -340,7 +328,7 @@ private slots:
 
     void extrasMenuAndShortcut()
     {
-        m_form = new frmMain(m_file->path());
+        open();
         QMenu* extras = nullptr;
         for (QAction* menu : m_form->menuBar()->actions())
             if (menu->text() == "Extras")

@@ -5,6 +5,7 @@
 #include "tests/support/seams.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,8 +152,12 @@ private slots:
         QStringList titles;
         for (int i = 0; i < m_topic->count(); ++i)
             titles.append(m_topic->itemText(i));
-        QCOMPARE(titles, (QStringList{"The Main Screen", "Create A Task", "Changing A Status", "Changing A Date",
-                                      "The Past Due Screen", "Auto-Start Option", "Hiding and Closing"}));
+        // The seven topics of the original guide first, as they were; then one for each newer feature.
+        QCOMPARE(titles,
+                 (QStringList{"The Main Screen", "Create A Task", "Changing A Status", "Changing A Date",
+                              "The Past Due Screen", "Auto-Start Option", "Hiding and Closing", "Saving Your Changes",
+                              "Working With Many Tasks", "Undo and Redo", "Finding Tasks", "Using the Keyboard",
+                              "Export and Import", "Sync", "Reminders", "The Command Line"}));
         QCOMPARE(m_topic->currentIndex(), 0);
         QCOMPARE(m_text->toPlainText(), shown(0));
         QCOMPARE(m_text->toPlainText().split("\n\n").size(), 7);
@@ -203,7 +208,7 @@ private slots:
         QTest::keyClick(m_topic->lineEdit(), Qt::Key_Return);
         QCOMPARE(m_topic->currentText(), QStringLiteral("Create A Task"));
         QCOMPARE(m_text->toPlainText(), shown(0));
-        QCOMPARE(m_topic->count(), 7);
+        QCOMPARE(m_topic->count(), int(HelpTopics().size()));
         QCOMPARE(m_topic->currentIndex(), 0);
     }
 
@@ -234,6 +239,32 @@ private slots:
         QCOMPARE(m_text->size(), low);
     }
 
+    // Escape closes the window; its texts are in the desktop's font, and a larger one keeps every control whole.
+    void escapeClosesAndTheDesktopFontIsUsed()
+    {
+        const QFont before = QApplication::font();
+        QFont large = before;
+        large.setPointSizeF(16);
+        QApplication::setFont(large);
+        open();
+        QCOMPARE(m_text->font().pointSizeF(), 16.0);
+        for (QWidget* control :
+             {static_cast<QWidget*>(m_topic), m_form->findChild<QWidget*>(QStringLiteral("Label1"))}) {
+            QVERIFY2(control->height() >= control->sizeHint().height(), qPrintable(control->objectName()));
+            QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName()));
+        }
+        QVERIFY(m_text->y() >= m_topic->geometry().bottom());
+        QApplication::setFont(before);
+
+        QPointer<QWidget> window = m_form;
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        QTest::keyClick(m_text, Qt::Key_Escape);
+        QTRY_VERIFY(window.isNull());
+        m_form = nullptr;
+    }
+
     void showingAgainOnlyBringsItForward()
     {
         open();
@@ -246,7 +277,7 @@ private slots:
         QVERIFY(first->isVisible());
         QVERIFY(!first->isMinimized());
         QCOMPARE(m_topic->currentIndex(), 4);
-        QCOMPARE(m_topic->count(), 7);
+        QCOMPARE(m_topic->count(), int(HelpTopics().size()));
         QCOMPARE(m_text->toPlainText(), shown(4));
         int helpWindows = 0;
         for (QWidget* form : platform::FormRegistry::instance().loadedForms())

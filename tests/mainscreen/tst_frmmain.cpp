@@ -1,20 +1,25 @@
 #include "cwl/mainscreen/frmmain.h"
+#include "cwl/mainscreen/frmnewtask.h"
+#include "cwl/pastdue/frmpastdue.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/taskcommands/taskchanges.h"
 #include "platform/core/clock.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
 #include "platform/gui/popupmenu.h"
-#include "tests/support/seams.h"
-#include "tests/support/testdatabase.h"
+#include "tests/support/mainscreenfixture.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
@@ -23,47 +28,10 @@ using platform::MessageBox;
 using namespace store;
 
 // The day view and its task menu on a real database, on Monday 1/5/2004.
-class TestFrmMain : public QObject {
+class TestFrmMain : public QObject, MainScreenFixture {
     Q_OBJECT
 
 private:
-    const QDate m_today{2004, 1, 5};
-    std::unique_ptr<TestDatabase> m_file;
-    std::unique_ptr<TaskConnection> m_other; // a second connection, as another program would have
-    QPointer<frmMain> m_form;
-    QMenu* m_openedMenu = nullptr;
-
-    void add(int id, const QString& title, const QDate& day, const QString& status = StatusIncomplete,
-             const QString& description = {})
-    {
-        TestDatabase::addTask(*m_other, id, title, day, status, description);
-    }
-
-    frmMain& open()
-    {
-        m_form = new frmMain(m_file->path());
-        return *m_form;
-    }
-
-    QStringList titles() const
-    {
-        QStringList list;
-        for (int i = 0; i < m_form->tvwTasks->topLevelItemCount(); ++i)
-            list.append(m_form->tvwTasks->topLevelItem(i)->text(0));
-        return list;
-    }
-
-    QString selectedTitle() const
-    {
-        const auto selected = m_form->tvwTasks->selectedItems();
-        return selected.size() == 1 ? selected.first()->text(0) : QString("<none>");
-    }
-
-    QPoint entryPoint(int row) const
-    {
-        return m_form->tvwTasks->visualItemRect(m_form->tvwTasks->topLevelItem(row)).center();
-    }
-
     void rightPress(int row) { m_form->tvwTasks_MouseDown(Qt::RightButton, entryPoint(row)); }
 
     QStringList visibleItems(QMenu* menu) const
@@ -79,23 +47,8 @@ private:
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    void init()
-    {
-        platform::setPopUpMenuHandler([this](QMenu* menu, const QPoint&) { m_openedMenu = menu; });
-        platform::Clock::setFixed(m_today.startOfDay().addSecs(10 * 3600));
-        MessageBox::clearHistory();
-        MessageBox::setAutoAnswer(true);
-        m_file = std::make_unique<TestDatabase>();
-        m_other = std::make_unique<TaskConnection>(m_file->path());
-        m_openedMenu = nullptr;
-    }
-
-    void cleanup()
-    {
-        restoreSeams();
-        m_other.reset();
-        m_file.reset();
-    }
+    void init() { setUpMainScreen(); }
+    void cleanup() { tearDownMainScreen(); }
 
     void emptyDay()
     {
@@ -190,19 +143,252 @@ private slots:
         QCOMPARE(m_form->cmdPastDue->text(), QString("2 Past Due"));
     }
 
-    void updateSavesTitleAndDescriptionEvenEmpty()
+    void updateSavesTitleAndDescription()
     {
         add(1, "Milk", m_today);
         add(2, "Bread", m_today);
         open().ShowTasks(2);
-        m_form->txtTitle->clear();
+        m_form->txtTitle->setText("Rolls");
         m_form->txtDescription->setPlainText("wholemeal\nsliced");
         QTest::mouseClick(m_form->cmdUpdate, Qt::LeftButton);
         const auto task = AppFunctions::FindTask(*m_other, 2);
-        QCOMPARE(task->title, QString(""));
+        QCOMPARE(task->title, QString("Rolls"));
         QCOMPARE(task->description, QString("wholemeal\nsliced"));
-        QCOMPARE(titles(), (QStringList{"Milk", ""}));
+        QCOMPARE(titles(), (QStringList{"Milk", "Rolls"}));
         QCOMPARE(m_form->SelectedTaskID, 2);
+    }
+
+    // Types into the shown task's details as a user does: at the end of the title and of the description.
+    void typeIntoDetails(const QString& title, const QString& description)
+    {
+        m_form->txtTitle->end(false);
+        QTest::keyClicks(m_form->txtTitle, title);
+        m_form->txtDescription->moveCursor(QTextCursor::End);
+        QTest::keyClicks(m_form->txtDescription, description);
+    }
+
+    // Every way of leaving a task saves what was typed for it, as one step that Undo takes back.
+    void leavingATaskKeepsWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("leave");
+        for (const char* way : {"another task", "next day", "previous day", "picked day", "Return", "hide", "close",
+                                "quit", "past due list", "new task", "mark special"})
+            QTest::newRow(way) << QString(way);
+    }
+
+    void leavingATaskKeepsWhatWasTyped()
+    {
+        QFETCH(QString, leave);
+        add(1, "Milk", m_today, StatusIncomplete, "two litres");
+        add(2, "Bread", m_today);
+        add(3, "Old", m_today.addDays(-3));
+        open().ShowTasks(1);
+        typeIntoDetails(" and eggs", ", fresh");
+
+        if (leave == "another task") {
+            m_form->tvwTasks_MouseDown(Qt::LeftButton, entryPoint(1));
+            QCOMPARE(m_form->SelectedTaskID, 2);
+        } else if (leave == "next day") {
+            QTest::mouseClick(m_form->cmdNext, Qt::LeftButton);
+        } else if (leave == "previous day") {
+            QTest::mouseClick(m_form->cmdPrev, Qt::LeftButton);
+        } else if (leave == "picked day") {
+            m_form->DTPicker1->setDate(m_today.addDays(4));
+            QWidget* popup = m_form->DTPicker1->calendarWidget()->window();
+            popup->show();
+            popup->hide();
+            QTRY_VERIFY(titles().isEmpty());
+        } else if (leave == "Return") {
+            QTest::keyClick(m_form->txtTitle, Qt::Key_Return);
+            QCOMPARE(titles(), (QStringList{"Milk and eggs", "Bread"}));
+        } else if (leave == "hide") {
+            m_form->mnuHide->trigger();
+        } else if (leave == "close") {
+            QVERIFY(m_form->close());
+        } else if (leave == "quit") {
+            m_form->mnuExit->trigger();
+        } else if (leave == "past due list") {
+            whenOpen<frmPastDue>([](frmPastDue* list) { list->reject(); });
+            m_form->cmdPastDue->click();
+        } else if (leave == "new task") {
+            whenOpen<frmNewTask>([](frmNewTask* dialog) { dialog->reject(); });
+            m_form->mnuAddNew->trigger();
+        } else if (leave == "mark special") {
+            m_form->mnuMarkSpecial->trigger();
+            QCOMPARE(AppFunctions::GetTaskStatus(*m_other, 1), StatusSpecial);
+        }
+
+        const auto stored = AppFunctions::FindTask(*m_other, 1);
+        QCOMPARE(stored->title, QString("Milk and eggs"));
+        QCOMPARE(stored->description, QString("two litres, fresh"));
+        QUndoStack& history = taskcommands::undoStack();
+        QVERIFY(history.count() >= 1);
+        QCOMPARE(history.command(0)->text(), QString("Update"));
+        // Both boxes' changes are one step: undoing it (and whatever came after) restores the task.
+        while (history.canUndo())
+            taskcommands::undo(*m_other);
+        QCOMPARE(AppFunctions::FindTask(*m_other, 1)->title, QString("Milk"));
+        QCOMPARE(AppFunctions::FindTask(*m_other, 1)->description, QString("two litres"));
+    }
+
+    // Undo with an unsaved change saves it first, so the undo takes back just that change.
+    void undoTakesBackTheTypedChange()
+    {
+        add(1, "Milk", m_today);
+        open().ShowTasks(1);
+        m_form->mnuMarkSpecial->trigger(); // something to undo before
+        typeIntoDetails("!", "");
+        m_form->findChild<QMenuBar*>()->actions().at(1)->menu()->actions().at(0)->trigger(); // Edit > Undo
+        QCOMPARE(AppFunctions::FindTask(*m_other, 1)->title, QString("Milk"));
+        QCOMPARE(AppFunctions::GetTaskStatus(*m_other, 1), StatusSpecial);
+        QCOMPARE(m_form->txtTitle->text(), QString("Milk"));
+        QVERIFY(taskcommands::undoStack().canRedo());
+        QCOMPARE(taskcommands::undoStack().redoText(), QString("Update"));
+    }
+
+    // Nothing that leaves the task, nor Update or Return, stores an empty title: the new-task dialog's message
+    // says why, the task keeps its title, and the emptied box stays as the user left it, on the same task.
+    void anEmptyTitleIsRefusedAndKept_data()
+    {
+        QTest::addColumn<QString>("leave");
+        for (const char* way : {"Update", "Return", "another task", "next day", "hide", "close", "quit", "new task"})
+            QTest::newRow(way) << QString(way);
+    }
+
+    void anEmptyTitleIsRefusedAndKept()
+    {
+        QFETCH(QString, leave);
+        add(1, "Milk", m_today, StatusIncomplete, "two litres");
+        add(2, "Bread", m_today);
+        open().ShowTasks(1);
+        m_form->show();
+        m_form->txtTitle->selectAll();
+        QTest::keyClick(m_form->txtTitle, Qt::Key_Backspace);
+        m_form->txtDescription->moveCursor(QTextCursor::End);
+        QTest::keyClicks(m_form->txtDescription, "!");
+
+        if (leave == "Update")
+            QTest::mouseClick(m_form->cmdUpdate, Qt::LeftButton);
+        else if (leave == "Return")
+            QTest::keyClick(m_form->txtTitle, Qt::Key_Return);
+        else if (leave == "another task")
+            m_form->tvwTasks_MouseDown(Qt::LeftButton, entryPoint(1));
+        else if (leave == "next day")
+            QTest::mouseClick(m_form->cmdNext, Qt::LeftButton);
+        else if (leave == "hide")
+            m_form->mnuHide->trigger();
+        else if (leave == "close")
+            QVERIFY(!m_form->close());
+        else if (leave == "quit")
+            m_form->mnuExit->trigger();
+        else if (leave == "new task")
+            m_form->mnuAddNew->trigger(); // no dialog opens
+
+        QCoreApplication::processEvents();
+        QVERIFY(m_form);
+        QVERIFY(m_form->isVisible());
+        QCOMPARE(MessageBox::history().size(), 1);
+        QCOMPARE(MessageBox::history().first().text, QString("Please Enter A Title"));
+        QCOMPARE(AppFunctions::FindTask(*m_other, 1)->title, QString("Milk"));
+        QCOMPARE(AppFunctions::FindTask(*m_other, 1)->description, QString("two litres"));
+        QCOMPARE(m_form->DTPicker1->date(), m_today);
+        QCOMPARE(m_form->SelectedTaskID, 1);
+        QCOMPARE(selectedTitle(), QString("Milk"));
+        QCOMPARE(m_form->txtTitle->text(), QString());
+        QCOMPARE(m_form->txtDescription->toPlainText(), QString("two litres!"));
+        QCOMPARE(taskcommands::undoStack().count(), 0);
+    }
+
+    // The details take typing only while they show a task.
+    void detailsAreOffWithoutATask()
+    {
+        add(1, "Milk", m_today);
+        open();
+        QVERIFY(m_form->txtTitle->isEnabled());
+        QVERIFY(m_form->txtDescription->isEnabled());
+        m_form->cmdNext->click();
+        QCOMPARE(m_form->SelectedTaskID, 0);
+        QVERIFY(!m_form->txtTitle->isEnabled());
+        QVERIFY(!m_form->txtDescription->isEnabled());
+        m_form->cmdPrev->click();
+        QVERIFY(m_form->txtTitle->isEnabled());
+    }
+
+    // A long title shows from its start, and a title cut off in the list shows whole in its tooltip.
+    void longTitlesShowTheirStart()
+    {
+        const QString longTitle = QString("Start ") + QString(300, QChar('x')) + " end";
+        add(1, longTitle, m_today);
+        open();
+        m_form->show();
+        QCOMPARE(m_form->txtTitle->cursorPosition(), 0);
+        QCOMPARE(m_form->tvwTasks->topLevelItem(0)->toolTip(0), longTitle);
+    }
+
+    // The task menu's commands act on every selected task, as one step of the undo history.
+    void commandsActOnEverySelectedTask_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<bool>("gone");
+        const QDate monday(2004, 1, 5);
+        QTest::newRow("Mark Complete") << "Mark Complete" << StatusComplete << monday << false;
+        QTest::newRow("Mark Special") << "Mark Special" << StatusSpecial << monday << false;
+        QTest::newRow("Due Tomorrow") << "Due Tomorrow" << StatusIncomplete << monday.addDays(1) << false;
+        QTest::newRow("3 Days") << "3 Days" << StatusIncomplete << monday.addDays(3) << false;
+        QTest::newRow("Delete Task") << "Delete Task" << QString() << QDate() << true;
+    }
+
+    void commandsActOnEverySelectedTask()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, status);
+        QFETCH(QDate, day);
+        QFETCH(bool, gone);
+        add(1, "Milk", m_today);
+        add(2, "Bread", m_today);
+        add(3, "Eggs", m_today);
+        open();
+        m_form->show();
+        // Milk, then Ctrl+click on Eggs (not so soon after the last test's click that the two make a double click).
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(m_form->tvwTasks->viewport(), Qt::LeftButton, Qt::ControlModifier, entryPoint(2));
+        QCOMPARE(m_form->SelectedTaskIDs(), (QList<int>{1, 3}));
+        QTRY_COMPARE(m_form->SelectedTaskID, 3);
+
+        rightPress(2);
+        QCOMPARE(m_openedMenu, m_form->mnuPopUp);
+        QCOMPARE(m_form->SelectedTaskIDs(), (QList<int>{1, 3})); // the right press kept both
+        QAction* item = nullptr;
+        for (QAction* a : m_form->mnuPopUp->actions() + m_form->mnuProcrastinate->menu()->actions()) {
+            if (a->text() == command)
+                item = a;
+        }
+        QVERIFY(item);
+        item->trigger();
+
+        for (int id : {1, 3}) {
+            const auto task = AppFunctions::FindTask(*m_other, id);
+            QCOMPARE(bool(task), !gone);
+            if (task) {
+                QCOMPARE(task->status, status);
+                QCOMPARE(task->date, day);
+            }
+        }
+        QCOMPARE(AppFunctions::FindTask(*m_other, 2)->status, StatusIncomplete);
+        QCOMPARE(AppFunctions::FindTask(*m_other, 2)->date, m_today);
+        if (gone) {
+            QCOMPARE(MessageBox::history().size(), 1); // one question for both
+            QCOMPARE(MessageBox::history().first().text, QString("Delete these 2 tasks?"));
+        }
+        QUndoStack& history = taskcommands::undoStack();
+        QCOMPARE(history.count(), 1);
+        taskcommands::undo(*m_other);
+        for (int id : {1, 3}) {
+            QCOMPARE(AppFunctions::FindTask(*m_other, id)->status, StatusIncomplete);
+            QCOMPARE(AppFunctions::FindTask(*m_other, id)->date, m_today);
+        }
     }
 
     void popupItemsByStatus_data()

@@ -9,8 +9,7 @@
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
 #include "platform/gui/popupmenu.h"
-#include "tests/support/seams.h"
-#include "tests/support/testdatabase.h"
+#include "tests/support/mainscreenfixture.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -31,33 +30,10 @@ using namespace store;
 
 // The main screen and the past-due list without a mouse: every shortcut, the keys on the lists, focus after a
 // command, and Return and Escape in the dialogs. On Monday 1/5/2004.
-class TestKeyboard : public QObject {
+class TestKeyboard : public QObject, MainScreenFixture {
     Q_OBJECT
 
 private:
-    const QDate m_today{2004, 1, 5};
-    std::unique_ptr<TestDatabase> m_file;
-    std::unique_ptr<TaskConnection> m_other;
-    QPointer<frmMain> m_form;
-    QMenu* m_openedMenu = nullptr;
-
-    void add(int id, const QString& title, const QDate& day, const QString& status = StatusIncomplete)
-    {
-        TestDatabase::addTask(*m_other, id, title, day, status);
-    }
-
-    // The main screen, shown and active, with the task list focused.
-    bool open()
-    {
-        m_form = new frmMain(m_file->path());
-        m_form->show();
-        m_form->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_form))
-            return false;
-        m_form->tvwTasks->setFocus();
-        return true;
-    }
-
     void press(QWidget* target, const QKeySequence& keys) { QTest::keySequence(target, keys); }
 
     // The action of the main screen (a menu item, or one of the window's own) that answers keys.
@@ -82,39 +58,11 @@ private:
         return false;
     }
 
-    template <typename T> void whenOpen(std::function<void(T*)> body)
-    {
-        QTimer::singleShot(0, this, [body]() {
-            T* dialog = nullptr;
-            QTRY_VERIFY((dialog = qobject_cast<T*>(QApplication::activeModalWidget())) != nullptr);
-            QPointer<T> guard(dialog);
-            body(dialog);
-            if (guard && guard->isVisible())
-                guard->reject();
-        });
-    }
-
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    void init()
-    {
-        platform::setPopUpMenuHandler([this](QMenu* menu, const QPoint&) { m_openedMenu = menu; });
-        platform::Clock::setFixed(m_today.startOfDay().addSecs(10 * 3600));
-        MessageBox::setAutoAnswer(true);
-        m_file = std::make_unique<TestDatabase>();
-        m_other = std::make_unique<TaskConnection>(m_file->path());
-        m_openedMenu = nullptr;
-        taskcommands::undoStack().clear();
-    }
-
-    void cleanup()
-    {
-        restoreSeams();
-        taskcommands::undoStack().clear();
-        m_other.reset();
-        m_file.reset();
-    }
+    void init() { setUpMainScreen(); }
+    void cleanup() { tearDownMainScreen(); }
 
     void everyShortcut_data()
     {
@@ -141,7 +89,7 @@ private slots:
         QFETCH(bool, shownInAMenu);
         add(1, "Milk", m_today);
         add(2, "Bread", m_today.addDays(-1));
-        QVERIFY(open());
+        QVERIFY(openShown());
         // Something to undo and redo, and a day away from today.
         m_form->mnuMarkSpecial->trigger();
         if (item.startsWith("Redo"))
@@ -198,7 +146,7 @@ private slots:
         add(1, "Milk", m_today);
         add(2, "Bread", m_today);
         add(3, "Eggs", m_today);
-        QVERIFY(open());
+        QVERIFY(openShown());
         for (int key : keys)
             QTest::keyClick(m_form->tvwTasks, Qt::Key(key));
         QTRY_COMPARE(m_form->SelectedTaskID, selected);
@@ -222,7 +170,7 @@ private slots:
         QFETCH(QString, becomes);
         add(1, "Milk", m_today);
         add(2, "Bread", m_today, status);
-        QVERIFY(open());
+        QVERIFY(openShown());
         m_form->ShowTasks(2);
         QTest::keyClick(m_form->tvwTasks, Qt::Key_Space);
         QCOMPARE(AppFunctions::GetTaskStatus(*m_other, 2), becomes);
@@ -230,6 +178,47 @@ private slots:
         QVERIFY(m_form->tvwTasks->hasFocus());
         QCOMPARE(actionFor(QKeySequence::Undo)->text(),
                  becomes == StatusComplete ? QString("Undo Mark Complete") : QString("Undo Mark Incomplete"));
+    }
+
+    // Space marks the selected task and selects the next one, so Space, Space, Space walks down the list.
+    void spaceWalksDownTheList()
+    {
+        add(1, "Milk", m_today);
+        add(2, "Bread", m_today);
+        add(3, "Eggs", m_today);
+        QVERIFY(openShown());
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(m_form->tvwTasks, Qt::Key_Space);
+        for (int id : {1, 2, 3})
+            QCOMPARE(AppFunctions::GetTaskStatus(*m_other, id), StatusComplete);
+        QCOMPARE(m_form->SelectedTaskID, 3);
+        QCOMPARE(taskcommands::undoStack().count(), 3);
+    }
+
+    // Shift with the arrow keys and Ctrl+A select several tasks; Space then marks them all, as one step.
+    void keysSelectSeveralTasks_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::newRow("Shift+Down") << QKeySequence(Qt::SHIFT | Qt::Key_Down) << QList<int>{1, 2};
+        QTest::newRow("Ctrl+A") << QKeySequence(QKeySequence::SelectAll) << QList<int>{1, 2, 3};
+    }
+
+    void keysSelectSeveralTasks()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QList<int>, selected);
+        add(1, "Milk", m_today);
+        add(2, "Bread", m_today);
+        add(3, "Eggs", m_today);
+        QVERIFY(openShown());
+        press(m_form->tvwTasks, keys);
+        QCOMPARE(m_form->SelectedTaskIDs(), selected);
+        QTest::keyClick(m_form->tvwTasks, Qt::Key_Space);
+        for (int id : {1, 2, 3})
+            QCOMPARE(AppFunctions::GetTaskStatus(*m_other, id),
+                     selected.contains(id) ? StatusComplete : StatusIncomplete);
+        QCOMPARE(taskcommands::undoStack().count(), 1);
     }
 
     void deleteKeyAsksAsTheMenuDoes_data()
@@ -246,7 +235,7 @@ private slots:
         QFETCH(bool, deleted);
         add(1, "Milk", m_today);
         add(2, "Bread", m_today);
-        QVERIFY(open());
+        QVERIFY(openShown());
         m_form->ShowTasks(2);
         MessageBox::setNextAnswer(MessageBox::Button(answer));
         QTest::keyClick(m_form->tvwTasks, Qt::Key_Delete);
@@ -259,7 +248,7 @@ private slots:
 
     void keysOnAnEmptyListDoNothing()
     {
-        QVERIFY(open());
+        QVERIFY(openShown());
         QTest::keyClick(m_form->tvwTasks, Qt::Key_Delete);
         QTest::keyClick(m_form->tvwTasks, Qt::Key_Space);
         QVERIFY(MessageBox::history().isEmpty());
@@ -286,7 +275,7 @@ private slots:
             add(1, "Milk", m_today);
             add(2, "Done", m_today, StatusComplete);
         }
-        QVERIFY(open());
+        QVERIFY(openShown());
         if (tasks)
             m_form->ShowTasks(2);
         press(m_form->tvwTasks, keys);
@@ -303,7 +292,7 @@ private slots:
     {
         add(1, "Milk", m_today);
         add(2, "Bread", m_today);
-        QVERIFY(open());
+        QVERIFY(openShown());
         m_form->ShowTasks(2);
         m_form->txtTitle->setFocus();
         m_form->mnuMarkSpecial->trigger();
@@ -332,7 +321,7 @@ private slots:
         add(1, "Milk", m_today);
         add(2, "Old", m_today.addDays(-2));
         add(3, "Tomorrow's", m_today.addDays(1));
-        QVERIFY(open());
+        QVERIFY(openShown());
         m_form->cmdNext->click(); // "T" is off on today
         // Tab inside the date box moves between its day, month and year first, so the round starts after it.
         m_form->cmdPrev->setFocus();

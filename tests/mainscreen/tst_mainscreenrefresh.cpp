@@ -215,6 +215,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(titles(), (QStringList{"Oat milk", "Dentist", "Stamps"}), 3000);
         QCOMPARE(selectedTitle(), QString("Dentist"));
 
+        m_form->txtTitle->end(false); // typing at the end, as after a click there
         QTest::keyClicks(m_form->txtTitle, "!");
         QTest::mouseClick(m_form->cmdUpdate, Qt::LeftButton);
         TaskConnection now(m_file->path());
@@ -239,6 +240,7 @@ private slots:
         QFETCH(QStringList, titles);
         open();
         QCOMPARE(m_form->SelectedTaskID, 1);
+        m_form->txtTitle->end(false); // typing at the end, as after a click there
         QTest::keyClicks(m_form->txtTitle, " and eggs");
         m_form->txtDescription->moveCursor(QTextCursor::End);
         QTest::keyClicks(m_form->txtDescription, ", fresh");
@@ -263,6 +265,7 @@ private slots:
         QCOMPARE(m_form->txtDescription->textCursor().position(), 17);
 
         // And what was typed still saves, and is then followed as usual.
+        m_form->txtTitle->end(false); // typing at the end, as after a click there
         QTest::keyClicks(m_form->txtTitle, "!");
         QTest::mouseClick(m_form->cmdUpdate, Qt::LeftButton);
         QCOMPARE(Store::FindTask(*m_other, 1)->title, QString("Milk and eggs!"));
@@ -274,6 +277,7 @@ private slots:
     void ownChangesDoNotDisturb()
     {
         open().ShowTasks(2);
+        m_form->txtTitle->end(false); // typing at the end, as after a click there
         QTest::keyClicks(m_form->txtTitle, "!");
         QTest::mouseClick(m_form->cmdUpdate, Qt::LeftButton);
         lookAtTheFile();

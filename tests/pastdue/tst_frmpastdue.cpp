@@ -2,6 +2,7 @@
 #include "cwl/pastdue/frmpastdue.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/taskcommands/taskchanges.h"
 #include "platform/core/clock.h"
 #include "platform/gui/messagebox.h"
 #include "platform/gui/popupmenu.h"
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
@@ -179,6 +181,60 @@ private slots:
         list.mnuDelete->trigger();
         QCOMPARE(list.lstTasks->topLevelItemCount(), 0);
         QVERIFY(!AppFunctions::FindTask(*m_db, 1));
+    }
+
+    // Ctrl+A (or Shift, Ctrl) selects many overdue tasks; one command moves them all, as one step of the undo
+    // history.
+    void selectAllAndMoveToToday()
+    {
+        taskcommands::undoStack().clear();
+        for (int id = 1; id <= 5; ++id)
+            TestDatabase::addTask(*m_db, id, QString("Late %1").arg(id), m_today.addDays(-id));
+        frmPastDue list(*m_db);
+        list.show();
+        list.lstTasks->setFocus();
+        QTest::keySequence(list.lstTasks, QKeySequence::SelectAll);
+        QCOMPARE(list.lstTasks->selectedItems().size(), 5);
+        rightPress(list, 2, 3);
+        QCOMPARE(list.lstTasks->selectedItems().size(), 5); // the right press keeps them all
+        list.mnuDueToday->trigger();
+        QCOMPARE(list.lstTasks->topLevelItemCount(), 0);
+        for (int id = 1; id <= 5; ++id)
+            QCOMPARE(AppFunctions::GetTaskDate(*m_db, id).date(), m_today);
+        QCOMPARE(taskcommands::undoStack().count(), 1);
+        taskcommands::undo(*m_db);
+        QCOMPARE(AppFunctions::GetTaskDate(*m_db, 4).date(), m_today.addDays(-4));
+        taskcommands::undoStack().clear();
+    }
+
+    // After a command the next row is selected, so Space, Space walks down the list; the columns show their
+    // whole content at the window's first size.
+    void spaceWalksDownAndColumnsFit()
+    {
+        taskcommands::undoStack().clear();
+        TestDatabase::addTask(*m_db, 1, "Oldest", m_today.addDays(-3), StatusSpecial);
+        TestDatabase::addTask(*m_db, 2, "Older", m_today.addDays(-2));
+        TestDatabase::addTask(*m_db, 3, "Old", m_today.addDays(-1));
+        frmPastDue list(*m_db);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QHeaderView* header = list.lstTasks->header();
+        QVERIFY(header->sectionViewportPosition(4) + header->sectionSizeHint(4) <= list.lstTasks->viewport()->width());
+        for (int c = 0; c < 5; ++c)
+            QVERIFY2(list.lstTasks->columnWidth(c) >=
+                         static_cast<QAbstractItemView*>(list.lstTasks)->sizeHintForColumn(c),
+                     qPrintable(QString::number(c)));
+
+        list.lstTasks->setCurrentItem(list.lstTasks->topLevelItem(0));
+        list.lstTasks->setFocus();
+        QTest::keyClick(list.lstTasks, Qt::Key_Space);
+        QCOMPARE(column(list, 2), (QStringList{"Older", "Old"}));
+        QCOMPARE(list.lstTasks->currentItem()->text(2), QString("Older"));
+        QVERIFY(list.lstTasks->currentItem()->isSelected());
+        QTest::keyClick(list.lstTasks, Qt::Key_Space);
+        QCOMPARE(column(list, 2), QStringList{"Old"});
+        QVERIFY(list.lstTasks->currentItem()->isSelected());
+        taskcommands::undoStack().clear();
     }
 
     void resizeRuleAndTinyWindows()

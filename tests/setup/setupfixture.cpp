@@ -1,5 +1,14 @@
 #include "setupfixture.h"
 
+#include "platform/core/filesystem.h"
+#include "platform/gui/formregistry.h"
+#include "platform/gui/messagebox.h"
+#include "setup/engine/appfunctions.h"
+#include "setup/engine/installerstate.h"
+#include "setup/engine/specialfolders.h"
+#include "setup/startchecks.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +98,41 @@ QByteArray readAll(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+} // namespace setuptest
+
+namespace setuptest {
+
+void InstantTimer::Wait(int MilliSeconds)
+{
+    waits.append(MilliSeconds);
+    QCoreApplication::processEvents();
+}
+
+bool WizardTest::setUpWizard()
+{
+    setup::InstallerState::reset();
+    m_dir = std::make_unique<QTemporaryDir>();
+    setup::InstallerState& state = setup::InstallerState::instance();
+    state.FileSystem = std::make_shared<platform::FileSystem>();
+    state.WaitTimer = std::make_shared<InstantTimer>();
+    setup::AppFunctions::setSetupFolder(path(QStringLiteral("package")));
+    m_ended = false;
+    setup::AppFunctions::setEndSetup([this] { m_ended = true; });
+    platform::MessageBox::setApplicationTitle(QStringLiteral("Setup"));
+    platform::MessageBox::setAutoAnswer(true);
+    platform::MessageBox::clearHistory();
+    return m_dir->isValid();
+}
+
+void WizardTest::tearDownWizard()
+{
+    for (QWidget* form : platform::FormRegistry::instance().loadedForms())
+        delete form;
+    setup::AppFunctions::setEndSetup(nullptr);
+    setup::AppFunctions::setSetupFolder(QString());
+    platform::MessageBox::setAutoAnswer(false);
 }
 
 } // namespace setuptest

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "setup/engine/clswaitabletimer.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <memory>
 
 // Small helpers for the installer tests: files and executable scripts in a temporary folder.
 namespace setuptest {
@@ -39,5 +44,31 @@ int run(const QString& program, const QStringList& arguments, QString* output = 
 
 // The bytes of a file.
 QByteArray readAll(const QString& path);
+
+} // namespace setuptest
+
+namespace setuptest {
+
+// Pauses that take no time but still let events run, and remember what was asked.
+class InstantTimer : public setup::clsWaitableTimer {
+public:
+    QList<int> waits;
+    void Wait(int MilliSeconds) override;
+};
+
+// The set-up the wizard's page tests share. setUpWizard() (from init()): a fresh InstallerState with the real file
+// system and an instant timer, a temporary folder, Setup's own folder "package" inside it, the end of Setup
+// recorded in m_ended, message boxes captioned "Setup" and answered at once with none recorded yet.
+// tearDownWizard() (from cleanup()): every window unloaded and those seams back at rest.
+class WizardTest {
+protected:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    bool m_ended = false;
+
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+
+    bool setUpWizard();
+    void tearDownWizard();
+};
 
 } // namespace setuptest

@@ -31,16 +31,7 @@ using setup::frmSecond;
 using setup::InstallerState;
 namespace AppFunctions = setup::AppFunctions;
 
-namespace {
-
-class InstantTimer : public setup::clsWaitableTimer {
-public:
-    void Wait(int) override { QCoreApplication::processEvents(); }
-};
-
-} // namespace
-
-class tst_frmSecond : public QObject {
+class tst_frmSecond : public QObject, setuptest::WizardTest {
     Q_OBJECT
 
 private slots:
@@ -65,39 +56,21 @@ private slots:
     void oneBrowserAtATime();
 
 private:
-    QString path(const QString& name) const { return m_dir->filePath(name); }
     frmBrowseFolders* openBrowser(frmSecond* page);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
     QString m_savedCurrent;
-    bool m_ended = false;
 };
 
 void tst_frmSecond::init()
 {
-    InstallerState::reset();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    InstallerState& state = InstallerState::instance();
-    state.FileSystem = std::make_shared<platform::FileSystem>();
-    state.WaitTimer = std::make_shared<InstantTimer>();
-    AppFunctions::setSetupFolder(path("package"));
-    m_ended = false;
-    AppFunctions::setEndSetup([this] { m_ended = true; });
-    MessageBox::setApplicationTitle(QStringLiteral("Setup"));
-    MessageBox::setAutoAnswer(true);
-    MessageBox::clearHistory();
+    QVERIFY(setUpWizard());
     m_savedCurrent = QDir::currentPath();
 }
 
 void tst_frmSecond::cleanup()
 {
-    for (QWidget* form : FormRegistry::instance().loadedForms())
-        delete form;
+    tearDownWizard();
     QDir::setCurrent(m_savedCurrent);
-    AppFunctions::setEndSetup(nullptr);
-    AppFunctions::setSetupFolder(QString());
-    MessageBox::setAutoAnswer(false);
 }
 
 void tst_frmSecond::changeRule_data()

@@ -21,23 +21,13 @@ namespace AppFunctions = setup::AppFunctions;
 
 namespace {
 
-// Pauses that take no time but still let events run, and remember what was asked.
-class InstantTimer : public setup::clsWaitableTimer {
-public:
-    QList<int> waits;
-    void Wait(int MilliSeconds) override
-    {
-        waits.append(MilliSeconds);
-        QCoreApplication::processEvents();
-    }
-};
-
 // A disk on which every copy fails (a read-only destination; the tests run as root, who may write anywhere).
 class ReadOnlyFileSystem : public platform::FileSystem {
 public:
     bool CopyFile(const QString&, const QString&) override { return false; }
 };
 
+using setuptest::InstantTimer;
 using setuptest::ProgramFiles;
 
 } // namespace

@@ -31,7 +31,7 @@ using setup::InstallerState;
 namespace AppFunctions = setup::AppFunctions;
 namespace SpecialFolder = setup::SpecialFolder;
 
-class tst_StartChecks : public QObject {
+class tst_StartChecks : public QObject, setuptest::WizardTest {
     Q_OBJECT
 
 private slots:
@@ -46,35 +46,17 @@ private slots:
     void writeRightsRefused();
     void writeRightsNeverWritesThroughALink();
     void continueRunsChecksThenOptionsPage();
-
-private:
-    QString path(const QString& name) const { return m_dir->filePath(name); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    bool m_ended = false;
 };
 
 void tst_StartChecks::init()
 {
-    InstallerState::reset();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    QVERIFY(setUpWizard());
     QVERIFY(QDir().mkpath(path("package/Support")));
-    AppFunctions::setSetupFolder(path("package"));
-    m_ended = false;
-    AppFunctions::setEndSetup([this] { m_ended = true; });
-    MessageBox::setApplicationTitle(QStringLiteral("Setup"));
-    MessageBox::setAutoAnswer(true);
-    MessageBox::clearHistory();
 }
 
 void tst_StartChecks::cleanup()
 {
-    for (QWidget* form : FormRegistry::instance().loadedForms())
-        delete form;
-    AppFunctions::setEndSetup(nullptr);
-    AppFunctions::setSetupFolder(QString());
-    MessageBox::setAutoAnswer(false);
+    tearDownWizard();
 }
 
 void tst_StartChecks::welcomePageLoad()

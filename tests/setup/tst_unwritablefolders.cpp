@@ -32,11 +32,6 @@ namespace AppFunctions = setup::AppFunctions;
 
 namespace {
 
-class InstantTimer : public setup::clsWaitableTimer {
-public:
-    void Wait(int) override { QCoreApplication::processEvents(); }
-};
-
 // A folder nobody but root may write into: read and enter only.
 bool makeReadOnlyFolder(const QString& path)
 {
@@ -46,7 +41,7 @@ bool makeReadOnlyFolder(const QString& path)
 
 } // namespace
 
-class tst_UnwritableFolders : public QObject {
+class tst_UnwritableFolders : public QObject, setuptest::WizardTest {
     Q_OBJECT
 
 private slots:
@@ -58,12 +53,6 @@ private slots:
     void failedStepStopsTheInstallation();
     void allUsersOfferedOnlyWhereWritable_data();
     void allUsersOfferedOnlyWhereWritable();
-
-private:
-    QString path(const QString& name) const { return m_dir->filePath(name); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    bool m_ended = false;
 };
 
 void tst_UnwritableFolders::initTestCase()
@@ -74,31 +63,17 @@ void tst_UnwritableFolders::initTestCase()
 
 void tst_UnwritableFolders::init()
 {
-    InstallerState::reset();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    QVERIFY(setUpWizard());
     InstallerState& state = InstallerState::instance();
-    state.FileSystem = std::make_shared<platform::FileSystem>();
-    state.WaitTimer = std::make_shared<InstantTimer>();
     state.SupportFolder = path("package/Support");
     setuptest::writePackage(state.SupportFolder);
     setuptest::writeRecordingScript(state.SupportFolder + "/CWL", path("starts.log"));
     setuptest::writeRecordingScript(state.SupportFolder + "/Chorewell", path("starts.log"));
-    AppFunctions::setSetupFolder(path("package"));
-    m_ended = false;
-    AppFunctions::setEndSetup([this] { m_ended = true; });
-    MessageBox::setApplicationTitle(QStringLiteral("Setup"));
-    MessageBox::setAutoAnswer(true);
-    MessageBox::clearHistory();
 }
 
 void tst_UnwritableFolders::cleanup()
 {
-    for (QWidget* form : FormRegistry::instance().loadedForms())
-        delete form;
-    AppFunctions::setEndSetup(nullptr);
-    AppFunctions::setSetupFolder(QString());
-    MessageBox::setAutoAnswer(false);
+    tearDownWizard();
     // Writable again, so the temporary folder can go.
     QDir().mkpath(m_dir->path());
     for (const QString& folder :

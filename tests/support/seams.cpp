@@ -5,6 +5,7 @@
 #include "platform/gui/messagebox.h"
 #include "platform/gui/notifyicon.h"
 #include "platform/gui/popupmenu.h"
+#include "platform/gui/windowplace.h"
 
 #include <QList>
 #include <QPointer>
@@ -24,4 +25,5 @@ void restoreSeams()
     platform::NotifyIcon::setFactory({});
     platform::setPopUpMenuHandler({});
     platform::Clock::reset();
+    platform::setWindowPlacesFile({});
 }

@@ -7,8 +7,7 @@
 #include "cwl/taskcommands/taskchanges.h"
 #include "platform/core/clock.h"
 #include "platform/gui/messagebox.h"
-#include "tests/support/seams.h"
-#include "tests/support/testdatabase.h"
+#include "tests/support/mainscreenfixture.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -27,15 +26,10 @@ using platform::MessageBox;
 using namespace store;
 
 // Undo and redo through the main screen's Edit menu, on a real task file, on Monday 1/5/2004.
-class TestUndo : public QObject {
+class TestUndo : public QObject, MainScreenFixture {
     Q_OBJECT
 
 private:
-    const QDate m_today{2004, 1, 5};
-    std::unique_ptr<TestDatabase> m_file;
-    std::unique_ptr<TaskConnection> m_other; // another program's connection to the same file
-    QPointer<frmMain> m_form;
-
     using Rows = QList<QVariantList>;
 
     // The whole task table, row by row, exactly as stored.
@@ -55,19 +49,6 @@ private:
     QMenu* menu(int index) const { return m_form->menuBar()->actions().at(index)->menu(); }
     QAction* undoItem() const { return menu(1)->actions().at(0); }
     QAction* redoItem() const { return menu(1)->actions().at(1); }
-
-    // Runs body on the next modal dialog of type T once it is up.
-    template <typename T> void whenOpen(std::function<void(T*)> body)
-    {
-        QTimer::singleShot(0, this, [body]() {
-            T* dialog = nullptr;
-            QTRY_VERIFY((dialog = qobject_cast<T*>(QApplication::activeModalWidget())) != nullptr);
-            QPointer<T> guard(dialog);
-            body(dialog);
-            if (guard && guard->isVisible())
-                guard->reject();
-        });
-    }
 
     // One of the commands that change a task, as the user gives it.
     void perform(const QString& command)
@@ -124,25 +105,15 @@ private:
 private slots:
     void init()
     {
-        platform::Clock::setFixed(m_today.startOfDay().addSecs(10 * 3600));
-        MessageBox::setAutoAnswer(true);
-        m_file = std::make_unique<TestDatabase>();
-        m_other = std::make_unique<TaskConnection>(m_file->path());
+        setUpMainScreen();
         TestDatabase::addTask(*m_other, 1, "Milk", m_today, StatusIncomplete, "two litres");
         TestDatabase::addTask(*m_other, 2, "Dentist", m_today, StatusSpecial, "at nine");
         TestDatabase::addTask(*m_other, 3, "Done", m_today, StatusComplete);
         TestDatabase::addTask(*m_other, 4, "Later", QDate(2004, 1, 9));
-        taskcommands::undoStack().clear();
-        m_form = new frmMain(m_file->path());
+        open();
     }
 
-    void cleanup()
-    {
-        restoreSeams();
-        taskcommands::undoStack().clear();
-        m_other.reset();
-        m_file.reset();
-    }
+    void cleanup() { tearDownMainScreen(); }
 
     void editMenuSitsBetweenFileAndExtras()
     {
@@ -305,7 +276,7 @@ private slots:
         perform("Mark Special");
         m_form->mnuHide->trigger();
         QTRY_VERIFY(m_form.isNull());
-        m_form = new frmMain(m_file->path()); // shown again later
+        open(); // shown again later
         QCOMPARE(undoItem()->text(), QString("Undo Mark Special"));
         undoItem()->trigger();
         QCOMPARE(AppFunctions::GetTaskStatus(*m_other, 1), StatusIncomplete);

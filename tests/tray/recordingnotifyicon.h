@@ -19,6 +19,7 @@ public:
 
     using platform::NotifyIcon::NotifyIcon;
 
+    bool areaPresent() const override { return area; }
     bool add(const platform::NotifyIconData& data) override;
     bool modify(const platform::NotifyIconData& data) override;
     bool remove() override;
@@ -30,6 +31,8 @@ public:
 
     QList<Call> calls;
     bool present = false;
+    // False plays a desktop with no notification area (GNOME without an extension).
+    bool area = true;
     QMenu* contextMenu() const { return m_menu; }
     QStringList ops() const;
 

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -114,6 +115,35 @@ private slots:
         QCOMPARE(m_tray->mnuShowTasks->isVisible(), !mainLoaded);
         QVERIFY(m_tray->mnuExit->isVisible());
         QCOMPARE(m_shell->ops(), byRightClick ? QStringList{"popUpMenu"} : QStringList{});
+    }
+
+    // With nowhere to show the icon, the main screen says once how the program goes on, and "Hide" puts it into
+    // the task bar instead of leaving nothing on screen; starting Chorewell brings it back.
+    void withoutANotificationAreaHideMinimizes()
+    {
+        m_shell->area = false;
+        frmSysTray::showMainScreen();
+        frmMain* main = mainScreen();
+        QVERIFY(main);
+        auto* notice = main->findChild<QLabel*>(QStringLiteral("lblBackground"));
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->isVisible());
+        QVERIFY(notice->text().contains(QStringLiteral("starting Chorewell again brings it back")));
+
+        main->mnuHide->trigger();
+        QVERIFY(IsFormLoaded(QStringLiteral("FRMMAIN")));
+        QVERIFY(main->isMinimized());
+        frmSysTray::showMainScreen();
+        QCOMPARE(mainScreen(), main);
+        QVERIFY(!main->isMinimized());
+        QVERIFY(main->isVisible());
+
+        // Said once: a main screen loaded later says nothing more.
+        QVERIFY(main->close());
+        QTRY_VERIFY(!IsFormLoaded(QStringLiteral("FRMMAIN")));
+        frmSysTray::showMainScreen();
+        QCoreApplication::processEvents();
+        QVERIFY(!mainScreen()->findChild<QLabel*>(QStringLiteral("lblBackground"))->isVisible());
     }
 
     void doubleClickOpensTheMainScreenOnlyWhenClosed()

@@ -1,0 +1,188 @@
+#include "cwl/sync/caldav/davclient.h"
+
+#include "cwl/sync/account.h"
+
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslError>
+
+#include <memory>
+
+namespace caldav {
+
+namespace {
+
+QString hostOf(const QUrl& url)
+{
+    return url.port() > 0 ? QStringLiteral("%1:%2").arg(url.host()).arg(url.port()) : url.host();
+}
+
+QString statusText(int status)
+{
+    switch (status) {
+    case 400:
+        return QStringLiteral("400 Bad Request");
+    case 401:
+        return QStringLiteral("401 Unauthorized");
+    case 403:
+        return QStringLiteral("403 Forbidden");
+    case 404:
+        return QStringLiteral("404 Not Found");
+    case 405:
+        return QStringLiteral("405 Method Not Allowed");
+    case 409:
+        return QStringLiteral("409 Conflict");
+    case 412:
+        return QStringLiteral("412 Precondition Failed");
+    case 500:
+        return QStringLiteral("500 Internal Server Error");
+    case 502:
+        return QStringLiteral("502 Bad Gateway");
+    case 503:
+        return QStringLiteral("503 Service Unavailable");
+    case 504:
+        return QStringLiteral("504 Gateway Timeout");
+    default:
+        return QString::number(status);
+    }
+}
+
+} // namespace
+
+DavClient::DavClient(QNetworkAccessManager& network, QObject* parent) : QObject(parent), m_network(network) {}
+
+DavClient::~DavClient()
+{
+    abortAll();
+}
+
+void DavClient::setCredentials(const QString& user, const QString& password, bool insecureHttpAccepted)
+{
+    m_user = user;
+    m_password = password;
+    m_insecureHttpAccepted = insecureHttpAccepted;
+}
+
+QString DavClient::refusal(const QUrl& url) const
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return QStringLiteral("\"%1\" is not a server address.").arg(url.toString(QUrl::RemoveUserInfo));
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return {};
+    if (scheme != QLatin1String("http"))
+        return QStringLiteral("\"%1\" is not an http or https address.").arg(url.toString(QUrl::RemoveUserInfo));
+    if (isLoopback(url) || m_insecureHttpAccepted)
+        return {};
+    return QStringLiteral("Chorewell does not send your user name and password unencrypted to %1: use an https "
+                          "address, or accept plain http for this server in Sync Settings.")
+        .arg(url.host());
+}
+
+void DavClient::send(const QByteArray& method, const QUrl& address, const QByteArray& body, const Headers& headers,
+                     std::function<void(const DavReply&)> done)
+{
+    QUrl url = address;
+    url.setUserInfo(QString());
+    if (const QString refused = refusal(url); !refused.isEmpty()) {
+        DavReply reply;
+        reply.error = refused;
+        ++m_pending;
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation = m_generation, done = std::move(done), reply] {
+                if (generation != m_generation)
+                    return;
+                --m_pending;
+                done(reply);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setTransferTimeout(m_timeout);
+    request.setRawHeader("Authorization", "Basic " + (m_user + QLatin1Char(':') + m_password).toUtf8().toBase64());
+    request.setRawHeader("User-Agent", "Chorewell");
+    if (!body.isEmpty())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/xml; charset=utf-8"));
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
+
+    QNetworkReply* reply = m_network.sendCustomRequest(request, method, body);
+    reply->setParent(this);
+    ++m_pending;
+    auto sslErrors = std::make_shared<QList<QSslError>>();
+    connect(reply, &QNetworkReply::sslErrors, reply,
+            [sslErrors](const QList<QSslError>& errors) { *sslErrors += errors; });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, url, sslErrors, done = std::move(done)] {
+        --m_pending;
+        reply->deleteLater();
+        DavReply answer;
+        answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->isOpen())
+            answer.body = reply->readAll();
+        answer.etag = reply->rawHeader("ETag");
+        const QNetworkReply::NetworkError error = reply->error();
+        if (answer.status == 0 && error != QNetworkReply::NoError) {
+            if (!sslErrors->isEmpty() || error == QNetworkReply::SslHandshakeFailedError) {
+                const QString why = sslErrors->isEmpty() ? reply->errorString() : sslErrors->first().errorString();
+                answer.error = QStringLiteral("The certificate of %1 is not trusted (%2), so Chorewell did not "
+                                              "connect to it.")
+                                   .arg(url.host(), why);
+            } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+                answer.error = QStringLiteral("%1 did not answer in time.").arg(hostOf(url));
+            } else {
+                answer.error = QStringLiteral("%1 could not be reached: %2").arg(hostOf(url), reply->errorString());
+            }
+        }
+        done(answer);
+    });
+}
+
+void DavClient::abortAll()
+{
+    const QList<QNetworkReply*> replies = findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
+    for (QNetworkReply* reply : replies) {
+        disconnect(reply, &QNetworkReply::finished, this, nullptr);
+        if (reply->isRunning())
+            reply->abort();
+        reply->deleteLater();
+    }
+    m_pending = 0;
+    ++m_generation;
+}
+
+QString DavClient::describe(const DavReply& reply, const QByteArray& method, const QUrl& url)
+{
+    if (!reply.error.isEmpty())
+        return reply.error;
+    const QString host = hostOf(url);
+    if (reply.status == 401)
+        return QStringLiteral("The user name or password was refused by %1.").arg(host);
+    if (reply.status == 403)
+        return QStringLiteral("%1 refused access to %2 (403 Forbidden): the user name or password was refused for it.")
+            .arg(host, url.path());
+    if (reply.status >= 500)
+        return QStringLiteral("%1 failed (%2) on %3 %4; try again later.")
+            .arg(host, statusText(reply.status), QString::fromLatin1(method), url.path());
+    return QStringLiteral("%1 answered %2 to %3 %4.")
+        .arg(host, statusText(reply.status), QString::fromLatin1(method), url.path());
+}
+
+bool isLoopback(const QUrl& url)
+{
+    const QString host = url.host();
+    if (host.isEmpty())
+        return false;
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    QHostAddress address;
+    return address.setAddress(host) && address.isLoopback();
+}
+
+} // namespace caldav

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "cwl/sync/account.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace store {
+class TaskConnection;
+}
+
+namespace caldav {
+
+struct SyncResult {
+    bool ok = false;
+    int sent = 0;
+    int received = 0;
+    int conflicts = 0;
+    QString error; // a sentence for the user when !ok (never containing the password)
+
+    // "N sent, M received, K conflicts", or the error.
+    QString text() const;
+};
+
+// Two-way sync of the task file on db with the account's collection (RFC 4791 and the sync-collection REPORT of
+// RFC 6578). Network work runs on the event loop; each piece of store work is one short transaction, so the
+// windows never wait on the network. State (hrefs, ETags, the sync token, each task's last synced VTODO) lives in
+// the sync-state file beside the task file (ical::SyncState's file). A sync cut short anywhere (process killed,
+// server gone) loses and duplicates nothing: the next one completes the work.
+class SyncEngine : public QObject {
+    Q_OBJECT
+public:
+    SyncEngine(store::TaskConnection& db, QNetworkAccessManager& network, QObject* parent = nullptr);
+    ~SyncEngine() override;
+
+    // Starts one sync; finished is emitted exactly once per start (also on failure). Ignored while running.
+    void start(const Account& account, const QString& password);
+    bool isRunning() const;
+
+    // How long a request may go without any data before it fails as timed out (30 s unless set).
+    void setTransferTimeout(int milliseconds);
+
+signals:
+    // Emitted after the sync wrote received tasks to the file (so views refresh at once).
+    void tasksChanged();
+    void finished(const caldav::SyncResult& result);
+
+private:
+    class Run;
+    friend class Run;
+
+    store::TaskConnection& m_db;
+    QNetworkAccessManager& m_network;
+    std::unique_ptr<Run> m_run;
+    int m_timeout = 30000;
+};
+
+} // namespace caldav

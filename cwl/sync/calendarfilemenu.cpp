@@ -1,0 +1,117 @@
+#include "cwl/sync/calendarfilemenu.h"
+
+#include "cwl/sync/ical/icalerror.h"
+#include "cwl/sync/ical/taskcalendar.h"
+#include "cwl/taskcommands/taskchanges.h"
+#include "platform/gui/command.h"
+#include "platform/gui/messagebox.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <optional>
+
+namespace calendarfiles {
+
+namespace {
+
+const QString Filter = QStringLiteral("iCalendar files (*.ics);;All files (*)");
+
+std::optional<QString>& queuedName()
+{
+    static std::optional<QString> name;
+    return name;
+}
+
+// The user's documents folder, or the home folder where there is none (never the program's own folder, which a
+// system-wide installation does not let the user write).
+QString startFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+} // namespace
+
+namespace FileDialog {
+
+QString saveName(QWidget* parent)
+{
+    if (auto name = std::exchange(queuedName(), std::nullopt))
+        return *name;
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export Tasks"),
+                                        startFolder() + QStringLiteral("/Chorewell.ics"), Filter);
+}
+
+QString openName(QWidget* parent)
+{
+    if (auto name = std::exchange(queuedName(), std::nullopt))
+        return *name;
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Import Tasks"), startFolder(), Filter);
+}
+
+void setNextName(const QString& name)
+{
+    queuedName() = name;
+}
+
+} // namespace FileDialog
+
+void exportTasks(QWidget* parent, store::TaskConnection& db)
+{
+    const QString path = FileDialog::saveName(parent);
+    if (path.isEmpty())
+        return;
+    int count = 0;
+    const QByteArray calendar = ical::exportCalendar(db, &count);
+    // Written beside the target and renamed over it: a failure never leaves half a file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(calendar) != calendar.size() || !file.commit())
+        throw ical::IcalError(QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString()));
+    platform::MessageBox::show(
+        parent, count == 1 ? QStringLiteral("1 task exported") : QStringLiteral("%1 tasks exported").arg(count),
+        platform::MessageBox::OkOnly, platform::MessageBox::Information);
+}
+
+void importTasks(QWidget* parent, store::TaskConnection& db, const std::function<void()>& changed)
+{
+    const QString path = FileDialog::openName(parent);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ical::IcalError(QStringLiteral("The file %1 could not be opened: %2").arg(path, file.errorString()));
+    const QByteArray data = file.readAll();
+    ical::ImportReport report;
+    try {
+        // One step for Undo, however many tasks the file brings.
+        taskcommands::recordFileChange(db, QStringLiteral("Import Tasks"),
+                                       [&]() { report = ical::importCalendar(db, data); });
+    } catch (const ical::IcalError& error) {
+        throw ical::IcalError(QStringLiteral("%1 cannot be imported: %2").arg(path, error.description()));
+    }
+    if (changed)
+        changed();
+    platform::MessageBox::show(parent, report.text(), platform::MessageBox::OkOnly, platform::MessageBox::Information);
+}
+
+void addCalendarFileItems(QMenu* menu, QWidget* parent, store::TaskConnection& db, std::function<void()> changed)
+{
+    menu->addSeparator();
+    QAction* exportItem = menu->addAction(QStringLiteral("Export Tasks..."));
+    QAction* importItem = menu->addAction(QStringLiteral("Import Tasks..."));
+    exportItem->setObjectName(QStringLiteral("mnuExportTasks"));
+    importItem->setObjectName(QStringLiteral("mnuImportTasks"));
+    QObject::connect(exportItem, &QAction::triggered, parent,
+                     [parent, &db]() { platform::runCommand(parent, [parent, &db]() { exportTasks(parent, db); }); });
+    QObject::connect(importItem, &QAction::triggered, parent, [parent, &db, changed]() {
+        platform::runCommand(parent, [parent, &db, changed]() { importTasks(parent, db, changed); });
+    });
+}
+
+} // namespace calendarfiles

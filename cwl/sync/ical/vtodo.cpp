@@ -1,0 +1,299 @@
+#include "cwl/sync/ical/vtodo.h"
+
+#include "cwl/sync/ical/icalerror.h"
+
+#include <libical/ical.h>
+
+#include <QTimeZone>
+
+namespace ical {
+
+void ComponentDeleter::operator()(icalcomponent* component) const
+{
+    icalcomponent_free(component);
+}
+
+namespace Vtodo {
+
+namespace {
+
+QString text(const char* value)
+{
+    return value ? QString::fromUtf8(value) : QString();
+}
+
+icaltimetype utcTime(const QDateTime& moment)
+{
+    const QDateTime utc = moment.toUTC();
+    icaltimetype time = icaltime_null_time();
+    time.year = utc.date().year();
+    time.month = utc.date().month();
+    time.day = utc.date().day();
+    time.hour = utc.time().hour();
+    time.minute = utc.time().minute();
+    time.second = utc.time().second();
+    time.is_date = 0;
+    time.zone = icaltimezone_get_utc_timezone();
+    return time;
+}
+
+// DUE;VALUE=DATE for a day. Made from its text: libical's own date setter writes a null time for years past 3000
+// and drops VALUE=DATE before year 100.
+icalproperty* dueProperty(const QDate& day)
+{
+    icalproperty* due = icalproperty_new(ICAL_DUE_PROPERTY);
+    icalproperty_set_value(due, icalvalue_new_from_string(
+                                    ICAL_DATE_VALUE, day.toString(QStringLiteral("yyyyMMdd")).toLatin1().constData()));
+    icalproperty_add_parameter(due, icalparameter_new_value(ICAL_VALUE_DATE));
+    return due;
+}
+
+// Zone names reach libical's look-up in the system's zone files: only plain names, never a path that climbs out.
+bool plausibleZoneName(const QByteArray& name)
+{
+    if (name.isEmpty() || name.size() > 128)
+        return false;
+    for (const char c : name) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                           c == '+' || c == '-' || c == '.' || c == '/';
+        if (!plain)
+            return false;
+    }
+    for (const QByteArray& part : name.split('/')) {
+        if (part == "..")
+            return false;
+    }
+    return true;
+}
+
+// Real time zone definitions change offset once or twice a year; anything faster is not a zone, and expanding
+// it over centuries would take forever.
+bool plausibleZoneDefinition(icaltimezone* zone)
+{
+    icalcomponent* definition = icaltimezone_get_component(zone);
+    if (!definition)
+        return true;
+    for (icalcomponent* part = icalcomponent_get_first_component(definition, ICAL_ANY_COMPONENT); part;
+         part = icalcomponent_get_next_component(definition, ICAL_ANY_COMPONENT)) {
+        for (icalproperty* rule = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); rule;
+             rule = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+            const icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
+            if (recurrence.freq != ICAL_YEARLY_RECURRENCE || recurrence.interval > 1)
+                return false;
+        }
+    }
+    return true;
+}
+
+icalcomponent* enclosingCalendar(icalcomponent* component)
+{
+    for (icalcomponent* c = icalcomponent_get_parent(component); c; c = icalcomponent_get_parent(c)) {
+        if (icalcomponent_isa(c) == ICAL_VCALENDAR_COMPONENT)
+            return c;
+    }
+    return nullptr;
+}
+
+icaltimezone* findZone(icalcomponent* vtodo, const char* tzid)
+{
+    if (icalcomponent* calendar = enclosingCalendar(vtodo)) {
+        if (icaltimezone* zone = icalcomponent_get_timezone(calendar, tzid))
+            return plausibleZoneDefinition(zone) ? zone : nullptr;
+    }
+    if (!plausibleZoneName(QByteArray(tzid)))
+        return nullptr;
+    if (icaltimezone* zone = icaltimezone_get_builtin_timezone_from_tzid(tzid))
+        return zone;
+    return icaltimezone_get_builtin_timezone(tzid);
+}
+
+// The local calendar day of a DUE or DTSTART property.
+QDate localDay(icalcomponent* vtodo, icalproperty* property)
+{
+    icaltimetype time = icalvalue_get_datetime(icalproperty_get_value(property));
+    const QDate written(time.year, time.month, time.day);
+    const QTime clock(time.hour, time.minute, qMin(time.second, 59));
+    if (!written.isValid() || (!time.is_date && !clock.isValid())) {
+        throw IcalError(
+            QStringLiteral("%1 %2 is not a day on the calendar")
+                .arg(text(icalproperty_get_property_name(property)), text(icalproperty_get_value_as_string(property))));
+    }
+    if (time.is_date)
+        return written;
+
+    icaltimezone* zone = nullptr;
+    if (icaltime_is_utc(time)) {
+        zone = icaltimezone_get_utc_timezone();
+    } else if (icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER)) {
+        if (const char* name = icalparameter_get_tzid(tzid))
+            zone = findZone(vtodo, name);
+    }
+    if (!zone)
+        return written; // floating time (or a zone nobody knows): the day as written
+    time.zone = zone;
+    const icaltimetype utc = icaltime_convert_to_zone(time, icaltimezone_get_utc_timezone());
+    const QDateTime moment(QDate(utc.year, utc.month, utc.day), QTime(utc.hour, utc.minute, qMin(utc.second, 59)),
+                           Qt::UTC);
+    const QDate local = moment.toLocalTime().date();
+    // A moment at the very edge of the calendar may convert past year 9999: keep the written day then.
+    return local.isValid() && local.year() >= 1 && local.year() <= 9999 ? local : written;
+}
+
+QString readTitle(icalcomponent* vtodo)
+{
+    const QString title = text(icalcomponent_get_summary(vtodo));
+    return title.isEmpty() ? untitled() : title;
+}
+
+QString readDescription(icalcomponent* vtodo)
+{
+    icalproperty* property = icalcomponent_get_first_property(vtodo, ICAL_DESCRIPTION_PROPERTY);
+    return property ? text(icalproperty_get_description(property)) : QString();
+}
+
+QDate readDay(icalcomponent* vtodo, const QDate& today)
+{
+    if (icalproperty* due = icalcomponent_get_first_property(vtodo, ICAL_DUE_PROPERTY))
+        return localDay(vtodo, due);
+    if (icalproperty* start = icalcomponent_get_first_property(vtodo, ICAL_DTSTART_PROPERTY))
+        return localDay(vtodo, start);
+    return today;
+}
+
+bool isCompleted(icalcomponent* vtodo)
+{
+    icalproperty* status = icalcomponent_get_first_property(vtodo, ICAL_STATUS_PROPERTY);
+    return status && icalproperty_get_status(status) == ICAL_STATUS_COMPLETED;
+}
+
+bool isHighPriority(icalcomponent* vtodo)
+{
+    icalproperty* priority = icalcomponent_get_first_property(vtodo, ICAL_PRIORITY_PROPERTY);
+    if (!priority)
+        return false;
+    const int value = icalproperty_get_priority(priority);
+    return value >= 1 && value <= 4;
+}
+
+QString readStatus(icalcomponent* vtodo)
+{
+    if (isCompleted(vtodo))
+        return store::StatusComplete;
+    return isHighPriority(vtodo) ? store::StatusSpecial : store::StatusIncomplete;
+}
+
+void removeAll(icalcomponent* vtodo, icalproperty_kind kind)
+{
+    while (icalproperty* property = icalcomponent_get_first_property(vtodo, kind)) {
+        icalcomponent_remove_property(vtodo, property);
+        icalproperty_free(property);
+    }
+}
+
+void replace(icalcomponent* vtodo, icalproperty_kind kind, icalproperty* property)
+{
+    removeAll(vtodo, kind);
+    icalcomponent_add_property(vtodo, property);
+}
+
+void setStatus(icalcomponent* vtodo, icalproperty_status status)
+{
+    replace(vtodo, ICAL_STATUS_PROPERTY, icalproperty_new_status(status));
+}
+
+// Writes the task's fields where the VTODO reads differently; returns whether anything was written.
+bool writeFields(icalcomponent* vtodo, const store::Task& task, const QDateTime& now, bool fresh)
+{
+    bool changed = false;
+    if (fresh || readTitle(vtodo) != task.title) {
+        replace(vtodo, ICAL_SUMMARY_PROPERTY, icalproperty_new_summary(task.title.toUtf8().constData()));
+        changed = true;
+    }
+    if (fresh || readDescription(vtodo) != task.description) {
+        removeAll(vtodo, ICAL_DESCRIPTION_PROPERTY);
+        if (!task.description.isEmpty())
+            icalcomponent_add_property(vtodo, icalproperty_new_description(task.description.toUtf8().constData()));
+        changed = true;
+    }
+    bool sameDay = false;
+    if (!fresh) {
+        try {
+            const bool hasDay = icalcomponent_get_first_property(vtodo, ICAL_DUE_PROPERTY) ||
+                                icalcomponent_get_first_property(vtodo, ICAL_DTSTART_PROPERTY);
+            sameDay = hasDay && readDay(vtodo, QDate()) == task.date;
+        } catch (const IcalError&) {
+            sameDay = false; // a day that does not exist is replaced by the task's
+        }
+    }
+    if (!sameDay && task.date.isValid() && task.date.year() >= 1 && task.date.year() <= 9999) {
+        replace(vtodo, ICAL_DUE_PROPERTY, dueProperty(task.date));
+        changed = true;
+    }
+
+    const bool complete = task.status == store::StatusComplete;
+    const bool special = task.status == store::StatusSpecial;
+    if (fresh || readStatus(vtodo) != task.status) {
+        if (complete) {
+            setStatus(vtodo, ICAL_STATUS_COMPLETED);
+            if (!icalcomponent_get_first_property(vtodo, ICAL_COMPLETED_PROPERTY))
+                icalcomponent_add_property(vtodo, icalproperty_new_completed(utcTime(now)));
+        } else {
+            if (fresh || isCompleted(vtodo) || !icalcomponent_get_first_property(vtodo, ICAL_STATUS_PROPERTY))
+                setStatus(vtodo, ICAL_STATUS_NEEDSACTION);
+            removeAll(vtodo, ICAL_COMPLETED_PROPERTY);
+            if (special && !isHighPriority(vtodo))
+                replace(vtodo, ICAL_PRIORITY_PROPERTY, icalproperty_new_priority(1));
+            else if (!special && isHighPriority(vtodo))
+                removeAll(vtodo, ICAL_PRIORITY_PROPERTY);
+        }
+        changed = true;
+    }
+    if (!fresh)
+        replace(vtodo, ICAL_DTSTAMP_PROPERTY, icalproperty_new_dtstamp(utcTime(now)));
+    return changed;
+}
+
+} // namespace
+
+ComponentPtr create(const store::Task& task, const QString& uid, const QDateTime& now)
+{
+    ComponentPtr vtodo(icalcomponent_new(ICAL_VTODO_COMPONENT));
+    icalcomponent_add_property(vtodo.get(), icalproperty_new_uid(uid.toUtf8().constData()));
+    icalcomponent_add_property(vtodo.get(), icalproperty_new_dtstamp(utcTime(now)));
+    writeFields(vtodo.get(), task, now, true);
+    return vtodo;
+}
+
+bool update(icalcomponent* vtodo, const store::Task& task, const QDateTime& now)
+{
+    if (!writeFields(vtodo, task, now, false))
+        return false;
+    replace(vtodo, ICAL_LASTMODIFIED_PROPERTY, icalproperty_new_lastmodified(utcTime(now)));
+    icalproperty* sequence = icalcomponent_get_first_property(vtodo, ICAL_SEQUENCE_PROPERTY);
+    const int next = sequence ? icalproperty_get_sequence(sequence) + 1 : 1;
+    replace(vtodo, ICAL_SEQUENCE_PROPERTY, icalproperty_new_sequence(next));
+    return true;
+}
+
+store::Task read(icalcomponent* vtodo, const QDate& today)
+{
+    store::Task task;
+    task.title = readTitle(vtodo);
+    task.description = readDescription(vtodo);
+    task.date = readDay(vtodo, today);
+    task.status = readStatus(vtodo);
+    return task;
+}
+
+QString uid(icalcomponent* vtodo)
+{
+    return text(icalcomponent_get_uid(vtodo));
+}
+
+QString untitled()
+{
+    return QStringLiteral("(no title)");
+}
+
+} // namespace Vtodo
+} // namespace ical

@@ -1,0 +1,379 @@
+#include "cwl/store/appfunctions.h"
+#include "cwl/store/schema.h"
+#include "cwl/store/transaction.h"
+#include "cwl/sync/caldav/syncengine.h"
+#include "cwl/sync/syncstate.h"
+#include "tests/support/radicale.h"
+#include "tests/support/testdatabase.h"
+#include "tests/sync/caldav/syncside.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Two task files (A and B) syncing through one collection of a real server, and the server changed behind
+// their backs.
+class TestSyncEngine : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RadicaleServer> m_server;
+    QUrl m_collection;
+    std::unique_ptr<SyncSide> m_a;
+    std::unique_ptr<SyncSide> m_b;
+
+    caldav::Account account() const
+    {
+        caldav::Account account;
+        account.server = m_server->url();
+        account.user = m_server->user();
+        account.collection = m_collection;
+        return account;
+    }
+
+    // Runs one step of a script: "A add T", "A rename T -> U", "A delete T", "A done T", "A sync 1/0/0".
+    void step(const QString& line)
+    {
+        SyncSide& side = line.startsWith(QLatin1Char('A')) ? *m_a : *m_b;
+        const QString verb = line.section(QLatin1Char(' '), 1, 1);
+        const QString rest = line.section(QLatin1Char(' '), 2);
+        if (verb == QLatin1String("add")) {
+            side.add(rest);
+        } else if (verb == QLatin1String("rename")) {
+            const int id = side.idOf(rest.section(QStringLiteral(" -> "), 0, 0));
+            QVERIFY2(id, qPrintable(line));
+            store::AppFunctions::UpdateTitleAndDescription(side.db, id, rest.section(QStringLiteral(" -> "), 1),
+                                                           QString());
+        } else if (verb == QLatin1String("delete")) {
+            const int id = side.idOf(rest);
+            QVERIFY2(id, qPrintable(line));
+            store::AppFunctions::DeleteTask(side.db, id);
+        } else if (verb == QLatin1String("done")) {
+            const int id = side.idOf(rest);
+            QVERIFY2(id, qPrintable(line));
+            QVERIFY(store::AppFunctions::SetTaskStatus(side.db, id, store::StatusComplete));
+        } else if (verb == QLatin1String("sync")) {
+            QCOMPARE(counts(side.sync()), rest);
+        } else {
+            QFAIL(qPrintable(line));
+        }
+    }
+
+    // Syncs both files until neither has anything left to do; both must then hold the same tasks.
+    void settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            const caldav::SyncResult a = m_a->sync();
+            const caldav::SyncResult b = m_b->sync();
+            QVERIFY2(a.ok && b.ok, qPrintable(a.error + b.error));
+            if (a.sent + a.received + b.sent + b.received == 0)
+                break;
+        }
+        QCOMPARE(counts(m_a->sync()), QStringLiteral("0/0/0"));
+        QCOMPARE(m_a->tasks(), m_b->tasks());
+        QCOMPARE(m_server->items(m_collection).size(), m_a->tasks().size());
+        // Whatever sync remembers, the password is not part of it.
+        for (SyncSide* side : {m_a.get(), m_b.get()}) {
+            QFile state(ical::SyncState::pathFor(side->file.path()));
+            QVERIFY(state.open(QIODevice::ReadOnly));
+            QVERIFY(!state.readAll().contains(m_server->password().toUtf8()));
+        }
+    }
+
+    QString serverToken()
+    {
+        const RadicaleServer::Reply reply =
+            m_server->request("PROPFIND", m_collection,
+                              "<?xml version=\"1.0\"?><D:propfind xmlns:D=\"DAV:\"><D:prop><D:sync-token/>"
+                              "</D:prop></D:propfind>",
+                              {{"Depth", "0"}});
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("sync-token>([^<]+)<")).match(QString::fromUtf8(reply.body));
+        return match.captured(1);
+    }
+
+    void setStoredToken(SyncSide& side, const QString& token)
+    {
+        ical::SyncState state(side.db);
+        store::Transaction transaction(side.db);
+        state.setSyncToken(m_collection.toString(QUrl::FullyEncoded), token);
+        transaction.commit();
+    }
+
+private slots:
+    void init()
+    {
+        m_server = std::make_unique<RadicaleServer>();
+        QVERIFY2(m_server->start(), qPrintable(m_server->errorString()));
+        m_collection = m_server->makeTaskList(QStringLiteral("tasks"));
+        QVERIFY2(!m_collection.isEmpty(), qPrintable(m_server->errorString()));
+        m_a = std::make_unique<SyncSide>(account(), m_server->password());
+        m_b = std::make_unique<SyncSide>(account(), m_server->password());
+        m_a->add(QStringLiteral("Walk dog"));
+        m_a->add(QStringLiteral("Pay rent"), store::StatusSpecial);
+        QCOMPARE(counts(m_a->sync()), QStringLiteral("2/0/0"));
+        QCOMPARE(counts(m_b->sync()), QStringLiteral("0/2/0"));
+        QCOMPARE(m_b->tasks(), m_a->tasks());
+    }
+
+    void cleanup()
+    {
+        m_a.reset();
+        m_b.reset();
+        m_server.reset();
+    }
+
+    void twoFiles_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("titles"); // on both sides in the end
+
+        QTest::newRow("new here") << QStringList{"A add Buy milk", "A sync 1/0/0", "B sync 0/1/0"}
+                                  << QStringList{"Buy milk", "Pay rent", "Walk dog"};
+        QTest::newRow("new there") << QStringList{"B add Buy milk", "B sync 1/0/0", "A sync 0/1/0"}
+                                   << QStringList{"Buy milk", "Pay rent", "Walk dog"};
+        QTest::newRow("changed here") << QStringList{"A rename Walk dog -> Walk the dog", "A done Pay rent",
+                                                     "A sync 2/0/0", "B sync 0/2/0"}
+                                      << QStringList{"Pay rent", "Walk the dog"};
+        QTest::newRow("changed there") << QStringList{"B rename Walk dog -> Walk the dog", "B sync 1/0/0",
+                                                      "A sync 0/1/0"}
+                                       << QStringList{"Pay rent", "Walk the dog"};
+        QTest::newRow("deleted here") << QStringList{"A delete Walk dog", "A sync 1/0/0", "B sync 0/1/0"}
+                                      << QStringList{"Pay rent"};
+        QTest::newRow("deleted there") << QStringList{"B delete Walk dog", "B sync 1/0/0", "A sync 0/1/0"}
+                                       << QStringList{"Pay rent"};
+        QTest::newRow("changed on both sides")
+            << QStringList{"A rename Walk dog -> Walk Rex", "B rename Walk dog -> Walk Fido", "B sync 1/0/0",
+                           "A sync 1/1/1", "B sync 0/1/0"}
+            << QStringList{"Pay rent", "Walk Fido", "Walk Rex (conflict)"};
+        QTest::newRow("the same change on both sides")
+            << QStringList{"A rename Walk dog -> Walk Rex", "B rename Walk dog -> Walk Rex", "B sync 1/0/0",
+                           "A sync 0/0/0"}
+            << QStringList{"Pay rent", "Walk Rex"};
+        QTest::newRow("deleted here, changed there")
+            << QStringList{"A delete Walk dog", "B rename Walk dog -> Walk Rex", "B sync 1/0/0", "A sync 0/1/0",
+                           "B sync 0/0/0"}
+            << QStringList{"Pay rent", "Walk Rex"};
+        QTest::newRow("changed here, deleted there")
+            << QStringList{"A rename Walk dog -> Walk Rex", "B delete Walk dog", "B sync 1/0/0", "A sync 1/0/0",
+                           "B sync 0/1/0"}
+            << QStringList{"Pay rent", "Walk Rex"};
+        QTest::newRow("deleted on both sides")
+            << QStringList{"A delete Walk dog", "B delete Walk dog", "B sync 1/0/0", "A sync 0/0/0"}
+            << QStringList{"Pay rent"};
+        QTest::newRow("everything at once")
+            << QStringList{"A add One",    "B add Two",   "A rename Walk dog -> Dog", "B done Pay rent", "A sync 2/0/0",
+                           "B sync 2/2/0", "A sync 0/2/0"}
+            << QStringList{"Dog", "One", "Pay rent", "Two"};
+    }
+
+    void twoFiles()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, titles);
+        for (const QString& line : script) {
+            step(line);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("at: ") + line));
+        }
+        settle();
+        QStringList found;
+        for (const QString& task : m_a->tasks())
+            found.append(task.section(QLatin1Char('|'), 0, 0));
+        QCOMPARE(found, titles);
+    }
+
+    // What no task shows (repetition, categories, alarms, relations, X- properties) stays on the server as it was
+    // when a task is changed here, and the item stays where it is.
+    void richItemKeptIntactAfterLocalEdit()
+    {
+        const QByteArray rich = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Elsewhere//Planner 2//EN\r\n"
+                                "BEGIN:VTODO\r\nUID:rich-item-1\r\nDTSTAMP:20260101T080000Z\r\n"
+                                "SUMMARY:Water plants\r\nDUE;VALUE=DATE:20260510\r\n"
+                                "RRULE:FREQ=WEEKLY;BYDAY=MO\r\nCATEGORIES:Home,Garden\r\n"
+                                "RELATED-TO:parent-uid-7\r\nX-PLANNER-COLOR:green\r\n"
+                                "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Water!\r\nTRIGGER:-PT15M\r\n"
+                                "END:VALARM\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+        const QUrl item = m_collection.resolved(QUrl(QStringLiteral("from-elsewhere.ics")));
+        QCOMPARE(m_server->request("PUT", item, rich, {{"Content-Type", "text/calendar"}}).status, 201);
+        step(QStringLiteral("A sync 0/1/0"));
+        QVERIFY(m_a->tasks().contains(QStringLiteral("Water plants|2026-05-10|INCOMPLETE")));
+        step(QStringLiteral("A rename Water plants -> Water the plants"));
+        step(QStringLiteral("A done Water the plants"));
+        step(QStringLiteral("A sync 1/0/0"));
+
+        const RadicaleServer::Reply reply = m_server->request("GET", item);
+        QCOMPARE(reply.status, 200);
+        const QString text = QString::fromUtf8(reply.body).remove(QStringLiteral("\r\n "));
+        for (const char* kept : {"UID:rich-item-1", "SUMMARY:Water the plants", "STATUS:COMPLETED",
+                                 "RRULE:FREQ=WEEKLY;BYDAY=MO", "RELATED-TO:parent-uid-7", "X-PLANNER-COLOR:green",
+                                 "BEGIN:VALARM", "TRIGGER:-PT15M", "DESCRIPTION:Water!"})
+            QVERIFY2(text.contains(QLatin1String(kept)), qPrintable(QLatin1String(kept) + QLatin1Char('\n') + text));
+        // libical may write a list of categories as one property per value: the same categories either way.
+        QStringList categories;
+        for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+            if (line.startsWith(QLatin1String("CATEGORIES:")))
+                categories += line.mid(11).split(QLatin1Char(','));
+        }
+        categories.sort();
+        QCOMPARE(categories, (QStringList{"Garden", "Home"}));
+        QCOMPARE(m_server->items(m_collection).size(), 3);
+        step(QStringLiteral("B sync 0/1/0"));
+        QVERIFY(m_b->tasks().contains(QStringLiteral("Water the plants|2026-05-10|COMPLETE")));
+    }
+
+    // A token the server no longer knows (or none at all) falls back to comparing every ETag, which finds
+    // changes, removals and additions alike.
+    void tokenExpiry_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::newRow("forgotten") << QString();
+        QTest::newRow("malformed") << QStringLiteral("not a token");
+        QTest::newRow("unknown to the server") << QStringLiteral("http://radicale.org/ns/sync/") + QString(64, '0');
+    }
+
+    void tokenExpiry()
+    {
+        QFETCH(QString, token);
+        for (const char* line :
+             {"B rename Walk dog -> Walk Rex", "B delete Pay rent", "B add Buy milk", "B sync 3/0/0"})
+            step(QLatin1String(line));
+        setStoredToken(*m_a, token);
+        step(QStringLiteral("A sync 0/3/0"));
+        QCOMPARE(m_a->tasks(), m_b->tasks());
+        {
+            ical::SyncState state(m_a->db);
+            QCOMPARE(state.syncToken(m_collection.toString(QUrl::FullyEncoded)), serverToken());
+        }
+        step(QStringLiteral("A sync 0/0/0"));
+    }
+
+    // The server changed an item after this side last read it, unseen (its token already past the change): the
+    // conditional request fails with 412, and the item is read again and settled like any change from there.
+    void preconditionFailed_data()
+    {
+        QTest::addColumn<QString>("here");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("changed here") << "A rename Walk dog -> Walk Rex"
+                                      << "1/1/1" << QStringList{"Pay rent", "Walk Fido", "Walk Rex (conflict)"};
+        QTest::newRow("deleted here") << "A delete Walk dog"
+                                      << "0/1/0" << QStringList{"Pay rent", "Walk Fido"};
+    }
+
+    void preconditionFailed()
+    {
+        QFETCH(QString, here);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, titles);
+        step(here);
+        step(QStringLiteral("B rename Walk dog -> Walk Fido"));
+        step(QStringLiteral("B sync 1/0/0"));
+        setStoredToken(*m_a, serverToken());
+        step(QStringLiteral("A sync ") + expected);
+        settle();
+        QStringList found;
+        for (const QString& task : m_a->tasks())
+            found.append(task.section(QLatin1Char('|'), 0, 0));
+        QCOMPARE(found, titles);
+    }
+
+    // A task file that is not the one last synced (put in its place, or beside it sharing the sync state) merges
+    // with the server: nothing there is deleted or overwritten. Deleting tasks in the windows still deletes them
+    // there, except every synced task at once, which cannot be told from an empty file put in place: merged back.
+    void otherTaskFile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("expected");   // the next sync of the file at the synced path
+        QTest::addColumn<QStringList>("titles"); // here, on the other side (B) and on the server in the end
+
+        const QStringList both{"Pay rent", "Walk dog"};
+        QTest::newRow("some deleted here") << "delete Walk dog"
+                                           << "1/0/0" << QStringList{"Pay rent"};
+        QTest::newRow("every task deleted here") << "delete all"
+                                                 << "0/2/0" << both;
+        QTest::newRow("replaced by an empty file") << "replace empty"
+                                                   << "0/2/0" << both;
+        QTest::newRow("replaced by another file with the same task numbers")
+            << "replace other"
+            << "2/2/0" << QStringList{"Buy milk", "Call mum", "Pay rent", "Walk dog"};
+        QTest::newRow("restored from an older copy") << "restore"
+                                                     << "0/1/0" << QStringList{"Buy milk", "Pay rent", "Walk dog"};
+        QTest::newRow("another task file in the same folder")
+            << "beside"
+            << "0/2/0" << QStringList{"Buy milk", "Call mum", "Pay rent", "Walk dog"};
+    }
+
+    void otherTaskFile()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, titles);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(store::DatabaseFileName);
+        store::createEmptyDatabase(path);
+        auto here = std::make_unique<SyncSide>(account(), m_server->password(), path);
+        std::unique_ptr<SyncSide> other; // a second task file in the same folder
+        QCOMPARE(counts(here->sync()), QStringLiteral("0/2/0"));
+
+        // A file of two other tasks numbered 1 and 2, as the synced file's are.
+        const auto makeOther = [](const QString& otherPath) {
+            store::createEmptyDatabase(otherPath);
+            store::TaskConnection db(otherPath);
+            TestDatabase::addTask(db, 1, QStringLiteral("Buy milk"), QDate(2026, 6, 1));
+            TestDatabase::addTask(db, 2, QStringLiteral("Call mum"), QDate(2026, 6, 2));
+        };
+        if (change == QLatin1String("delete Walk dog")) {
+            store::AppFunctions::DeleteTask(here->db, here->idOf(QStringLiteral("Walk dog")));
+        } else if (change == QLatin1String("delete all")) {
+            store::AppFunctions::DeleteTask(here->db, here->idOf(QStringLiteral("Walk dog")));
+            store::AppFunctions::DeleteTask(here->db, here->idOf(QStringLiteral("Pay rent")));
+        } else if (change.startsWith(QLatin1String("replace"))) {
+            here.reset();
+            QVERIFY(QFile::remove(path));
+            if (change == QLatin1String("replace empty"))
+                store::createEmptyDatabase(path);
+            else
+                makeOther(path);
+            here = std::make_unique<SyncSide>(account(), m_server->password(), path);
+        } else if (change == QLatin1String("restore")) {
+            here.reset();
+            const QString copy = folder.filePath(QStringLiteral("copy.mdb"));
+            QVERIFY(QFile::copy(path, copy));
+            here = std::make_unique<SyncSide>(account(), m_server->password(), path);
+            here->add(QStringLiteral("Buy milk"));
+            QCOMPARE(counts(here->sync()), QStringLiteral("1/0/0"));
+            here.reset();
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::copy(copy, path));
+            here = std::make_unique<SyncSide>(account(), m_server->password(), path);
+        } else if (change == QLatin1String("beside")) {
+            const QString otherPath = folder.filePath(QStringLiteral("other.mdb"));
+            makeOther(otherPath);
+            other = std::make_unique<SyncSide>(account(), m_server->password(), otherPath);
+            QCOMPARE(counts(other->sync()), QStringLiteral("2/2/0"));
+        }
+        QCOMPARE(counts(here->sync()), expected);
+        QCOMPARE(counts(here->sync()), QStringLiteral("0/0/0"));
+        if (other) {
+            // Taking turns, each file pairs its tasks with the same ones there again: no task comes twice.
+            QCOMPARE(counts(other->sync()), QStringLiteral("0/0/0"));
+            QCOMPARE(counts(here->sync()), QStringLiteral("0/0/0"));
+            QCOMPARE(other->tasks(), here->tasks());
+        }
+        QCOMPARE(m_server->items(m_collection).size(), here->tasks().size());
+        QVERIFY2(m_b->sync().ok, "B");
+        for (SyncSide* side : {here.get(), m_b.get()}) {
+            QStringList found;
+            for (const QString& task : side->tasks())
+                found.append(task.section(QLatin1Char('|'), 0, 0));
+            QCOMPARE(found, titles);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSyncEngine)
+#include "tst_syncengine.moc"
