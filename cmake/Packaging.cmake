@@ -72,6 +72,16 @@ if(TARGET chorewell-sync)
 endif()
 install(TARGETS ${programs} DESTINATION ${CHOREWELL_PACKAGE_LIBDIR})
 install(TARGETS Chorewell DESTINATION bin)
+# Stripped as Debian's own packages are (dh_strip): the compilers' version notes go as well.
+set(installed_programs bin/Chorewell)
+foreach(program ${programs})
+    list(APPEND installed_programs ${CHOREWELL_PACKAGE_LIBDIR}/${program})
+endforeach()
+foreach(program ${installed_programs})
+    install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${program}\"
+                                  COMMAND_ERROR_IS_FATAL ANY)")
+endforeach()
 install(FILES ${staging}/Chorewell.mdb DESTINATION ${CHOREWELL_PACKAGE_LIBDIR} PERMISSIONS ${data_permissions})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${CHOREWELL_APP_ID}.desktop DESTINATION share/applications
         PERMISSIONS ${data_permissions})

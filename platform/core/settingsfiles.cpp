@@ -12,13 +12,18 @@ QString SettingsFiles::configFile()
            QStringLiteral("/Chorewell/CWL.conf");
 }
 
-QString SettingsFiles::stateFile()
+QString SettingsFiles::stateFolder()
 {
     // The base directory specification: a relative path in the variable is invalid and ignored.
     QString folder = qEnvironmentVariable("XDG_STATE_HOME");
     if (!QDir::isAbsolutePath(folder))
         folder = QDir::homePath() + QStringLiteral("/.local/state");
-    return QDir::cleanPath(folder) + QStringLiteral("/Chorewell/CWL.state");
+    return QDir::cleanPath(folder) + QStringLiteral("/Chorewell");
+}
+
+QString SettingsFiles::stateFile()
+{
+    return stateFolder() + QStringLiteral("/CWL.state");
 }
 
 void SettingsFiles::moveStateOutOfConfig(const QString& configFile, const QString& stateFile, const QStringList& keys)

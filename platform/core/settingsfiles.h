@@ -12,7 +12,9 @@ class SettingsFiles {
 public:
     // $XDG_CONFIG_HOME/Chorewell/CWL.conf
     static QString configFile();
-    // $XDG_STATE_HOME/Chorewell/CWL.state ($XDG_STATE_HOME: ~/.local/state unless set to an absolute path)
+    // $XDG_STATE_HOME/Chorewell ($XDG_STATE_HOME: ~/.local/state unless set to an absolute path)
+    static QString stateFolder();
+    // stateFolder()/CWL.state
     static QString stateFile();
 
     // Moves each of keys that configFile still holds (an earlier version kept state there) into stateFile, unless
