@@ -1,5 +1,7 @@
 #include "cli/commandline.h"
 
+#include "cwl/repeat/simplerule.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QUrl>
@@ -26,7 +28,8 @@ const QHash<QString, VerbInfo>& verbs()
           1,
           0,
           {QStringLiteral("--special")},
-          {QStringLiteral("--due"), QStringLiteral("--description")}}},
+          {QStringLiteral("--due"), QStringLiteral("--description"), QStringLiteral("--repeat"),
+           QStringLiteral("--repeat-from")}}},
         {QStringLiteral("list"),
          {Command::List, 0, 1, {QStringLiteral("--past-due"), QStringLiteral("--all"), QStringLiteral("--json")}, {}}},
         {QStringLiteral("show"), {Command::Show, 1, 0, {QStringLiteral("--json")}, {}}},
@@ -39,6 +42,8 @@ const QHash<QString, VerbInfo>& verbs()
         {QStringLiteral("export"), {Command::Export, 1, 0, {}, {}}},
         {QStringLiteral("import"), {Command::Import, 1, 0, {}, {}}},
         {QStringLiteral("sync"), {Command::Sync, 0, 2, {QStringLiteral("--setup")}, {}}},
+        {QStringLiteral("repeat"), {Command::Repeat, 2, 0, {}, {}}},
+        {QStringLiteral("skip"), {Command::Skip, 1, 0, {}, {}}},
     };
     return table;
 }
@@ -46,6 +51,19 @@ const QHash<QString, VerbInfo>& verbs()
 [[noreturn]] void usage(const QString& message)
 {
     throw UsageError{message};
+}
+
+// A rule as RRULE value or words; the empty text for "never" when allowed.
+QString parseRule(const QString& text, bool neverAllowed)
+{
+    if (neverAllowed && text.trimmed().compare(QLatin1String("never"), Qt::CaseInsensitive) == 0)
+        return {};
+    const QString rule = repeat::ruleFromText(text);
+    if (rule.isEmpty())
+        usage(QStringLiteral("\"%1\" is not a repeat rule (an RRULE such as FREQ=WEEKLY;BYDAY=WE, or words such as "
+                             "daily, weekdays, \"every 3 days\", \"every 2 weeks on mon,thu\")")
+                  .arg(text));
+    return rule;
 }
 
 bool looksLikeNumber(const QString& text)
@@ -181,6 +199,20 @@ Command parseCommandLine(const QStringList& arguments, const QDate& today)
         command.day = given.contains(QStringLiteral("--due"))
                           ? parseDayArgument(given.value(QStringLiteral("--due")), today)
                           : today;
+        if (given.contains(QStringLiteral("--repeat")))
+            command.rrule = parseRule(given.value(QStringLiteral("--repeat")), false);
+        if (given.contains(QStringLiteral("--repeat-from"))) {
+            const QString from = given.value(QStringLiteral("--repeat-from"));
+            if (from != QLatin1String("due") && from != QLatin1String("done"))
+                usage(QStringLiteral("--repeat-from takes due or done, not \"%1\"").arg(from));
+            if (command.rrule.isEmpty())
+                usage(QStringLiteral("--repeat-from goes with --repeat"));
+            command.repeatFromDone = from == QLatin1String("done");
+        }
+        break;
+    case Command::Repeat:
+        command.id = parseId(positionals[0]);
+        command.rrule = parseRule(positionals[1], true);
         break;
     case Command::List: {
         const bool pastDue = given.contains(QStringLiteral("--past-due"));
@@ -230,7 +262,7 @@ Command parseCommandLine(const QStringList& arguments, const QDate& today)
         if (command.user.trimmed().isEmpty())
             usage(QStringLiteral("sync --setup needs a user name"));
         break;
-    default: // show, done, undone, special, delete
+    default: // show, done, undone, special, delete, skip
         command.id = parseId(positionals[0]);
         break;
     }
@@ -246,18 +278,21 @@ QString helpText()
         "the result; it never opens a window.\n"
         "\n"
         "Commands:\n"
-        "  add TITLE [--due DAY] [--description TEXT] [--special]\n"
+        "  add TITLE [--due DAY] [--description TEXT] [--special] [--repeat RULE [--repeat-from due|done]]\n"
         "                         add a task (due today unless --due says otherwise); prints its id\n"
         "  list [DAY | --past-due | --all] [--json]\n"
         "                         list the tasks due on DAY (default: today), every past-due task with the\n"
         "                         days it is late, or every task\n"
         "  show ID [--json]       show one task whole\n"
-        "  done ID                mark the task complete\n"
+        "  done ID                mark the task complete; a repeating task stays complete on its day and\n"
+        "                         moves on to its next time\n"
         "  undone ID              mark the task incomplete (also takes away special)\n"
         "  special ID             mark the task special\n"
         "  delete ID              delete the task\n"
         "  move ID DAY            make the task due on DAY\n"
         "  procrastinate ID N     make the task due N days after its own due day\n"
+        "  repeat ID RULE|never   make the task repeat by RULE, or stop it repeating\n"
+        "  skip ID                move a repeating task on to its next time without completing it\n"
         "  export FILE | -        write every task to an iCalendar file (- for standard output)\n"
         "  import FILE | -        add or update tasks from the VTODOs of an iCalendar file (- for standard\n"
         "                         input); prints \"N added, M updated, K skipped\"\n"
@@ -273,7 +308,13 @@ QString helpText()
         "ID is the number that add prints and list shows. Put -- before a TITLE that begins with \"-\".\n"
         "\n"
         "--json prints an array of objects with id, title, description, due (YYYY-MM-DD), status\n"
-        "(\"incomplete\", \"complete\" or \"special\") and daysLate (0 unless the task is past due).\n"
+        "(\"incomplete\", \"complete\" or \"special\"), daysLate (0 unless the task is past due), repeat (the\n"
+        "task's RRULE, or null) and repeatFrom (\"due\" or \"done\", or null).\n"
+        "\n"
+        "RULE is an iCalendar RRULE value (FREQ=WEEKLY;BYDAY=WE) or words: daily, weekly, monthly, yearly,\n"
+        "weekdays, \"every 3 days\", \"every 2 weeks on mon,thu\", \"every month on day 15\",\n"
+        "\"every month on the last friday\". A task repeats from its due day (a fixed schedule: the first time\n"
+        "after the later of its day and today) unless --repeat-from done counts from the day it is done.\n"
         "\n"
         "Import reads every VTODO: SUMMARY is the title, DESCRIPTION the description, the day is DUE's\n"
         "(else DTSTART's, else today), STATUS:COMPLETED makes it complete, otherwise PRIORITY 1 to 4 makes it\n"

@@ -24,7 +24,9 @@ struct Command {
         Procrastinate,
         Export,
         Import,
-        Sync
+        Sync,
+        Repeat,
+        Skip
     };
     enum Scope { OneDay, PastDue, All };
 
@@ -36,11 +38,13 @@ struct Command {
     bool special = false;
     Scope scope = OneDay;
     bool json = false;
-    int days = 0;       // procrastinate
-    QString file;       // export and import: a path, or "-" for standard output or input
-    bool setup = false; // sync --setup URL USER
-    QString url;        // sync --setup: the server's address, checked to be an http or https URL
-    QString user;       // sync --setup
+    int days = 0;                // procrastinate
+    QString file;                // export and import: a path, or "-" for standard output or input
+    bool setup = false;          // sync --setup URL USER
+    QString url;                 // sync --setup: the server's address, checked to be an http or https URL
+    QString user;                // sync --setup
+    QString rrule;               // add --repeat, repeat: the RRULE value; empty for none ("never")
+    bool repeatFromDone = false; // add --repeat-from done
 };
 
 // A command line that breaks the grammar; the message says how.

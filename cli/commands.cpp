@@ -1,7 +1,10 @@
 #include "cli/commands.h"
 
 #include "cli/commandline.h"
+#include "cwl/repeat/repeattask.h"
+#include "cwl/repeat/simplerule.h"
 #include "cwl/store/appfunctions.h"
+#include "cwl/store/repeatrules.h"
 #include "cwl/store/storeerror.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/sync/ical/icalerror.h"
@@ -51,21 +54,27 @@ int daysLate(const store::Task& task, const QDate& today)
     return int(task.date.daysTo(today));
 }
 
-QJsonObject toJson(const store::Task& task, const QDate& today)
+QJsonObject toJson(const store::Task& task, const std::optional<store::RepeatRule>& rule, const QDate& today)
 {
     return {{QStringLiteral("id"), task.id},
             {QStringLiteral("title"), task.title},
             {QStringLiteral("description"), task.description},
             {QStringLiteral("due"), task.date.toString(Qt::ISODate)},
             {QStringLiteral("status"), statusWord(task.status)},
-            {QStringLiteral("daysLate"), daysLate(task, today)}};
+            {QStringLiteral("daysLate"), daysLate(task, today)},
+            {QStringLiteral("repeat"), rule ? QJsonValue(rule->rrule) : QJsonValue()},
+            {QStringLiteral("repeatFrom"),
+             rule ? QJsonValue(rule->fromDone ? QStringLiteral("done") : QStringLiteral("due")) : QJsonValue()}};
 }
 
-void printJson(QIODevice& out, const QList<store::Task>& tasks, const QDate& today)
+void printJson(store::TaskConnection& db, QIODevice& out, const QList<store::Task>& tasks, const QDate& today)
 {
+    const QHash<int, store::RepeatRule> rules = store::RepeatRules::ForTasks(db, tasks);
     QJsonArray array;
-    for (const store::Task& task : tasks)
-        array.append(toJson(task, today));
+    for (const store::Task& task : tasks) {
+        const auto rule = rules.constFind(task.id);
+        array.append(toJson(task, rule == rules.cend() ? std::nullopt : std::optional(*rule), today));
+    }
     out.write(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
@@ -88,7 +97,7 @@ void printList(QIODevice& out, const QList<store::Task>& tasks, const QDate& tod
     }
 }
 
-void printTask(QIODevice& out, const store::Task& task, const QDate& today)
+void printTask(store::TaskConnection& db, QIODevice& out, const store::Task& task, const QDate& today)
 {
     QString text = QStringLiteral("ID:          %1\n"
                                   "Title:       %2\n"
@@ -98,6 +107,9 @@ void printTask(QIODevice& out, const store::Task& task, const QDate& today)
                        .arg(task.title, task.date.toString(Qt::ISODate), statusWord(task.status));
     if (const int late = daysLate(task, today))
         text += QStringLiteral("Days late:   %1\n").arg(late);
+    if (const std::optional<store::RepeatRule> rule = store::RepeatRules::Get(db, task.id))
+        text +=
+            QStringLiteral("Repeats:     %1 (%2)\n").arg(repeat::describe(rule->rrule, rule->fromDone), rule->rrule);
     text += QStringLiteral("Description:");
     text += task.description.isEmpty() ? QStringLiteral("\n") : QStringLiteral("\n") + task.description;
     if (!text.endsWith(QLatin1Char('\n')))
@@ -160,7 +172,10 @@ int execute(const Command& command, const QStringList& arguments, const QString&
     case Command::Add: {
         const store::Task task{0, command.title, command.description, command.day,
                                command.special ? store::StatusSpecial : store::StatusIncomplete};
-        write(out, QStringLiteral("%1\n").arg(Store::AddTask(db, task)));
+        std::optional<store::RepeatRule> rule;
+        if (!command.rrule.isEmpty())
+            rule = store::RepeatRule{command.rrule, command.repeatFromDone};
+        write(out, QStringLiteral("%1\n").arg(Store::AddTask(db, task, rule)));
         return Success;
     }
     case Command::List: {
@@ -172,7 +187,7 @@ int execute(const Command& command, const QStringList& arguments, const QString&
         else
             tasks = Store::DayTasks(db, command.day);
         if (command.json)
-            printJson(out, tasks, today);
+            printJson(db, out, tasks, today);
         else
             printList(out, tasks, today);
         return Success;
@@ -180,18 +195,34 @@ int execute(const Command& command, const QStringList& arguments, const QString&
     case Command::Show: {
         const store::Task task = existingTask(db, command.id);
         if (command.json)
-            printJson(out, {task}, today);
+            printJson(db, out, {task}, today);
         else
-            printTask(out, task, today);
+            printTask(db, out, task, today);
         return Success;
     }
     case Command::Done:
+        existingTask(db, command.id);
+        return repeat::completeTask(db, command.id, today) != 0 && !reported ? Success : Failure;
+    case Command::Repeat: {
+        existingTask(db, command.id);
+        std::optional<store::RepeatRule> rule;
+        if (!command.rrule.isEmpty()) {
+            // A new rule keeps the way the old one counted.
+            const std::optional<store::RepeatRule> old = store::RepeatRules::Get(db, command.id);
+            rule = store::RepeatRule{command.rrule, old && old->fromDone};
+        }
+        store::RepeatRules::Set(db, command.id, rule);
+        return Success;
+    }
+    case Command::Skip:
+        existingTask(db, command.id);
+        if (!repeat::skipTask(db, command.id, today))
+            throw WorkError{QStringLiteral("Task %1 does not repeat again.").arg(command.id)};
+        return Success;
     case Command::Undone:
     case Command::Special: {
         existingTask(db, command.id);
-        const QString status = command.verb == Command::Done      ? store::StatusComplete
-                               : command.verb == Command::Special ? store::StatusSpecial
-                                                                  : store::StatusIncomplete;
+        const QString status = command.verb == Command::Special ? store::StatusSpecial : store::StatusIncomplete;
         return Store::SetTaskStatus(db, command.id, status) && !reported ? Success : Failure;
     }
     case Command::Delete:

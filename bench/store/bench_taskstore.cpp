@@ -1,9 +1,12 @@
 // The task store's hot paths on large databases: the day view's refresh, the past-due count, opening the
 // past-due list, and taking a number for a new task and storing it. Databases of 100,000 and 1,000,000 tasks over three
-// years, with 10,000 overdue open tasks and a day of 20 tasks to show.
+// years, with 10,000 overdue open tasks, 10,000 repeating tasks (five of them on the day shown) and a day of 20
+// tasks to show; and the next time of a repeating task, for rules from the simple to the longest to step through.
 #include "cwl/mainscreen/frmmain.h"
 #include "cwl/pastdue/frmpastdue.h"
+#include "cwl/repeat/recurrence.h"
 #include "cwl/store/appfunctions.h"
+#include "cwl/store/repeatrules.h"
 #include "cwl/store/schema.h"
 #include "cwl/store/taskconnection.h"
 #include "platform/core/clock.h"
@@ -19,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <vector>
 
 using namespace store;
 
@@ -27,6 +31,9 @@ namespace {
 const QDate Today(2025, 6, 15);
 constexpr int Overdue = 10000;
 constexpr int DayTasks = 20;
+constexpr int Repeating = 10000;
+const char* const Rules[] = {"FREQ=WEEKLY;BYDAY=WE", "FREQ=MONTHLY;BYDAY=-1FR", "FREQ=DAILY;INTERVAL=3",
+                             "FREQ=YEARLY;COUNT=10", "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,TH;UNTIL=20300101"};
 
 struct Fixture {
     QTemporaryDir dir;
@@ -69,6 +76,9 @@ const Fixture& fixture(int total)
         else if (pastOpen < Overdue && (id - DayTasks) % (others / 2 / Overdue + 1) == 0 && ++pastOpen)
             status = id % 3 == 0 ? StatusSpecial : StatusIncomplete;
         AppFunctions::SaveTask(db, {id, QStringLiteral("Task %1").arg(id), QStringLiteral("Notes"), day, status});
+        // Every fourth task of the day shown repeats, and as many others spread over the file as make Repeating.
+        if ((id <= DayTasks && id % 4 == 0) || (id > DayTasks && id % (total / Repeating) == 0))
+            RepeatRules::Set(db, id, RepeatRule{QString::fromLatin1(Rules[id % 5]), id % 2 == 0});
     }
     db.execute("INSERT INTO sysIDS (CODE, VALUE) VALUES ('TASK', ?)", {total});
     db.execute("COMMIT");
@@ -86,6 +96,26 @@ void ShowTasks(benchmark::State& state)
         form.ShowTasks(0);
     state.counters["tasks_listed"] = form.tvwTasks->topLevelItemCount();
     state.counters["past_due"] = AppFunctions::CountPastDueTasks(form.TaskConnection());
+}
+
+// The next time of a task done today, for each kind of rule; the last ones step through a task due ten years ago
+// on a rule that has a COUNT, which libical cannot jump over.
+void NextOccurrence(benchmark::State& state)
+{
+    static const std::vector<std::pair<QString, repeat::From>> rules{
+        {"FREQ=WEEKLY;BYDAY=WE", repeat::From::Due},
+        {"FREQ=MONTHLY;BYDAY=-1FR", repeat::From::Due},
+        {"FREQ=MONTHLY", repeat::From::Done},
+        {"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29", repeat::From::Due},
+        {"FREQ=DAILY", repeat::From::Due},
+        {"FREQ=DAILY;COUNT=100000", repeat::From::Due},
+        {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;COUNT=100000", repeat::From::Due},
+    };
+    const auto& [rule, from] = rules[std::size_t(state.range(0))];
+    const QDate taskDay = Today.addYears(-10);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(repeat::next(rule, from, taskDay, Today));
+    state.SetLabel(rule.toStdString());
 }
 
 void CountPastDueTasks(benchmark::State& state)
@@ -170,6 +200,7 @@ BENCHMARK(ShowLongTask)
     ->Iterations(3);
 BENCHMARK(OpenPastDueList)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowTasks)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NextOccurrence)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CountPastDueTasks)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NewTask)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 

@@ -16,6 +16,7 @@
 #include "cwl/store/transaction.h"
 #include "cwl/sync/calendarfilemenu.h"
 #include "cwl/sync/frmsyncsettings.h"
+#include "cwl/taskcommands/repeatmarks.h"
 #include "cwl/taskcommands/taskchanges.h"
 #include "cwl/taskcommands/undoactions.h"
 #include "platform/core/clock.h"
@@ -192,7 +193,16 @@ void frmMain::buildWindow()
     txtDescription->setTabChangesFocus(true); // Tab goes on to "Update"
     details->addWidget(txtDescription);
     auto* updateRow = new QHBoxLayout;
-    updateRow->addStretch();
+    lblRepeat = new QLabel(Frame1);
+    lblRepeat->setObjectName(QStringLiteral("lblRepeat"));
+    // Named for screen readers (a label without text takes the frame's name), its words the description; shown
+    // only for a repeating task, keeping its place meanwhile.
+    lblRepeat->setAccessibleName(QStringLiteral("Repeats"));
+    QSizePolicy keepLabel = lblRepeat->sizePolicy();
+    keepLabel.setRetainSizeWhenHidden(true);
+    lblRepeat->setSizePolicy(keepLabel);
+    lblRepeat->hide();
+    updateRow->addWidget(lblRepeat, 1);
     cmdUpdate = new QPushButton(QStringLiteral("Update"), Frame1);
     cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
     updateRow->addWidget(cmdUpdate);
@@ -325,6 +335,7 @@ void frmMain::ShowTasks(int m_SelectTaskID)
     txtTitle->setModified(false);
     txtDescription->document()->setModified(false);
     cmdUpdate->hide();
+    ShowRepeat(0);
 
     const QDate day = DTPicker1->date();
     if (!day.isValid()) {
@@ -336,12 +347,15 @@ void frmMain::ShowTasks(int m_SelectTaskID)
     cmdToday->setEnabled(day != platform::Clock::today());
     setWindowTitle(QStringLiteral("Chorewell      ") + QLocale().toString(day, QStringLiteral("dddd MMMM d, yyyy")));
 
-    for (const store::Task& task : Store::DayTasks(*m_connection, day)) {
-        auto* entry = new QTreeWidgetItem(tvwTasks, {task.title});
+    const QList<store::Task> tasks = Store::DayTasks(*m_connection, day);
+    const QHash<int, QString> repeats = taskcommands::repeatWords(*m_connection, tasks);
+    for (const store::Task& task : tasks) {
+        const QString rule = repeats.value(task.id);
+        auto* entry = new QTreeWidgetItem(tvwTasks, {taskcommands::listedTitle(task.title, !rule.isEmpty())});
         entry->setToolTip(0, task.title); // shown only when the title is cut off
         entry->setIcon(0, resources::statusIcon(task.status));
         entry->setData(0, Qt::UserRole, task.id);
-        entry->setData(0, Qt::AccessibleTextRole, resources::spokenTask(task.title, task.status));
+        entry->setData(0, Qt::AccessibleTextRole, resources::spokenTask(task.title, task.status, rule));
     }
 
     SetPastDueButton();
@@ -388,10 +402,12 @@ void frmMain::DisplayTaskDetails(int taskId)
         txtTitle->setCursorPosition(0); // a long title shows its start
         platform::setTextBoxText(txtDescription, task->description);
         cmdUpdate->show();
+        ShowRepeat(taskId);
     } else {
         txtTitle->clear();
         txtDescription->clear();
         cmdUpdate->hide();
+        ShowRepeat(0);
     }
     txtTitle->setModified(false);
     txtDescription->document()->setModified(false);
@@ -435,6 +451,16 @@ QList<int> frmMain::SelectedTaskIDs() const
             ids.append(entryTaskId(entry));
     }
     return ids;
+}
+
+void frmMain::ShowRepeat(int taskId)
+{
+    const QString words = taskId == 0 ? QString() : taskcommands::repeatWords(*m_connection, taskId);
+    const QString text = words.isEmpty() ? QString() : QStringLiteral("Repeats ") + words;
+    lblRepeat->setText(text);
+    lblRepeat->setToolTip(text);
+    lblRepeat->setAccessibleDescription(words);
+    lblRepeat->setVisible(!text.isEmpty());
 }
 
 void frmMain::SetPastDueButton()

@@ -14,6 +14,7 @@ class QLabel;
 class QDateEdit;
 class QGroupBox;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -44,6 +45,8 @@ public:
     void ShowTasks(int m_SelectTaskID);
     void DisplayTaskDetails(int taskId);
     void SetPastDueButton();
+    // Shows how task taskId repeats beside "Update" (nothing for 0 or a task that does not repeat).
+    void ShowRepeat(int taskId);
     void SetPopUpMenuItems();
 
     // Saves what the user typed into the details of the selected task, as "Update" does (one undo step), before
@@ -71,6 +74,7 @@ public:
     QLineEdit* txtTitle = nullptr;
     QPlainTextEdit* txtDescription = nullptr;
     QPushButton* cmdUpdate = nullptr;
+    QLabel* lblRepeat = nullptr; // how the selected task repeats, in words, beside "Update"
     // Says, where the desktop has no notification area, how the program goes on after "Hide".
     QLabel* lblBackground = nullptr;
 

@@ -1,8 +1,10 @@
 #include "cwl/mainscreen/frmnewtask.h"
 
 #include "cwl/resources/icons.h"
+#include "cwl/store/repeatrules.h"
 #include "cwl/store/task.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/taskcommands/repeateditor.h"
 #include "cwl/taskcommands/taskchanges.h"
 #include "platform/gui/command.h"
 #include "platform/gui/formregistry.h"
@@ -56,6 +58,10 @@ frmNewTask::frmNewTask(store::TaskConnection& connection, const QDate& day, QWid
     txtDescription->setTabChangesFocus(true);
     layout->addWidget(txtDescription);
 
+    repeatEditor = new taskcommands::RepeatEditor(this);
+    repeatEditor->setObjectName(QStringLiteral("repeatEditor"));
+    layout->addWidget(repeatEditor);
+
     chkSpecial = new QCheckBox(QStringLiteral("Mark As Special"), this);
     chkSpecial->setObjectName(QStringLiteral("chkSpecial"));
     layout->addWidget(chkSpecial);
@@ -72,6 +78,7 @@ frmNewTask::frmNewTask(store::TaskConnection& connection, const QDate& day, QWid
     setTabOrder(txtDescription, chkSpecial);
     setTabOrder(chkSpecial, cmdSave);
     setTabOrder(cmdSave, DTPicker1);
+    // The repeat choice comes after the dialog's own stops, after the due day.
 
     resize(platform::twipsSize(4725, 4155).expandedTo(sizeHint()));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -101,6 +108,7 @@ void frmNewTask::cmdSave_Click()
     // The number and the row are taken in one transaction (store::AppFunctions::AddTask), and the new task is one
     // step to undo.
     NewTaskID = taskcommands::addTask(
-        m_connection, {0, txtTitle->text(), platform::textBoxText(txtDescription), DTPicker1->date(), status});
+        m_connection, {0, txtTitle->text(), platform::textBoxText(txtDescription), DTPicker1->date(), status},
+        repeatEditor->rule());
     accept();
 }

@@ -12,6 +12,10 @@ namespace store {
 class TaskConnection;
 }
 
+namespace taskcommands {
+class RepeatEditor;
+}
+
 // The task the new-task dialog stored last, 0 while it has stored none since it was opened.
 extern int NewTaskID;
 
@@ -27,6 +31,7 @@ public:
     QLineEdit* txtTitle = nullptr;
     QPlainTextEdit* txtDescription = nullptr;
     QCheckBox* chkSpecial = nullptr;
+    taskcommands::RepeatEditor* repeatEditor = nullptr; // how the new task repeats, under the description
     QPushButton* cmdSave = nullptr;
 
 private:

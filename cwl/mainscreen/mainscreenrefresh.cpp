@@ -6,6 +6,7 @@
 #include "cwl/resources/statuswords.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/taskcommands/repeatmarks.h"
 #include "platform/core/clock.h"
 #include "platform/gui/textboxtext.h"
 
@@ -87,12 +88,14 @@ void refreshMainScreen(frmMain& form)
     }
 
     // The same entries: change them in place, so the selection, the scroll position and the focus stay.
+    const QHash<int, QString> repeats = taskcommands::repeatWords(form.TaskConnection(), tasks);
     for (int i = 0; i < tasks.size(); ++i) {
         QTreeWidgetItem* entry = list->topLevelItem(i);
         const store::Task& task = tasks[i];
-        const QString spoken = resources::spokenTask(task.title, task.status);
+        const QString rule = repeats.value(task.id);
+        const QString spoken = resources::spokenTask(task.title, task.status, rule);
         if (entry->data(0, Qt::AccessibleTextRole).toString() != spoken) {
-            entry->setText(0, task.title);
+            entry->setText(0, taskcommands::listedTitle(task.title, !rule.isEmpty()));
             entry->setIcon(0, resources::statusIcon(task.status));
             entry->setData(0, Qt::AccessibleTextRole, spoken);
         }
@@ -101,6 +104,7 @@ void refreshMainScreen(frmMain& form)
                 form.txtTitle->setText(task.title);
             if (platform::textBoxText(form.txtDescription) != task.description)
                 platform::setTextBoxText(form.txtDescription, task.description);
+            form.ShowRepeat(task.id);
         }
     }
     form.cmdToday->setEnabled(day != platform::Clock::today());

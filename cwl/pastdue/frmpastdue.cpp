@@ -4,6 +4,7 @@
 #include "cwl/resources/icons.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
+#include "cwl/taskcommands/repeatmarks.h"
 #include "cwl/taskcommands/undoactions.h"
 #include "platform/core/clock.h"
 #include "platform/gui/command.h"
@@ -122,14 +123,21 @@ void frmPastDue::ShowPastDue()
     const QLocale locale;
     // Rows are added in one go: thousands of single insertions each notify the view.
     QList<QTreeWidgetItem*> rows;
-    for (const store::Task& task : Store::PastDueTasks(m_connection)) {
+    const QList<store::Task> tasks = Store::PastDueTasks(m_connection);
+    const QHash<int, QString> repeats = taskcommands::repeatWords(m_connection, tasks);
+    for (const store::Task& task : tasks) {
         auto* row = new QTreeWidgetItem;
         row->setText(DueDate, locale.toString(task.date, QLocale::ShortFormat));
         row->setData(DueDate, Qt::UserRole, task.id);
         // A day that does not read as a date leaves both date columns empty.
         if (task.date.isValid())
             row->setText(DaysLate, QString::number(task.date.daysTo(today)));
-        row->setText(Title, task.title);
+        const QString rule = repeats.value(task.id);
+        row->setText(Title, taskcommands::listedTitle(task.title, !rule.isEmpty()));
+        if (!rule.isEmpty()) {
+            row->setToolTip(Title, QStringLiteral("Repeats ") + rule);
+            row->setData(Title, Qt::AccessibleTextRole, task.title + QStringLiteral(", repeats ") + rule);
+        }
         row->setText(Description, task.description);
         row->setText(Status, task.status);
         rows.append(row);

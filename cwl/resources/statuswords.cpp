@@ -14,10 +14,13 @@ QString statusWord(const QString& status)
     return {};
 }
 
-QString spokenTask(const QString& title, const QString& status)
+QString spokenTask(const QString& title, const QString& status, const QString& repeats)
 {
     const QString word = statusWord(status);
-    return word.isEmpty() ? title : title + QStringLiteral(", ") + word;
+    QString spoken = word.isEmpty() ? title : title + QStringLiteral(", ") + word;
+    if (!repeats.isEmpty())
+        spoken += QStringLiteral(", repeats ") + repeats;
+    return spoken;
 }
 
 } // namespace resources

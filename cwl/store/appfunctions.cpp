@@ -1,5 +1,6 @@
 #include "cwl/store/appfunctions.h"
 
+#include "cwl/store/repeatrules.h"
 #include "cwl/store/storeerror.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/store/transaction.h"
@@ -225,6 +226,16 @@ int AddTask(TaskConnection& db, const Task& task)
     return added.id;
 }
 
+int AddTask(TaskConnection& db, const Task& task, const std::optional<RepeatRule>& rule)
+{
+    Transaction transaction(db);
+    const int id = AddTask(db, task);
+    if (rule)
+        RepeatRules::Set(db, id, rule);
+    transaction.commit();
+    return id;
+}
+
 bool SetTaskStatus(TaskConnection& db, int id, const QString& status)
 {
     return executeReported(db, QStringLiteral("UPDATE TASKS SET TASK_STATUS = ? WHERE TASK_ID = ?"), {status, id});
@@ -326,6 +337,33 @@ void SaveTask(TaskConnection& db, const Task& task)
                {task.id, textValue(task.title), textValue(task.description), dayValue(task.date), task.status});
 }
 
+int CompleteOccurrence(TaskConnection& db, int id, const QDate& nextDay, const QString& nextRule)
+{
+    Transaction transaction(db);
+    const std::optional<Task> task = FindTask(db, id);
+    if (!task || !RepeatRules::Get(db, id))
+        throw StoreError(QStringLiteral("Task %1 does not repeat.").arg(id));
+    Task done = *task;
+    done.status = StatusComplete;
+    const int doneId = AddTask(db, done);
+    MoveToOccurrence(db, id, nextDay, nextRule);
+    transaction.commit();
+    return doneId;
+}
+
+void MoveToOccurrence(TaskConnection& db, int id, const QDate& nextDay, const QString& nextRule)
+{
+    if (!nextDay.isValid())
+        throw StoreError(QStringLiteral("The due date is not a valid date."));
+    Transaction transaction(db);
+    const std::optional<RepeatRule> rule = RepeatRules::Get(db, id);
+    if (!rule)
+        throw StoreError(QStringLiteral("Task %1 does not repeat.").arg(id));
+    db.execute(QStringLiteral("UPDATE TASKS SET TASK_DATE = ? WHERE TASK_ID = ?"), {dayValue(nextDay), id});
+    RepeatRules::Set(db, id, RepeatRule{nextRule, rule->fromDone});
+    transaction.commit();
+}
+
 bool ForEachTask(TaskConnection& db, const std::function<bool(const Task&)>& visit)
 {
     // TASK_ID is the table's row id: this order is the table's own, with no sorting.
@@ -385,7 +423,11 @@ std::optional<StoredFields> ReadStoredFields(TaskConnection& db, int id)
         QStringLiteral("SELECT TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS FROM TASKS WHERE TASK_ID = ?"), {id});
     if (!query.next())
         return std::nullopt;
-    return StoredFields{query.value(0), query.value(1), query.value(2), query.value(3)};
+    StoredFields fields{query.value(0), query.value(1), query.value(2), query.value(3)};
+    query.finish();
+    const std::optional<RepeatRule> rule = RepeatRules::Get(db, id);
+    fields << (rule ? QVariant(rule->rrule) : QVariant()) << (rule ? QVariant(rule->fromDone) : QVariant());
+    return fields;
 }
 
 QHash<int, StoredFields> ReadAllStoredFields(TaskConnection& db)
@@ -395,16 +437,31 @@ QHash<int, StoredFields> ReadAllStoredFields(TaskConnection& db)
         db.execute(QStringLiteral("SELECT TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS FROM TASKS"));
     while (query.next())
         all.insert(query.value(0).toInt(), {query.value(1), query.value(2), query.value(3), query.value(4)});
+    query.finish();
+    // Each with its repeat rule, as ReadStoredFields gives it.
+    const QHash<int, RepeatRule> rules = RepeatRules::All(db);
+    for (auto task = all.begin(); task != all.end(); ++task) {
+        const auto rule = rules.constFind(task.key());
+        const bool repeats = rule != rules.cend();
+        *task << (repeats ? QVariant(rule->rrule) : QVariant()) << (repeats ? QVariant(rule->fromDone) : QVariant());
+    }
     return all;
 }
 
 void WriteStoredFields(TaskConnection& db, int id, const StoredFields& fields)
 {
+    Transaction transaction(db);
     db.execute(QStringLiteral("INSERT INTO TASKS (%1) VALUES (?, ?, ?, ?, ?) ON CONFLICT (TASK_ID) DO UPDATE SET "
                               "TASK_TITLE = excluded.TASK_TITLE, DESCRIPTION = excluded.DESCRIPTION, "
                               "TASK_DATE = excluded.TASK_DATE, TASK_STATUS = excluded.TASK_STATUS")
                    .arg(TaskColumns),
-               QVariantList{id} + fields);
+               QVariantList{id} + fields.mid(0, 4));
+    const QVariant rule = fields.value(4);
+    const std::optional<RepeatRule> wanted =
+        rule.isNull() ? std::nullopt : std::optional(RepeatRule{rule.toString(), fields.value(5).toBool()});
+    if (wanted != RepeatRules::Get(db, id))
+        RepeatRules::Set(db, id, wanted);
+    transaction.commit();
 }
 
 qint64 HighestTaskNumber(TaskConnection& db)

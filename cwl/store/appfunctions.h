@@ -40,6 +40,8 @@ int TakeTaskIds(TaskConnection& db, int count);
 // another process writing the file meanwhile can neither take the same number nor see half of it.
 // Returns the new id; task.id is ignored.
 int AddTask(TaskConnection& db, const Task& task);
+// The same, with a repeat rule for the new task, in one transaction.
+int AddTask(TaskConnection& db, const Task& task, const std::optional<RepeatRule>& rule);
 
 // Set a task's status or due day. Their own failures are reported through the connection's error sink
 // as "ERROR:" + line break + the database's description, and give false. An unknown id changes nothing
@@ -82,6 +84,14 @@ void UpdateTitleAndDescription(TaskConnection& db, int id, const QString& title,
 // Inserts task as a new row under its id; an id that is already taken fails (StoreError) and changes nothing.
 void SaveTask(TaskConnection& db, const Task& task);
 
+// Completing one time of a repeating task: the time done stays on its day as a new complete task without a rule
+// (its id is returned), and the task itself, rule and all, moves on to nextDay carrying nextRule (its COUNT
+// lowered). One transaction. A task without a rule fails (StoreError) and changes nothing.
+int CompleteOccurrence(TaskConnection& db, int id, const QDate& nextDay, const QString& nextRule);
+
+// Moves a repeating task on to nextDay with nextRule without completing it (skipping a time). One transaction.
+void MoveToOccurrence(TaskConnection& db, int id, const QDate& nextDay, const QString& nextRule);
+
 // Every task, in ascending TASK_ID, one at a time: visit returns false to stop early (then ForEachTask gives false).
 // The read holds no statement open once it returns.
 bool ForEachTask(TaskConnection& db, const std::function<bool(const Task&)>& visit);
@@ -98,8 +108,9 @@ void SaveTasks(TaskConnection& db, const QList<Task>& tasks);
 // that is not valid is stored as the empty text.
 void UpdateTask(TaskConnection& db, const Task& task);
 
-// A task's fields exactly as stored, in the order title, description, day, status: what undo puts back, a day that
-// does not read as one included. None when there is no such task.
+// A task's fields exactly as stored, in the order title, description, day, status, then its repeat rule (the RRULE
+// and whether it counts from when done, both null when it does not repeat): what undo puts back, a day that does
+// not read as one included. None when there is no such task.
 using StoredFields = QVariantList;
 std::optional<StoredFields> ReadStoredFields(TaskConnection& db, int id);
 // Every task's fields exactly as stored, by id.

@@ -1,10 +1,13 @@
 #include "cwl/taskcommands/taskchanges.h"
 
+#include "cwl/repeat/repeattask.h"
 #include "cwl/store/appfunctions.h"
+#include "cwl/store/repeatrules.h"
 #include "cwl/store/storeerror.h"
 #include "cwl/store/task.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/taskcommands/taskstep.h"
+#include "platform/core/clock.h"
 
 #include <QUndoStack>
 
@@ -101,7 +104,43 @@ StepOutcome step(store::TaskConnection& db, bool forward)
 bool setStatus(store::TaskConnection& db, int id, const QString& status)
 {
     const QString what = statusStepName(status, tryReadRow(db, id));
+    if (status == store::StatusComplete) {
+        // A repeating task with a further time: the time done and the task moving on are one step.
+        try {
+            const std::optional<store::Task> task = Store::FindTask(db, id);
+            const std::optional<store::RepeatRule> rule = task ? store::RepeatRules::Get(db, id) : std::nullopt;
+            const QDate today = platform::Clock::today();
+            if (rule && repeat::nextTime(*task, *rule, today)) {
+                ChangeGroup group;
+                int done = 0;
+                recorded(db, id, what, [&]() { return done = repeat::completeTask(db, id, today); });
+                if (done != 0 && done != id) {
+                    if (const std::optional<TaskRow> copy = tryReadRow(db, done); copy && *copy)
+                        record(db, done, std::nullopt, *copy, what);
+                }
+                group.commit();
+                return done != 0;
+            }
+        } catch (const store::StoreError& error) {
+            db.reportError(QStringLiteral("ERROR:\n") + error.description());
+            return false;
+        }
+    }
     return recorded(db, id, what, [&]() { return Store::SetTaskStatus(db, id, status); });
+}
+
+bool skipThisTime(store::TaskConnection& db, int id)
+{
+    return recorded(db, id, QStringLiteral("Skip This Time"),
+                    [&]() { return repeat::skipTask(db, id, platform::Clock::today()); });
+}
+
+void setRepeat(store::TaskConnection& db, int id, const std::optional<store::RepeatRule>& rule)
+{
+    recorded(db, id, QStringLiteral("Repeat"), [&]() {
+        store::RepeatRules::Set(db, id, rule);
+        return true;
+    });
 }
 
 bool setDate(store::TaskConnection& db, int id, const QDate& day, const QString& what)
@@ -137,7 +176,12 @@ void updateTitleAndDescription(store::TaskConnection& db, int id, const QString&
 
 int addTask(store::TaskConnection& db, const store::Task& task)
 {
-    const int id = Store::AddTask(db, task);
+    return addTask(db, task, std::nullopt);
+}
+
+int addTask(store::TaskConnection& db, const store::Task& task, const std::optional<store::RepeatRule>& rule)
+{
+    const int id = Store::AddTask(db, task, rule);
     // The task did not exist before: its number was free until now.
     if (const std::optional<TaskRow> after = tryReadRow(db, id); after && *after)
         record(db, id, std::nullopt, *after, QStringLiteral("Add New Task"));

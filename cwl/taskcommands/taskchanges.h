@@ -6,12 +6,14 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QUndoStack;
 
 namespace store {
 class TaskConnection;
 struct Task;
+struct RepeatRule;
 } // namespace store
 
 // Every change a command makes to a task goes through these, whichever window runs the command. Each does what
@@ -27,8 +29,15 @@ bool setDate(store::TaskConnection& db, int id, const QDate& day, const QString&
 void procrastinate(store::TaskConnection& db, int id, int days);
 void deleteTask(store::TaskConnection& db, int id);
 void updateTitleAndDescription(store::TaskConnection& db, int id, const QString& title, const QString& description);
-// Adds task as a new task (task.id is ignored) and returns its id.
+// Adds task as a new task (task.id is ignored), repeating by rule when there is one, and returns its id.
 int addTask(store::TaskConnection& db, const store::Task& task);
+int addTask(store::TaskConnection& db, const store::Task& task, const std::optional<store::RepeatRule>& rule);
+
+// Completing a repeating task through setStatus leaves the time done complete on its day and moves the task on to
+// its next time (repeat::completeTask): both are one step. "Skip This Time" moves it on without completing it;
+// false when it does not repeat or has no further time. "Repeat" gives a task a rule, or none.
+bool skipThisTime(store::TaskConnection& db, int id);
+void setRepeat(store::TaskConnection& db, int id, const std::optional<store::RepeatRule>& rule);
 
 // While one lives, the changes made through the functions above become one step, pushed by commit() and named
 // after the first change ("Mark Complete" for five tasks marked complete); the changed tasks are announced then.

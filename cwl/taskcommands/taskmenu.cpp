@@ -1,8 +1,13 @@
 #include "cwl/taskcommands/taskmenu.h"
 
+#include "cwl/store/appfunctions.h"
+#include "cwl/store/repeatrules.h"
+#include "cwl/store/storeerror.h"
 #include "cwl/store/task.h"
 #include "cwl/store/transaction.h"
 #include "cwl/taskcommands/frmnewduedate.h"
+#include "cwl/taskcommands/frmrepeat.h"
+#include "cwl/taskcommands/repeateditor.h"
 #include "cwl/taskcommands/taskchanges.h"
 #include "platform/core/clock.h"
 #include "platform/gui/command.h"
@@ -48,6 +53,9 @@ void TaskMenu::build(Kind kind)
         m_items.mnuPro[n - 1] = later->addAction(n == 1 ? QStringLiteral("1 Day") : QStringLiteral("%1 Days").arg(n));
     m_items.mnuNewDueDate = m_items.mnuPopUp->addAction(kind == Kind::DayView ? QStringLiteral("Choose Due Date...")
                                                                               : QStringLiteral("Choose Due Date"));
+    m_items.mnuRepeat = m_items.mnuPopUp->addAction(QStringLiteral("Repeat..."));
+    m_items.mnuSkipThisTime = m_items.mnuPopUp->addAction(QStringLiteral("Skip This Time"));
+    m_items.mnuSkipThisTime->setVisible(false);
 }
 
 void TaskMenu::connectCommands()
@@ -83,12 +91,30 @@ void TaskMenu::connectCommands()
             [this]() { platform::runCommand(m_owner, [this]() { deleteTask(); }); });
     connect(m_items.mnuNewDueDate, &QAction::triggered, this,
             [this]() { platform::runCommand(m_owner, [this]() { chooseDueDate(); }); });
+    connect(m_items.mnuRepeat, &QAction::triggered, this,
+            [this]() { platform::runCommand(m_owner, [this]() { chooseRepeat(); }); });
+    connect(m_items.mnuSkipThisTime, &QAction::triggered, this,
+            [this]() { act([this](int id) { skipThisTime(m_connection, id); }, true); });
+    connect(m_items.mnuPopUp, &QMenu::aboutToShow, this, [this]() { showRepeatItems(); });
+}
+
+void TaskMenu::showRepeatItems()
+{
+    bool open = false;
+    try {
+        const int id = m_view.selectedTask();
+        const std::optional<store::Task> task = store::AppFunctions::FindTask(m_connection, id);
+        open = task && task->status.toUpper() != store::StatusComplete && store::RepeatRules::Get(m_connection, id);
+    } catch (const store::StoreError&) {
+        // The menu opens without the item; the file's failure shows when a command runs.
+    }
+    m_items.mnuSkipThisTime->setVisible(open);
 }
 
 void TaskMenu::SetPopUpMenuItems(const QString& status)
 {
-    const QList<QAction*> dates{m_items.mnuDueToday, m_items.mnuDueTomorrow, m_items.mnuProcrastinate,
-                                m_items.mnuNewDueDate, m_items.mnuMarkComplete};
+    const QList<QAction*> dates{m_items.mnuDueToday,   m_items.mnuDueTomorrow,  m_items.mnuProcrastinate,
+                                m_items.mnuNewDueDate, m_items.mnuMarkComplete, m_items.mnuRepeat};
     for (QAction* item : dates)
         item->setVisible(true);
     const QString word = status.toUpper();
@@ -168,6 +194,27 @@ void TaskMenu::deleteTask()
         return;
     changeAll(m_connection, ids, [this](int id) { taskcommands::deleteTask(m_connection, id); });
     m_view.refresh(ids.first(), false);
+}
+
+void TaskMenu::chooseRepeat()
+{
+    const QPointer<QObject> self(this);
+    if (!ready())
+        return;
+    const QList<int> ids = selectedTasks();
+    const int id = ids.first();
+    // The dialog shows the first task's rule; the rule set there goes to every selected task, as one step.
+    ChangeGroup group;
+    {
+        frmRepeat dialog(m_connection, id, m_owner);
+        if (dialog.exec() == QDialog::Accepted && ids.size() > 1) {
+            const std::optional<store::RepeatRule> chosen = dialog.editor->rule();
+            changeAll(m_connection, ids.mid(1), [this, &chosen](int other) { setRepeat(m_connection, other, chosen); });
+        }
+    }
+    group.commit();
+    if (self)
+        m_view.refresh(id, true);
 }
 
 void TaskMenu::chooseDueDate()

@@ -30,6 +30,8 @@ struct TaskMenuItems {
     QAction* mnuProcrastinate = nullptr; // the submenu's own entry
     QAction* mnuPro[7] = {};
     QAction* mnuNewDueDate = nullptr;
+    QAction* mnuRepeat = nullptr;       // "Repeat...", after the items above
+    QAction* mnuSkipThisTime = nullptr; // "Skip This Time", shown for an open repeating task
 };
 
 // The task menu ("PopUp") and its commands, shared by every view that lists tasks. The view says which task
@@ -70,6 +72,9 @@ private:
     void act(const std::function<void(int)>& change, bool keepSelection);
     void deleteTask();
     void chooseDueDate();
+    void chooseRepeat();
+    // Shows "Skip This Time" only when the selected task repeats and is open.
+    void showRepeatItems();
     QList<int> selectedTasks() const;
     bool ready() const { return !m_view.ready || m_view.ready(); }
 

@@ -14,7 +14,8 @@ store::TaskConnection* sharedConnection = nullptr;
 
 void writeRow(store::TaskConnection& db, int id, const TaskRow& wanted)
 {
-    // A deleted task comes back under its own number, which the task counter never hands out again.
+    // A deleted task comes back under its own number, which the task counter never hands out again; its repeat
+    // rule with it.
     if (wanted)
         store::AppFunctions::WriteStoredFields(db, id, *wanted);
     else

@@ -14,7 +14,8 @@ class TaskConnection;
 
 namespace taskcommands {
 
-// A task's row as stored, column by column (title, description, day, status); none when there is no such task.
+// A task's row as stored, column by column (title, description, day, status), then its repeat rule (the RRULE and
+// whether it counts from when done, both null when it does not repeat); none when there is no such task.
 using TaskRow = std::optional<QVariantList>;
 
 // Reads the row exactly as stored, so putting it back restores it exactly.

@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 #include "cli/commands.h"
+#include "cwl/repeat/recurrence.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/sync/ical/taskcalendar.h"
@@ -296,11 +297,27 @@ private slots:
             const Result result = run(arguments);
             QCOMPARE(result.status, 0);
             QVERIFY(result.out.startsWith("Usage: Chorewell"));
-            for (const char* word :
-                 {"add TITLE [--due DAY] [--description TEXT] [--special]", "list [DAY | --past-due | --all] [--json]",
-                  "show ID [--json]", "done ID", "undone ID", "special ID", "delete ID", "move ID DAY",
-                  "procrastinate ID N", "export FILE | -", "import FILE | -", "sync ", "sync --setup URL USER",
-                  "--version", "daysLate", "Exit status"})
+            for (const char* word : {"add TITLE [--due DAY] [--description TEXT] [--special]",
+                                     "list [DAY | --past-due | --all] [--json]",
+                                     "show ID [--json]",
+                                     "done ID",
+                                     "undone ID",
+                                     "special ID",
+                                     "delete ID",
+                                     "move ID DAY",
+                                     "procrastinate ID N",
+                                     "export FILE | -",
+                                     "import FILE | -",
+                                     "sync ",
+                                     "sync --setup URL USER",
+                                     "--version",
+                                     "daysLate",
+                                     "Exit status",
+                                     "--repeat RULE [--repeat-from due|done]",
+                                     "repeat ID RULE|never",
+                                     "skip ID",
+                                     "repeatFrom",
+                                     "every 2 weeks on mon,thu"})
                 QVERIFY2(result.out.contains(word), word);
         }
     }
@@ -333,25 +350,117 @@ private slots:
                             {"description", "desc one"},
                             {"due", "2004-01-05"},
                             {"status", "incomplete"},
-                            {"daysLate", 0}}},
+                            {"daysLate", 0},
+                            {"repeat", QJsonValue()},
+                            {"repeatFrom", QJsonValue()}}},
             {2, QJsonObject{{"id", 2},
                             {"title", "Late special"},
                             {"description", ""},
                             {"due", "2004-01-02"},
                             {"status", "special"},
-                            {"daysLate", 3}}},
+                            {"daysLate", 3},
+                            {"repeat", QJsonValue()},
+                            {"repeatFrom", QJsonValue()}}},
             {3, QJsonObject{{"id", 3},
                             {"title", "Done late"},
                             {"description", ""},
                             {"due", "2004-01-01"},
                             {"status", "complete"},
-                            {"daysLate", 0}}},
+                            {"daysLate", 0},
+                            {"repeat", QJsonValue()},
+                            {"repeatFrom", QJsonValue()}}},
         };
         for (qsizetype i = 0; i < ids.size(); ++i) {
             QCOMPARE(array[i].toObject(), expected[ids[i]]);
             QVERIFY(array[i].toObject()["id"].isDouble());
             QVERIFY(array[i].toObject()["daysLate"].isDouble());
         }
+    }
+
+    void addRepeating_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("rule"); // the new task's RRULE; empty: no task
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("err");
+
+        QTest::newRow("words") << QStringList{"add", "Bins", "--repeat", "weekly"} << 0 << "FREQ=WEEKLY"
+                               << "due"
+                               << "";
+        QTest::newRow("words, from done")
+            << QStringList{"add", "Plants", "--repeat", "every 2 weeks on mon,thu", "--repeat-from", "done"} << 0
+            << "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,TH"
+            << "done"
+            << "";
+        QTest::newRow("RRULE value") << QStringList{"add", "Rent", "--repeat=FREQ=MONTHLY;BYDAY=-1FR"} << 0
+                                     << "FREQ=MONTHLY;BYDAY=-1FR"
+                                     << "due"
+                                     << "";
+        QTest::newRow("not a rule") << QStringList{"add", "X", "--repeat", "now and then"} << 2 << ""
+                                    << ""
+                                    << "\"now and then\" is not a repeat rule";
+        QTest::newRow("never is no rule to add") << QStringList{"add", "X", "--repeat", "never"} << 2 << ""
+                                                 << ""
+                                                 << "is not a repeat rule";
+        QTest::newRow("--repeat-from alone") << QStringList{"add", "X", "--repeat-from", "done"} << 2 << ""
+                                             << ""
+                                             << "--repeat-from goes with --repeat";
+        QTest::newRow("--repeat-from sometimes")
+            << QStringList{"add", "X", "--repeat", "daily", "--repeat-from", "x"} << 2 << ""
+            << ""
+            << "--repeat-from takes due or done";
+    }
+
+    void addRepeating()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, rule);
+        QFETCH(QString, from);
+        QFETCH(QString, err);
+        const Result result = run(arguments);
+        QCOMPARE(result.status, status);
+        QVERIFY2(result.err.contains(err), qPrintable(result.err));
+        const Result shown = run({"show", "4", "--json"});
+        if (rule.isEmpty()) {
+            QCOMPARE(shown.status, 1);
+            return;
+        }
+        const QJsonObject task = QJsonDocument::fromJson(shown.out.toUtf8()).array().first().toObject();
+        QCOMPARE(task["repeat"].toString(), repeat::normalized(rule));
+        QCOMPARE(task["repeatFrom"].toString(), from);
+    }
+
+    // done, skip and repeat on a task that repeats every Monday (2004-01-05 is one).
+    void completingSkippingAndChangingRules()
+    {
+        QCOMPARE(run({"add", "Bins", "--repeat", "FREQ=WEEKLY;BYDAY=MO", "--description", "out front"}).out, "4\n");
+        const Result done = run({"done", "4"});
+        QCOMPARE(done.status, 0);
+        QCOMPARE(done.err, QString());
+        QCOMPARE(task(4), "4|Bins|out front|2004-01-12|INCOMPLETE");
+        QCOMPARE(task(5), "5|Bins|out front|2004-01-05|COMPLETE");
+        const Result shown = run({"show", "4"});
+        QVERIFY2(shown.out.contains("Repeats:     every week on Monday (FREQ=WEEKLY;BYDAY=MO)\n"),
+                 qPrintable(shown.out));
+        QVERIFY(!run({"show", "5"}).out.contains("Repeats:"));
+
+        QCOMPARE(run({"skip", "4"}).status, 0);
+        QCOMPARE(task(4), "4|Bins|out front|2004-01-19|INCOMPLETE");
+        QCOMPARE(run({"repeat", "4", "never"}).status, 0);
+        const Result refused = run({"skip", "4"});
+        QCOMPARE(refused.status, 1);
+        QCOMPARE(refused.err, "Task 4 does not repeat again.\n");
+        QCOMPARE(run({"done", "4"}).status, 0);
+        QCOMPARE(task(4), "4|Bins|out front|2004-01-19|COMPLETE");
+        QCOMPARE(task(6), "none");
+
+        QCOMPARE(run({"repeat", "1", "every 3 days"}).status, 0);
+        QCOMPARE(run({"repeat", "1", "sometimes"}).status, 2);
+        QCOMPARE(run({"repeat", "99", "daily"}).status, 1);
+        QCOMPARE(run({"done", "1"}).status, 0);
+        QCOMPARE(task(1), "1|Today task|desc one|2004-01-08|INCOMPLETE");
     }
 
     void exportAndImportThroughStandardStreams()

@@ -1,6 +1,7 @@
 #include "tests/e2e/session.h"
 
 #include "cwl/store/appfunctions.h"
+#include "cwl/store/repeatrules.h"
 #include "cwl/store/storeerror.h"
 #include "cwl/store/task.h"
 #include "cwl/store/taskconnection.h"
@@ -60,6 +61,19 @@ private:
             found.id = -1;
         }
         return found;
+    }
+
+    // Task id and its rule, read afresh; id 0 when there is no such task (or the file was busy just then).
+    std::pair<store::Task, QString> taskAndRule(int id)
+    {
+        try {
+            store::TaskConnection db(m_session->databasePath());
+            const auto stored = store::AppFunctions::FindTask(db, id);
+            const auto rule = store::RepeatRules::Get(db, id);
+            return {stored.value_or(store::Task{}), rule ? rule->rrule : QString()};
+        } catch (const store::StoreError&) {
+            return {};
+        }
     }
 
     int taskCount()
@@ -267,6 +281,63 @@ private slots:
         press({QStringLiteral("ctrl+q")});
         QVERIFY(eventually([&]() { return m_session->cwlProcesses().isEmpty(); }));
         QCOMPARE(task(QStringLiteral("Milk!")).id, id);
+    }
+
+    // A weekly chore set up and done with the keyboard alone: the rule chosen in "Repeat...", Space completes it and
+    // it moves a week on while the time done stays today, and Ctrl+Z takes both back.
+    void aWeeklyChoreWithTheKeyboardOnly()
+    {
+        const QString title = QStringLiteral("Put out the bins");
+        const QDate today = QDate::currentDate();
+        if (QTime::currentTime() > QTime(23, 58))
+            QSKIP("too close to midnight");
+
+        QCOMPARE(m_session->run(m_session->launcherPath(), {}), 0);
+        const QString mainScreen = giveFocus(mainScreenTitle(today));
+        QVERIFY2(!mainScreen.isEmpty(), "the main screen did not come up, or did not take the focus");
+        press({QStringLiteral("ctrl+n")});
+        QVERIFY(!giveFocus(QStringLiteral("^New Task$")).isEmpty());
+        type(title);
+        press({QStringLiteral("Return")});
+        QVERIFY(eventually([&]() { return task(title).id > 0; }));
+        const int id = task(title).id;
+
+        // The task menu's "Repeat..." is its eighth item for an open task; Down twice in the dialog's first choice
+        // is "Weekly", and Return is OK.
+        QCOMPARE(giveFocus(mainScreenTitle(today)), mainScreen);
+        press({QStringLiteral("shift+F10")});
+        press(QStringList(8, QStringLiteral("Down")) + QStringList{QStringLiteral("Return")});
+        QVERIFY2(!giveFocus(QStringLiteral("^Repeat$")).isEmpty(), "the repeat dialog did not come up");
+        press({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+        QVERIFY(eventually([&]() { return taskAndRule(id).second == QStringLiteral("FREQ=WEEKLY"); }));
+
+        // Space: the chore moves a week on, still open, and the time done stays complete on today.
+        QCOMPARE(giveFocus(mainScreenTitle(today)), mainScreen);
+        press({QStringLiteral("space")});
+        QVERIFY(eventually([&]() { return taskAndRule(id).first.date == today.addDays(7); }));
+        QCOMPARE(taskAndRule(id).first.status, store::StatusIncomplete);
+        QCOMPARE(taskAndRule(id).second, QStringLiteral("FREQ=WEEKLY"));
+        QCOMPARE(taskCount(), 2);
+        const auto [done, doneRule] = taskAndRule(id + 1);
+        QCOMPARE(done.title, title);
+        QCOMPARE(done.date, today);
+        QCOMPARE(done.status, store::StatusComplete);
+        QCOMPARE(doneRule, QString());
+
+        // A week on, the chore is on its day.
+        for (int day = 0; day < 7; ++day)
+            press({QStringLiteral("alt+Right")});
+        QCOMPARE(windowTitled(mainScreenTitle(today.addDays(7))), mainScreen);
+
+        // Ctrl+Z undoes both at once.
+        QVERIFY(hasFocus(mainScreen));
+        press({QStringLiteral("ctrl+z")});
+        QVERIFY(eventually([&]() { return taskCount() == 1; }));
+        QCOMPARE(taskAndRule(id).first.date, today);
+        QCOMPARE(taskAndRule(id).first.status, store::StatusIncomplete);
+        QCOMPARE(taskAndRule(id).second, QStringLiteral("FREQ=WEEKLY"));
+        press({QStringLiteral("ctrl+q")});
+        QVERIFY(eventually([&]() { return m_session->cwlProcesses().isEmpty(); }));
     }
 };
 

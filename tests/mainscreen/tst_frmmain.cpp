@@ -2,6 +2,7 @@
 #include "cwl/mainscreen/frmnewtask.h"
 #include "cwl/pastdue/frmpastdue.h"
 #include "cwl/store/appfunctions.h"
+#include "cwl/store/repeatrules.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/taskcommands/taskchanges.h"
 #include "platform/core/clock.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -395,7 +397,7 @@ private slots:
     {
         QTest::addColumn<QString>("status");
         QTest::addColumn<QStringList>("items");
-        const QStringList dates{"Due Today", "Due Tomorrow", "Procrastinate", "Choose Due Date..."};
+        const QStringList dates{"Due Today", "Due Tomorrow", "Procrastinate", "Choose Due Date...", "Repeat..."};
         QTest::newRow("special") << StatusSpecial
                                  << (QStringList{"Mark Complete", "Mark Not Special", "Delete Task", "-"} + dates);
         QTest::newRow("complete") << StatusComplete << QStringList{"Mark Incomplete", "Delete Task", "-"};
@@ -476,6 +478,38 @@ private slots:
         m_form->mnuMarkComplete->trigger();
         QCOMPARE(AppFunctions::GetTaskStatus(*m_other, 2), StatusComplete);
         QCOMPARE(selectedTitle(), QString("First"));
+    }
+
+    // A repeating task is marked in the list and for screen readers, its rule is in the details, its menu offers
+    // "Skip This Time", and completing it leaves the time done on the day while the task moves to its next time.
+    void repeatingTasks()
+    {
+        add(1, "Milk", m_today);
+        add(2, "Water the plants", m_today);
+        RepeatRules::Set(*m_other, 2, RepeatRule{"FREQ=DAILY;INTERVAL=3", true});
+        open().ShowTasks(2);
+        QCOMPARE(titles(), (QStringList{"Milk", "Water the plants  \u21BB"}));
+        QCOMPARE(m_form->tvwTasks->topLevelItem(0)->data(0, Qt::AccessibleTextRole).toString(), "Milk, incomplete");
+        QCOMPARE(m_form->tvwTasks->topLevelItem(1)->data(0, Qt::AccessibleTextRole).toString(),
+                 "Water the plants, incomplete, repeats every 3 days after it is done");
+        QCOMPARE(m_form->lblRepeat->text(), "Repeats every 3 days after it is done");
+        QVERIFY(!m_form->lblRepeat->isHidden());
+        QCOMPARE(m_form->txtTitle->text(), "Water the plants");
+
+        m_form->SetPopUpMenuItems();
+        emit m_form->mnuPopUp->aboutToShow();
+        QVERIFY(m_form->mnuSkipThisTime->isVisible());
+        m_form->mnuMarkComplete->trigger();
+        QCOMPARE(titles(), (QStringList{"Milk", "Water the plants"}));
+        QCOMPARE(m_form->tvwTasks->topLevelItem(1)->data(0, Qt::AccessibleTextRole).toString(),
+                 "Water the plants, complete");
+        QCOMPARE(AppFunctions::FindTask(*m_other, 2)->date, m_today.addDays(3));
+
+        m_form->ShowTasks(1);
+        QCOMPARE(m_form->lblRepeat->text(), QString());
+        QVERIFY(m_form->lblRepeat->isHidden());
+        emit m_form->mnuPopUp->aboutToShow();
+        QVERIFY(!m_form->mnuSkipThisTime->isVisible());
     }
 
     void dateCommandsMoveTheTaskOffTheList()

@@ -1,8 +1,12 @@
 #include "cwl/mainscreen/frmmain.h"
 #include "cwl/mainscreen/frmnewtask.h"
+#include "cwl/repeat/recurrence.h"
+#include "cwl/repeat/simplerule.h"
 #include "cwl/store/appfunctions.h"
+#include "cwl/store/repeatrules.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/taskcommands/frmnewduedate.h"
+#include "cwl/taskcommands/repeateditor.h"
 #include "platform/core/clock.h"
 #include "platform/gui/messagebox.h"
 #include "tests/support/seams.h"
@@ -10,7 +14,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -88,6 +94,10 @@ private slots:
         QCOMPARE(nextStop(dialog.txtDescription), dialog.chkSpecial);
         QCOMPARE(nextStop(dialog.chkSpecial), dialog.cmdSave);
         QCOMPARE(nextStop(dialog.cmdSave), dialog.DTPicker1);
+        QWidget* afterDay = nextStop(dialog.DTPicker1);
+        while (dialog.DTPicker1->isAncestorOf(afterDay)) // the date box's own edit field
+            afterDay = nextStop(afterDay);
+        QCOMPARE(afterDay, dialog.repeatEditor->cboRepeat);
     }
 
     void newTaskSaves_data()
@@ -122,6 +132,60 @@ private slots:
         QCOMPARE(task->description, description);
         QCOMPARE(task->date, QDate(2004, 1, 30));
         QCOMPARE(task->status, status);
+    }
+
+    // What the repeat choice shows is what it gives back; a rule it has no simple form for stays as it is until
+    // another choice is made.
+    void repeatEditorKeepsEveryRule_data()
+    {
+        QTest::addColumn<QString>("rule"); // empty: never
+        QTest::addColumn<bool>("fromDone");
+        QTest::addColumn<int>("choice");
+        QTest::newRow("never") << "" << false << int(taskcommands::RepeatEditor::Never);
+        QTest::newRow("every 3 days from done")
+            << "FREQ=DAILY;INTERVAL=3" << true << int(taskcommands::RepeatEditor::Days);
+        QTest::newRow("weekly on days") << "FREQ=WEEKLY;BYDAY=MO,TH" << false << int(taskcommands::RepeatEditor::Weeks);
+        QTest::newRow("last Friday, 5 times")
+            << "FREQ=MONTHLY;BYDAY=-1FR;COUNT=5" << false << int(taskcommands::RepeatEditor::Months);
+        QTest::newRow("day 15 until June")
+            << "FREQ=MONTHLY;BYMONTHDAY=15;UNTIL=20240601" << false << int(taskcommands::RepeatEditor::Months);
+        QTest::newRow("every 2 years") << "FREQ=YEARLY;INTERVAL=2" << false << int(taskcommands::RepeatEditor::Years);
+        QTest::newRow("weekdays") << "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR" << false
+                                  << int(taskcommands::RepeatEditor::Weekdays);
+        QTest::newRow("set elsewhere") << "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU" << false
+                                       << int(taskcommands::RepeatEditor::Custom);
+        QTest::newRow("last day of the month")
+            << "FREQ=MONTHLY;BYMONTHDAY=-1" << true << int(taskcommands::RepeatEditor::Custom);
+    }
+
+    void repeatEditorKeepsEveryRule()
+    {
+        QFETCH(QString, rule);
+        QFETCH(bool, fromDone);
+        QFETCH(int, choice);
+        taskcommands::RepeatEditor editor;
+        const std::optional<RepeatRule> given =
+            rule.isEmpty() ? std::nullopt : std::optional(RepeatRule{repeat::normalized(rule), fromDone});
+        editor.setRule(given);
+        QCOMPARE(editor.cboRepeat->currentIndex(), choice);
+        QCOMPARE(editor.rule(), given);
+        if (choice == taskcommands::RepeatEditor::Custom) {
+            QCOMPARE(editor.lblCustom->text(), repeat::describe(rule, fromDone));
+            editor.cboRepeat->setCurrentIndex(taskcommands::RepeatEditor::Days);
+            QCOMPARE(editor.rule(), RepeatRule({"FREQ=DAILY", false}));
+            QCOMPARE(editor.cboRepeat->count(), int(taskcommands::RepeatEditor::Custom));
+        }
+    }
+
+    void newTaskSavesItsRule()
+    {
+        frmNewTask dialog(*m_db, QDate(2004, 1, 30), nullptr);
+        dialog.txtTitle->setText("Bins");
+        dialog.repeatEditor->cboRepeat->setCurrentIndex(taskcommands::RepeatEditor::Weeks);
+        dialog.repeatEditor->chkDay[2]->setChecked(true);
+        QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
+        QCOMPARE(NewTaskID, 1);
+        QCOMPARE(RepeatRules::Get(*m_db, 1), RepeatRule({"FREQ=WEEKLY;BYDAY=WE", false}));
     }
 
     void newTaskRefusesAnEmptyTitleWithoutTakingANumber()

@@ -2,14 +2,18 @@
 #include "cwl/mainscreen/frmnewtask.h"
 #include "cwl/pastdue/frmpastdue.h"
 #include "cwl/store/appfunctions.h"
+#include "cwl/store/repeatrules.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/taskcommands/frmnewduedate.h"
+#include "cwl/taskcommands/frmrepeat.h"
+#include "cwl/taskcommands/repeateditor.h"
 #include "cwl/taskcommands/taskchanges.h"
 #include "platform/core/clock.h"
 #include "platform/gui/messagebox.h"
 #include "tests/support/mainscreenfixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -32,16 +36,19 @@ class TestUndo : public QObject, MainScreenFixture {
 private:
     using Rows = QList<QVariantList>;
 
-    // The whole task table, row by row, exactly as stored.
+    // The whole task table and the repeat rules, row by row, exactly as stored.
     Rows table()
     {
         Rows rows;
-        QSqlQuery query = m_other->execute("SELECT * FROM TASKS ORDER BY TASK_ID");
-        while (query.next()) {
-            QVariantList row;
-            for (int c = 0; c < query.record().count(); ++c)
-                row.append(query.value(c));
-            rows.append(row);
+        for (const char* sql : {"SELECT * FROM TASKS ORDER BY TASK_ID", "SELECT * FROM TASK_REPEAT ORDER BY TASK_ID"}) {
+            QSqlQuery query = m_other->execute(sql);
+            while (query.next()) {
+                QVariantList row;
+                for (int c = 0; c < query.record().count(); ++c)
+                    row.append(query.value(c));
+                rows.append(row);
+            }
+            rows.append(QVariantList{"--"});
         }
         return rows;
     }
@@ -93,6 +100,16 @@ private:
                 dialog->cmdSave->click();
             });
             form.mnuAddNew->trigger();
+        } else if (command == "Skip This Time") {
+            form.ShowTasks(1);
+            form.mnuSkipThisTime->trigger();
+        } else if (command == "Repeat") {
+            form.ShowTasks(1);
+            whenOpen<taskcommands::frmRepeat>([](taskcommands::frmRepeat* dialog) {
+                dialog->editor->cboRepeat->setCurrentIndex(taskcommands::RepeatEditor::Weeks);
+                dialog->cmdOK->click();
+            });
+            form.mnuRepeat->trigger();
         } else if (command == "Delete Task") {
             form.ShowTasks(2);
             MessageBox::setNextAnswer(MessageBox::Yes);
@@ -129,24 +146,33 @@ private slots:
     void everyCommandUndoesAndRedoes_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<int>("touched"); // the task the step changed; shown selected after undo
-        QTest::newRow("mark complete") << "Mark Complete" << 1;
-        QTest::newRow("mark special") << "Mark Special" << 1;
-        QTest::newRow("mark not special") << "Mark Not Special" << 2;
-        QTest::newRow("mark incomplete") << "Mark Incomplete" << 3;
-        QTest::newRow("due today") << "Due Today" << 4;
-        QTest::newRow("due tomorrow") << "Due Tomorrow" << 1;
-        QTest::newRow("procrastinate") << "Procrastinate 3 Days" << 1;
-        QTest::newRow("chosen date") << "New Due Date" << 2;
-        QTest::newRow("title and description") << "Update" << 1;
-        QTest::newRow("new task") << "Add New Task" << 0;
-        QTest::newRow("delete") << "Delete Task" << 2;
+        QTest::addColumn<int>("touched");    // the task the step changed; shown selected after undo
+        QTest::addColumn<bool>("repeating"); // task 1 repeats every day, five times
+        QTest::newRow("mark complete") << "Mark Complete" << 1 << false;
+        // Both rows, the time done and the task moved on with its rule, are one step.
+        QTest::newRow("mark complete, repeating") << "Mark Complete" << 1 << true;
+        QTest::newRow("skip this time") << "Skip This Time" << 1 << true;
+        QTest::newRow("set a rule") << "Repeat" << 1 << false;
+        QTest::newRow("change a rule") << "Repeat" << 1 << true;
+        QTest::newRow("mark special") << "Mark Special" << 1 << false;
+        QTest::newRow("mark not special") << "Mark Not Special" << 2 << false;
+        QTest::newRow("mark incomplete") << "Mark Incomplete" << 3 << false;
+        QTest::newRow("due today") << "Due Today" << 4 << false;
+        QTest::newRow("due tomorrow") << "Due Tomorrow" << 1 << false;
+        QTest::newRow("procrastinate") << "Procrastinate 3 Days" << 1 << false;
+        QTest::newRow("chosen date") << "New Due Date" << 2 << false;
+        QTest::newRow("title and description") << "Update" << 1 << false;
+        QTest::newRow("new task") << "Add New Task" << 0 << false;
+        QTest::newRow("delete") << "Delete Task" << 2 << false;
     }
 
     void everyCommandUndoesAndRedoes()
     {
         QFETCH(QString, command);
         QFETCH(int, touched);
+        QFETCH(bool, repeating);
+        if (repeating)
+            RepeatRules::Set(*m_other, 1, RepeatRule{"FREQ=DAILY;COUNT=5", false});
         const Rows before = table();
         perform(command);
         const Rows after = table();

@@ -1,0 +1,164 @@
+#include "cwl/repeat/recurrence.h"
+
+#include <libical/ical.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace repeat {
+
+namespace {
+
+struct IteratorFree {
+    void operator()(icalrecur_iterator* iterator) const { icalrecur_iterator_free(iterator); }
+};
+using Iterator = std::unique_ptr<icalrecur_iterator, IteratorFree>;
+
+std::optional<icalrecurrencetype> parse(const QString& rrule)
+{
+    QString text = rrule.trimmed();
+    if (text.startsWith(QLatin1String("RRULE:"), Qt::CaseInsensitive))
+        text = text.mid(6);
+    if (text.isEmpty())
+        return std::nullopt;
+    icalerror_clear_errno();
+    const icalrecurrencetype rule = icalrecurrencetype_from_string(text.toUtf8().constData());
+    if (rule.freq == ICAL_NO_RECURRENCE || rule.interval < 1)
+        return std::nullopt;
+    return rule;
+}
+
+QString write(icalrecurrencetype rule)
+{
+    char* text = icalrecurrencetype_as_string_r(&rule);
+    const QString written = text ? QString::fromUtf8(text) : QString();
+    std::free(text);
+    return written;
+}
+
+bool subDaily(const icalrecurrencetype& rule)
+{
+    return rule.freq == ICAL_SECONDLY_RECURRENCE || rule.freq == ICAL_MINUTELY_RECURRENCE ||
+           rule.freq == ICAL_HOURLY_RECURRENCE;
+}
+
+// A day as the start of a series: a DATE, or midnight for rules that step within a day.
+icaltimetype start(const QDate& day, bool withTime)
+{
+    icaltimetype time = icaltime_null_time();
+    time.year = day.year();
+    time.month = day.month();
+    time.day = day.day();
+    time.is_date = withTime ? 0 : 1;
+    return time;
+}
+
+QDate dayOf(const icaltimetype& time)
+{
+    return QDate(time.year, time.month, time.day);
+}
+
+// An UNTIL given as a date-time while the series starts on a DATE (or the other way round) is read as its day, so
+// libical compares like with like.
+void matchUntil(icalrecurrencetype& rule, bool withTime)
+{
+    if (icaltime_is_null_time(rule.until))
+        return;
+    if (rule.until.is_date && withTime) {
+        rule.until.is_date = 0;
+        rule.until.hour = 23;
+        rule.until.minute = 59;
+        rule.until.second = 59;
+    } else if (!rule.until.is_date && !withTime) {
+        rule.until = icaltime_convert_to_zone(rule.until, nullptr);
+        rule.until.is_date = 1;
+        rule.until.hour = rule.until.minute = rule.until.second = 0;
+    }
+    rule.until.zone = nullptr;
+}
+
+// The first occurrence of rule from dtstart whose day is after threshold, and how many occurrences came before it.
+std::optional<QDate> firstAfter(icalrecurrencetype rule, const QDate& dtstart, const QDate& threshold, int& passed)
+{
+    const bool withTime = subDaily(rule);
+    matchUntil(rule, withTime);
+    Iterator iterator(icalrecur_iterator_new(rule, start(dtstart, withTime)));
+    if (!iterator)
+        return std::nullopt;
+    passed = 0;
+    // Without a COUNT nothing needs counting: jump straight to the day after the threshold.
+    if (rule.count == 0 && threshold >= dtstart)
+        icalrecur_iterator_set_start(iterator.get(), start(threshold.addDays(1), withTime));
+    for (;;) {
+        const icaltimetype occurrence = icalrecur_iterator_next(iterator.get());
+        if (icaltime_is_null_time(occurrence))
+            return std::nullopt;
+        const QDate day = dayOf(occurrence);
+        if (!day.isValid())
+            return std::nullopt;
+        if (day > threshold)
+            return day;
+        ++passed;
+    }
+}
+
+// The rule that steps from the day a task is done: the same frequency and interval, the month's or year's day
+// held to the last day of a shorter month (done on January 31, monthly: February 28 or 29), the end kept.
+icalrecurrencetype fromDoneRule(const icalrecurrencetype& rule, const QDate& today)
+{
+    icalrecurrencetype step;
+    icalrecurrencetype_clear(&step);
+    step.freq = rule.freq;
+    step.interval = rule.interval;
+    step.until = rule.until;
+    step.week_start = rule.week_start;
+    const bool monthly = rule.freq == ICAL_MONTHLY_RECURRENCE;
+    const bool yearly = rule.freq == ICAL_YEARLY_RECURRENCE;
+    if ((monthly || yearly) && today.day() > 28) {
+        // This day where the month has it, else the month's last day: the first of {day, last day} in each month.
+        step.by_month_day[0] = short(today.day());
+        step.by_month_day[1] = -1;
+        step.by_month_day[2] = ICAL_RECURRENCE_ARRAY_MAX;
+        step.by_set_pos[0] = 1;
+        step.by_set_pos[1] = ICAL_RECURRENCE_ARRAY_MAX;
+        if (yearly) {
+            step.by_month[0] = short(today.month());
+            step.by_month[1] = ICAL_RECURRENCE_ARRAY_MAX;
+        }
+    }
+    return step;
+}
+
+} // namespace
+
+QString normalized(const QString& rrule)
+{
+    const std::optional<icalrecurrencetype> rule = parse(rrule);
+    return rule ? write(*rule) : QString();
+}
+
+std::optional<Next> next(const QString& rrule, From from, const QDate& taskDay, const QDate& today)
+{
+    std::optional<icalrecurrencetype> rule = parse(rrule);
+    if (!rule || !today.isValid())
+        return std::nullopt;
+    const QDate day = taskDay.isValid() ? taskDay : today;
+    int passed = 0;
+    std::optional<QDate> found;
+    if (from == From::Due) {
+        found = firstAfter(*rule, day, std::max(day, today), passed);
+    } else {
+        // Today is the occurrence just done; the rule's COUNT is used up by one.
+        found = firstAfter(fromDoneRule(*rule, today), today, today, passed);
+        passed = 1;
+        if (rule->count > 0 && rule->count <= passed)
+            found.reset();
+    }
+    if (!found)
+        return std::nullopt;
+    if (rule->count > 0)
+        rule->count -= passed;
+    return Next{*found, write(*rule)};
+}
+
+} // namespace repeat

@@ -1,0 +1,347 @@
+#include "cwl/repeat/simplerule.h"
+
+#include "cwl/repeat/recurrence.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <libical/ical.h>
+
+namespace repeat {
+
+namespace {
+
+const char* const DayCodes[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+const char* const DayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+const char* const Ordinals[] = {"first", "second", "third", "fourth"};
+
+// libical numbers weekdays from Sunday = 1; QDate from Monday = 1.
+int qtWeekday(icalrecurrencetype_weekday day)
+{
+    return day == ICAL_SUNDAY_WEEKDAY ? 7 : int(day) - 1;
+}
+
+template <typename T, std::size_t N> int used(const T (&values)[N])
+{
+    int count = 0;
+    while (count < int(N) && values[count] != ICAL_RECURRENCE_ARRAY_MAX)
+        ++count;
+    return count;
+}
+
+std::optional<icalrecurrencetype> parse(const QString& rrule)
+{
+    const QString text = normalized(rrule);
+    if (text.isEmpty())
+        return std::nullopt;
+    return icalrecurrencetype_from_string(text.toUtf8().constData());
+}
+
+QString listWords(const QStringList& words)
+{
+    if (words.size() <= 1)
+        return words.join(QString());
+    return QStringList(words.mid(0, words.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           words.last();
+}
+
+QString every(int interval, const QString& unit)
+{
+    return interval == 1 ? QStringLiteral("every ") + unit : QStringLiteral("every %1 %2s").arg(interval).arg(unit);
+}
+
+QString nthWords(int nth)
+{
+    return nth == -1 ? QStringLiteral("last") : QString::fromLatin1(Ordinals[nth - 1]);
+}
+
+// A weekday by its name or the name's first two or more letters ("th", "thu", "thursday").
+int weekdayNamed(const QString& word)
+{
+    if (word.size() < 2)
+        return 0;
+    for (int day = 1; day <= 7; ++day) {
+        if (QString::fromLatin1(DayNames[day - 1]).startsWith(word, Qt::CaseInsensitive))
+            return day;
+    }
+    return 0;
+}
+
+int ordinalNamed(const QString& word)
+{
+    static const QStringList short_{QStringLiteral("1st"), QStringLiteral("2nd"), QStringLiteral("3rd"),
+                                    QStringLiteral("4th")};
+    for (int n = 1; n <= 4; ++n) {
+        if (word == QLatin1String(Ordinals[n - 1]) || word == short_[n - 1])
+            return n;
+    }
+    return word == QLatin1String("last") ? -1 : 0;
+}
+
+// "every [N] days|weeks|months|years|weekdays [on ...]" in lower case.
+std::optional<SimpleRule> everyWords(const QString& text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^every\\s+(?:(\\d+)\\s+)?(day|week|month|year|weekday)s?(?:\\s+on\\s+(.+))?$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    SimpleRule rule;
+    bool ok = true;
+    rule.interval = match.captured(1).isEmpty() ? 1 : match.captured(1).toInt(&ok);
+    if (!ok || rule.interval < 1)
+        return std::nullopt;
+    const QString unit = match.captured(2);
+    const QString on = match.captured(3).trimmed();
+    if (unit == QLatin1String("weekday")) {
+        rule.unit = SimpleRule::Unit::Weekdays;
+        return rule.interval == 1 && on.isEmpty() ? std::optional(rule) : std::nullopt;
+    }
+    if (unit == QLatin1String("day") || unit == QLatin1String("year")) {
+        rule.unit = unit == QLatin1String("day") ? SimpleRule::Unit::Days : SimpleRule::Unit::Years;
+        return on.isEmpty() ? std::optional(rule) : std::nullopt;
+    }
+    if (unit == QLatin1String("week")) {
+        rule.unit = SimpleRule::Unit::Weeks;
+        if (on.isEmpty())
+            return rule;
+        static const QRegularExpression separators(QStringLiteral("\\s*(?:,|\\band\\b|\\s)\\s*"));
+        for (const QString& word : on.split(separators, Qt::SkipEmptyParts)) {
+            const int day = weekdayNamed(word);
+            if (day == 0)
+                return std::nullopt;
+            if (!rule.weekdays.contains(day))
+                rule.weekdays.append(day);
+        }
+        std::sort(rule.weekdays.begin(), rule.weekdays.end());
+        return rule;
+    }
+    rule.unit = SimpleRule::Unit::Months;
+    if (on.isEmpty())
+        return rule;
+    static const QRegularExpression dayOf(QStringLiteral("^(?:the\\s+)?day\\s+(\\d+)$"));
+    static const QRegularExpression nthOf(QStringLiteral("^the\\s+(\\w+)\\s+(\\w+)$"));
+    if (const QRegularExpressionMatch day = dayOf.match(on); day.hasMatch()) {
+        rule.monthBy = SimpleRule::MonthBy::DayOfMonth;
+        rule.monthDay = day.captured(1).toInt();
+        return rule.monthDay >= 1 && rule.monthDay <= 31 ? std::optional(rule) : std::nullopt;
+    }
+    if (const QRegularExpressionMatch nth = nthOf.match(on); nth.hasMatch()) {
+        const int position = ordinalNamed(nth.captured(1));
+        if (position == 0)
+            return std::nullopt;
+        if (nth.captured(2) == QLatin1String("day") && position == -1) {
+            rule.monthBy = SimpleRule::MonthBy::DayOfMonth;
+            rule.monthDay = -1;
+            return rule;
+        }
+        const int weekday = weekdayNamed(nth.captured(2));
+        if (weekday == 0)
+            return std::nullopt;
+        rule.monthBy = SimpleRule::MonthBy::NthWeekday;
+        rule.nth = position;
+        rule.nthWeekday = weekday;
+        return rule;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<SimpleRule> simpleTerms(const QString& rrule)
+{
+    const std::optional<icalrecurrencetype> parsed = parse(rrule);
+    if (!parsed)
+        return std::nullopt;
+    const icalrecurrencetype& rule = *parsed;
+    if (used(rule.by_second) || used(rule.by_minute) || used(rule.by_hour) || used(rule.by_year_day) ||
+        used(rule.by_week_no) || used(rule.by_set_pos) || used(rule.by_month) || rule.rscale)
+        return std::nullopt;
+    if (rule.week_start != ICAL_MONDAY_WEEKDAY && rule.week_start != ICAL_NO_WEEKDAY)
+        return std::nullopt;
+
+    SimpleRule simple;
+    simple.interval = rule.interval;
+    if (rule.count > 0) {
+        simple.end = SimpleRule::End::After;
+        simple.count = rule.count;
+    } else if (!icaltime_is_null_time(rule.until)) {
+        simple.end = SimpleRule::End::On;
+        simple.until = QDate(rule.until.year, rule.until.month, rule.until.day);
+    }
+
+    const int days = used(rule.by_day);
+    const int monthDays = used(rule.by_month_day);
+    QList<int> weekdays;
+    for (int i = 0; i < days; ++i) {
+        if (icalrecurrencetype_day_position(rule.by_day[i]) != 0 && rule.freq != ICAL_MONTHLY_RECURRENCE)
+            return std::nullopt;
+        weekdays.append(qtWeekday(icalrecurrencetype_day_day_of_week(rule.by_day[i])));
+    }
+    std::sort(weekdays.begin(), weekdays.end());
+    const QList<int> workweek{1, 2, 3, 4, 5};
+
+    switch (rule.freq) {
+    case ICAL_DAILY_RECURRENCE:
+        if (monthDays)
+            return std::nullopt;
+        if (days == 0) {
+            simple.unit = SimpleRule::Unit::Days;
+            return simple;
+        }
+        if (weekdays != workweek || rule.interval != 1)
+            return std::nullopt;
+        simple.unit = SimpleRule::Unit::Weekdays;
+        return simple;
+    case ICAL_WEEKLY_RECURRENCE:
+        if (monthDays)
+            return std::nullopt;
+        if (weekdays == workweek && rule.interval == 1) {
+            simple.unit = SimpleRule::Unit::Weekdays;
+            return simple;
+        }
+        simple.unit = SimpleRule::Unit::Weeks;
+        simple.weekdays = weekdays;
+        return simple;
+    case ICAL_MONTHLY_RECURRENCE:
+        simple.unit = SimpleRule::Unit::Months;
+        if (days == 0 && monthDays == 0)
+            return simple;
+        if (days == 0 && monthDays == 1 && (rule.by_month_day[0] > 0 || rule.by_month_day[0] == -1)) {
+            simple.monthBy = SimpleRule::MonthBy::DayOfMonth;
+            simple.monthDay = rule.by_month_day[0];
+            return simple;
+        }
+        if (days == 1 && monthDays == 0) {
+            const int position = icalrecurrencetype_day_position(rule.by_day[0]);
+            if (position == -1 || (position >= 1 && position <= 4)) {
+                simple.monthBy = SimpleRule::MonthBy::NthWeekday;
+                simple.nth = position;
+                simple.nthWeekday = weekdays.first();
+                return simple;
+            }
+        }
+        return std::nullopt;
+    case ICAL_YEARLY_RECURRENCE:
+        if (days || monthDays)
+            return std::nullopt;
+        simple.unit = SimpleRule::Unit::Years;
+        return simple;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString ruleOf(const SimpleRule& simple)
+{
+    QStringList parts;
+    auto dayCodes = [](const QList<int>& days) {
+        QStringList codes;
+        for (int day : days)
+            codes.append(QString::fromLatin1(DayCodes[day - 1]));
+        return codes.join(QLatin1Char(','));
+    };
+    switch (simple.unit) {
+    case SimpleRule::Unit::Days:
+        parts << QStringLiteral("FREQ=DAILY");
+        break;
+    case SimpleRule::Unit::Weeks:
+        parts << QStringLiteral("FREQ=WEEKLY");
+        if (!simple.weekdays.isEmpty())
+            parts << QStringLiteral("BYDAY=") + dayCodes(simple.weekdays);
+        break;
+    case SimpleRule::Unit::Weekdays:
+        parts << QStringLiteral("FREQ=WEEKLY") << QStringLiteral("BYDAY=MO,TU,WE,TH,FR");
+        break;
+    case SimpleRule::Unit::Months:
+        parts << QStringLiteral("FREQ=MONTHLY");
+        if (simple.monthBy == SimpleRule::MonthBy::DayOfMonth)
+            parts << QStringLiteral("BYMONTHDAY=%1").arg(simple.monthDay);
+        else if (simple.monthBy == SimpleRule::MonthBy::NthWeekday)
+            parts << QStringLiteral("BYDAY=%1%2")
+                         .arg(simple.nth)
+                         .arg(QString::fromLatin1(DayCodes[simple.nthWeekday - 1]));
+        break;
+    case SimpleRule::Unit::Years:
+        parts << QStringLiteral("FREQ=YEARLY");
+        break;
+    }
+    if (simple.interval > 1 && simple.unit != SimpleRule::Unit::Weekdays)
+        parts << QStringLiteral("INTERVAL=%1").arg(simple.interval);
+    if (simple.end == SimpleRule::End::After)
+        parts << QStringLiteral("COUNT=%1").arg(std::max(1, simple.count));
+    else if (simple.end == SimpleRule::End::On && simple.until.isValid())
+        parts << QStringLiteral("UNTIL=") + simple.until.toString(QStringLiteral("yyyyMMdd"));
+    return normalized(parts.join(QLatin1Char(';')));
+}
+
+QString describe(const QString& rrule, bool fromDone)
+{
+    const std::optional<SimpleRule> simple = simpleTerms(rrule);
+    if (!simple) {
+        const QString text = normalized(rrule);
+        return text.isEmpty() ? rrule : text;
+    }
+    QString words;
+    switch (simple->unit) {
+    case SimpleRule::Unit::Days:
+        words = every(simple->interval, QStringLiteral("day"));
+        break;
+    case SimpleRule::Unit::Weekdays:
+        words = QStringLiteral("every weekday");
+        break;
+    case SimpleRule::Unit::Weeks: {
+        words = every(simple->interval, QStringLiteral("week"));
+        QStringList names;
+        for (int day : simple->weekdays)
+            names.append(QString::fromLatin1(DayNames[day - 1]));
+        if (!names.isEmpty())
+            words += QStringLiteral(" on ") + listWords(names);
+        break;
+    }
+    case SimpleRule::Unit::Months:
+        words = every(simple->interval, QStringLiteral("month"));
+        if (simple->monthBy == SimpleRule::MonthBy::DayOfMonth) {
+            words += simple->monthDay == -1 ? QStringLiteral(" on the last day")
+                                            : QStringLiteral(" on day %1").arg(simple->monthDay);
+        } else if (simple->monthBy == SimpleRule::MonthBy::NthWeekday) {
+            words += QStringLiteral(" on the ") + nthWords(simple->nth) + QLatin1Char(' ') +
+                     QString::fromLatin1(DayNames[simple->nthWeekday - 1]);
+        }
+        break;
+    case SimpleRule::Unit::Years:
+        words = every(simple->interval, QStringLiteral("year"));
+        break;
+    }
+    if (fromDone)
+        words += QStringLiteral(" after it is done");
+    if (simple->end == SimpleRule::End::After)
+        words += simple->count == 1 ? QStringLiteral(", this time only")
+                                    : QStringLiteral(", %1 more times").arg(simple->count);
+    else if (simple->end == SimpleRule::End::On)
+        words += QStringLiteral(", until ") + simple->until.toString(QStringLiteral("MMMM d, yyyy"));
+    return words;
+}
+
+QString ruleFromText(const QString& text)
+{
+    const QString words = text.simplified().toLower();
+    if (words.contains(QLatin1Char('=')))
+        return normalized(text.trimmed().toUpper());
+    static const QList<std::pair<QString, QString>> single{
+        {QStringLiteral("daily"), QStringLiteral("every day")},
+        {QStringLiteral("weekly"), QStringLiteral("every week")},
+        {QStringLiteral("monthly"), QStringLiteral("every month")},
+        {QStringLiteral("yearly"), QStringLiteral("every year")},
+        {QStringLiteral("weekdays"), QStringLiteral("every weekday")}};
+    QString phrase = words;
+    for (const auto& [word, meaning] : single) {
+        if (words == word)
+            phrase = meaning;
+    }
+    const std::optional<SimpleRule> rule = everyWords(phrase);
+    return rule ? ruleOf(*rule) : QString();
+}
+
+} // namespace repeat

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "cwl/store/task.h"
+
+#include <QHash>
+#include <QList>
+
+#include <optional>
+
+class QSqlDatabase;
+
+namespace store {
+
+class TaskConnection;
+
+// The task file's repeat rules: the table TASK_REPEAT beside TASKS (one row per repeating task: TASK_ID, RRULE,
+// REPEAT_FROM 'DUE' or 'DONE'), so TASKS keeps its columns and a program that knows only TASKS keeps working.
+// Deleting a task deletes its rule (a trigger, whoever deletes it). A file without the table (an older file
+// opened read-only) has no rules: reads give none, and setting one fails.
+namespace RepeatRules {
+
+// The schema version (PRAGMA user_version) of a task file with the rule table.
+inline constexpr int SchemaVersion = 1;
+
+// Brings a writable task file up to SchemaVersion in one write transaction; a file at that version or later is
+// left alone. Gives the database's description on failure, the empty text on success.
+QString upgrade(QSqlDatabase& db);
+
+// The rule of one task, if it has one.
+std::optional<RepeatRule> Get(TaskConnection& db, int id);
+
+// The rules of the tasks among ids that have one, found in one statement.
+QHash<int, RepeatRule> ForTasks(TaskConnection& db, const QList<int>& ids);
+
+// The rules of those of tasks that have one.
+QHash<int, RepeatRule> ForTasks(TaskConnection& db, const QList<Task>& tasks);
+
+// Gives task id this rule, or none to stop it repeating; an unknown task gets none. Throws StoreError.
+void Set(TaskConnection& db, int id, const std::optional<RepeatRule>& rule);
+
+// The ids of every repeating task, for views that hold all tasks in memory.
+QList<int> RepeatingTasks(TaskConnection& db);
+
+// Every rule in the file, by task id.
+QHash<int, RepeatRule> All(TaskConnection& db);
+
+} // namespace RepeatRules
+} // namespace store

@@ -1,0 +1,48 @@
+#include "cwl/taskcommands/frmrepeat.h"
+
+#include "cwl/store/repeatrules.h"
+#include "cwl/store/taskconnection.h"
+#include "cwl/taskcommands/repeateditor.h"
+#include "cwl/taskcommands/taskchanges.h"
+#include "platform/gui/command.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace taskcommands {
+
+frmRepeat::frmRepeat(store::TaskConnection& connection, int taskId, QWidget* owner)
+    : QDialog(owner), m_connection(connection), m_taskId(taskId)
+{
+    setObjectName(QStringLiteral("frmRepeat"));
+    setWindowTitle(QStringLiteral("Repeat"));
+    auto* layout = new QVBoxLayout(this);
+    editor = new RepeatEditor(this);
+    layout->addWidget(editor);
+    layout->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    layout->addLayout(buttons);
+
+    editor->setRule(store::RepeatRules::Get(connection, taskId));
+    connect(cmdOK, &QPushButton::clicked, this, [this]() { platform::runCommand(this, [this]() { cmdOK_Click(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    editor->cboRepeat->setFocus();
+}
+
+void frmRepeat::cmdOK_Click()
+{
+    setRepeat(m_connection, m_taskId, editor->rule());
+    accept();
+}
+
+} // namespace taskcommands
