@@ -105,7 +105,7 @@ double barePuts(RadicaleServer& server, const QUrl& collection, int count)
         ical::ComponentPtr calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
         icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Bench//Bench//EN"));
         icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-        icalcomponent_add_component(calendar.get(), ical::Vtodo::create(task, uid, now).release());
+        icalcomponent_add_component(calendar.get(), ical::Vtodo::create(task, std::nullopt, uid, now).release());
         char* text = icalcomponent_as_ical_string_r(calendar.get());
         requests.push_back({collection.resolved(QUrl(uid + QStringLiteral(".ics"))), QByteArray(text)});
         icalmemory_free_buffer(text);

@@ -130,6 +130,27 @@ QList<HelpTopic> buildTopics()
                            "marks one task after the other."),
         }));
     topics.append(topic(
+        QStringLiteral("Repeating Tasks"),
+        {
+            QStringLiteral("A chore that comes back, such as putting the bins out every Wednesday, needs to be entered "
+                           "only once. Right-click the task and choose 'Repeat...' (or choose under 'Repeat' when you "
+                           "create it): every so many days, weeks, months or years, on chosen weekdays, on a day of "
+                           "the month or, say, on its last Friday, or every weekday; ending never, after a number of "
+                           "times, or on a day. A repeating task shows a circling arrow after its title, and the "
+                           "Details Frame says how it repeats."),
+            QStringLiteral("Counted from the due day, the task keeps a fixed schedule. Counted from when it is done, "
+                           "the next time is that many days (or weeks, months, years) after the day you complete it: "
+                           "'water the plants 3 days after I last did'."),
+            QStringLiteral("When you mark a repeating task complete, it stays complete on its own day and comes back, "
+                           "open, on its next day. Times that passed while it was not done are not piled up: it comes "
+                           "back on the first day of its schedule after today. 'Skip This Time' moves it on to that "
+                           "day without completing it. Each of these is one step for Undo."),
+            QStringLiteral("Repeating tasks keep their schedule in exported files and on your sync server, and "
+                           "schedules made in other programs come with their tasks. When a schedule has more to it "
+                           "than the 'Repeat' window can show, the window shows it in words and leaves it as it is "
+                           "until you choose another."),
+        }));
+    topics.append(topic(
         QStringLiteral("Undo and Redo"),
         {
             QStringLiteral("Every change to your tasks can be taken back: choose 'Undo' from the 'Edit' menu or press "

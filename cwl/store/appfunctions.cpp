@@ -474,8 +474,13 @@ qint64 HighestTaskNumber(TaskConnection& db)
 
 QString TaskRelation()
 {
-    return QStringLiteral("(SELECT TASK_ID AS ID, TASK_TITLE AS TITLE, DESCRIPTION, TASK_DATE AS DAY, "
-                          "TASK_STATUS AS STATUS FROM main.TASKS)");
+    // The rule's columns as subqueries, not a join: a relation of one table is flattened even on the right of a
+    // LEFT JOIN.
+    return QStringLiteral(
+        "(SELECT TASK_ID AS ID, TASK_TITLE AS TITLE, DESCRIPTION, TASK_DATE AS DAY, TASK_STATUS AS STATUS, "
+        "COALESCE((SELECT R.RRULE FROM main.TASK_REPEAT R WHERE R.TASK_ID = TASKS.TASK_ID), '') AS RRULE, "
+        "COALESCE((SELECT R.REPEAT_FROM FROM main.TASK_REPEAT R WHERE R.TASK_ID = TASKS.TASK_ID), '') AS REPEAT_FROM "
+        "FROM main.TASKS)");
 }
 
 } // namespace store::AppFunctions

@@ -123,7 +123,8 @@ qint64 HighestTaskNumber(TaskConnection& db);
 
 // The tasks as a relation for statements that compare them with the tables of another file attached to the
 // connection (the sync state): a subquery in parentheses with the columns ID, TITLE, DESCRIPTION, DAY and STATUS,
-// to be named with an alias. SQLite flattens it into the statement, so the table's own indexes serve.
+// and the repeat rule's RRULE and REPEAT_FROM ('DUE' or 'DONE'; both empty for a task that does not repeat), to
+// be named with an alias. SQLite flattens it into the statement, so the table's own indexes serve.
 QString TaskRelation();
 
 } // namespace AppFunctions

@@ -17,8 +17,8 @@ namespace {
 const QString SyncFileName = QStringLiteral("Chorewell.sync");
 
 // 1: TASK_UIDS only (import and export). 2: calendar sync's items and tokens. 3: items found by UID. 4: the task
-// file each collection was synced with.
-const int SchemaVersion = 4;
+// file each collection was synced with. 5: each item's repeat rule.
+const int SchemaVersion = 5;
 
 const char* const Schema[] = {
     "CREATE TABLE IF NOT EXISTS chorewell_sync.TASK_UIDS (TASK_ID INTEGER PRIMARY KEY, UID TEXT NOT NULL UNIQUE)",
@@ -29,6 +29,9 @@ const char* const Schema[] = {
     " TASK_STATUS TEXT NOT NULL, PRIMARY KEY (COLLECTION, HREF))",
     "CREATE INDEX IF NOT EXISTS chorewell_sync.SYNC_ITEMS_BY_UID ON SYNC_ITEMS (COLLECTION, UID)",
     "CREATE TABLE IF NOT EXISTS chorewell_sync.SYNC_TASK_FILES (URL TEXT PRIMARY KEY, TASK_FILE TEXT NOT NULL)",
+    // Run only on a file before version 5, which has no such columns yet. Empty: the item does not repeat.
+    "ALTER TABLE chorewell_sync.SYNC_ITEMS ADD COLUMN RRULE TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE chorewell_sync.SYNC_ITEMS ADD COLUMN REPEAT_FROM TEXT NOT NULL DEFAULT ''",
 };
 
 // The task row T holds what sync item S last had apart from the title (a day that does not read as one is
@@ -55,7 +58,20 @@ QString json(const QJsonArray& rows)
     return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
 }
 
-// An item from the row's columns HREF, UID, ETAG, TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS from first on.
+// The columns readItem reads, in its order, of SYNC_ITEMS as S.
+const char* const ItemColumns = "S.HREF, S.UID, S.ETAG, S.TITLE, S.DESCRIPTION, S.TASK_DATE, S.TASK_STATUS, S.RRULE, "
+                                "S.REPEAT_FROM";
+
+// A rule from its RRULE and REPEAT_FROM columns: none when the RRULE is empty.
+std::optional<store::RepeatRule> readRule(const QSqlQuery& query, int first)
+{
+    const QString rrule = query.value(first).toString();
+    if (rrule.isEmpty())
+        return std::nullopt;
+    return store::RepeatRule{rrule, query.value(first + 1).toString() == QLatin1String("DONE")};
+}
+
+// An item from the row's ItemColumns from first on.
 SyncItem readItem(const QSqlQuery& query, int first)
 {
     SyncItem item;
@@ -66,6 +82,7 @@ SyncItem readItem(const QSqlQuery& query, int first)
     item.task.description = query.value(first + 4).toString();
     item.task.date = QDate::fromString(query.value(first + 5).toString(), Qt::ISODate);
     item.task.status = query.value(first + 6).toString();
+    item.rule = readRule(query, first + 7);
     return item;
 }
 
@@ -75,7 +92,7 @@ QList<SyncItem> readItems(QSqlQuery& query, bool withCalendars)
     while (query.next()) {
         SyncItem item = readItem(query, 0);
         if (withCalendars)
-            item.calendar = query.value(7).toString().toUtf8();
+            item.calendar = query.value(9).toString().toUtf8();
         items.append(item);
     }
     return items;
@@ -172,9 +189,8 @@ void SyncState::setUids(const QList<QPair<int, QString>>& pairs)
 QList<SyncItem> SyncState::syncItems(const QString& collection, bool withCalendars)
 {
     QSqlQuery query =
-        m_db.execute(QStringLiteral("SELECT HREF, UID, ETAG, TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS%1 "
-                                    "FROM chorewell_sync.SYNC_ITEMS WHERE COLLECTION = ?")
-                         .arg(withCalendars ? QStringLiteral(", CALENDAR") : QString()),
+        m_db.execute(QStringLiteral("SELECT %1%2 FROM chorewell_sync.SYNC_ITEMS S WHERE COLLECTION = ?")
+                         .arg(QLatin1String(ItemColumns), withCalendars ? QStringLiteral(", CALENDAR") : QString()),
                      {collection});
     return readItems(query, withCalendars);
 }
@@ -183,34 +199,34 @@ QList<SyncItem> SyncState::syncItems(const QString& collection, const QStringLis
 {
     if (hrefs.isEmpty())
         return {};
-    QSqlQuery query = m_db.execute(
-        QStringLiteral(
-            "SELECT HREF, UID, ETAG, TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS%1 "
-            "FROM chorewell_sync.SYNC_ITEMS WHERE COLLECTION = ? AND HREF IN (SELECT value FROM json_each(?))")
-            .arg(withCalendars ? QStringLiteral(", CALENDAR") : QString()),
-        {collection, json(QJsonArray::fromStringList(hrefs))});
+    QSqlQuery query =
+        m_db.execute(QStringLiteral("SELECT %1%2 FROM chorewell_sync.SYNC_ITEMS S WHERE COLLECTION = ? AND HREF IN "
+                                    "(SELECT value FROM json_each(?))")
+                         .arg(QLatin1String(ItemColumns), withCalendars ? QStringLiteral(", CALENDAR") : QString()),
+                     {collection, json(QJsonArray::fromStringList(hrefs))});
     return readItems(query, withCalendars);
 }
 
-QList<QPair<store::Task, SyncItem>> SyncState::changedTasks(const QString& collection)
+QList<ChangedTask> SyncState::changedTasks(const QString& collection)
 {
     // Compared in SQLite: a sync with nothing to send reads no row at all.
     QSqlQuery query = m_db.execute(
         QStringLiteral(
-            "SELECT T.ID, T.TITLE, T.DESCRIPTION, T.DAY, T.STATUS, S.HREF, U.UID, S.ETAG, "
-            "S.TITLE, S.DESCRIPTION, S.TASK_DATE, S.TASK_STATUS FROM %1 "
+            "SELECT T.ID, T.TITLE, T.DESCRIPTION, T.DAY, T.STATUS, T.RRULE, T.REPEAT_FROM, S.HREF, U.UID, S.ETAG, "
+            "S.TITLE, S.DESCRIPTION, S.TASK_DATE, S.TASK_STATUS, S.RRULE, S.REPEAT_FROM FROM %1 "
             "LEFT JOIN chorewell_sync.TASK_UIDS U ON U.TASK_ID = T.ID "
             "LEFT JOIN chorewell_sync.SYNC_ITEMS S ON S.COLLECTION = ? AND S.UID = U.UID "
             "WHERE S.HREF IS NULL OR S.ETAG = '' OR S.TITLE IS NOT T.TITLE OR S.DESCRIPTION IS NOT T.DESCRIPTION "
-            "OR S.TASK_STATUS IS NOT T.STATUS "
+            "OR S.TASK_STATUS IS NOT T.STATUS OR S.RRULE IS NOT T.RRULE "
+            "OR (T.RRULE <> '' AND S.REPEAT_FROM IS NOT T.REPEAT_FROM) "
             // A day that does not read as one is remembered as empty.
             "OR (S.TASK_DATE IS NOT T.DAY AND NOT (S.TASK_DATE = '' AND date(T.DAY) IS NOT T.DAY)) "
             "ORDER BY T.ID")
             .arg(taskTable()),
         {collection});
-    QList<QPair<store::Task, SyncItem>> changed;
+    QList<ChangedTask> changed;
     while (query.next()) {
-        changed.append({store::AppFunctions::ReadTask(query), readItem(query, 5)});
+        changed.append({store::AppFunctions::ReadTask(query), readRule(query, 5), readItem(query, 7)});
     }
     return changed;
 }
@@ -218,11 +234,10 @@ QList<QPair<store::Task, SyncItem>> SyncState::changedTasks(const QString& colle
 QList<SyncItem> SyncState::orphanedItems(const QString& collection)
 {
     QSqlQuery query = m_db.execute(
-        QStringLiteral("SELECT HREF, UID, ETAG, TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS "
-                       "FROM chorewell_sync.SYNC_ITEMS S WHERE COLLECTION = ? AND UID <> '' AND NOT EXISTS ("
-                       "SELECT 1 FROM chorewell_sync.TASK_UIDS U JOIN %1 ON T.ID = U.TASK_ID "
+        QStringLiteral("SELECT %1 FROM chorewell_sync.SYNC_ITEMS S WHERE COLLECTION = ? AND UID <> '' AND NOT EXISTS ("
+                       "SELECT 1 FROM chorewell_sync.TASK_UIDS U JOIN %2 ON T.ID = U.TASK_ID "
                        "WHERE U.UID = S.UID)")
-            .arg(taskTable()),
+            .arg(QLatin1String(ItemColumns), taskTable()),
         {collection});
     return readItems(query, false);
 }
@@ -234,14 +249,17 @@ void SyncState::saveSyncItems(const QString& collection, const QList<SyncItem>& 
     QJsonArray rows;
     for (const SyncItem& item : items) {
         rows.append(QJsonArray{item.href, item.uid, item.etag, QString::fromUtf8(item.calendar), item.task.title,
-                               item.task.description, item.task.date.toString(Qt::ISODate), item.task.status});
+                               item.task.description, item.task.date.toString(Qt::ISODate), item.task.status,
+                               item.rule ? item.rule->rrule : QString(),
+                               item.rule ? (item.rule->fromDone ? "DONE" : "DUE") : ""});
     }
     m_db.execute(
         QStringLiteral("INSERT OR REPLACE INTO chorewell_sync.SYNC_ITEMS (COLLECTION, HREF, UID, ETAG, "
-                       "CALENDAR, TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS) "
+                       "CALENDAR, TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS, RRULE, REPEAT_FROM) "
                        "SELECT ?, json_extract(value, '$[0]'), json_extract(value, '$[1]'), "
                        "json_extract(value, '$[2]'), json_extract(value, '$[3]'), json_extract(value, '$[4]'), "
-                       "json_extract(value, '$[5]'), json_extract(value, '$[6]'), json_extract(value, '$[7]') "
+                       "json_extract(value, '$[5]'), json_extract(value, '$[6]'), json_extract(value, '$[7]'), "
+                       "json_extract(value, '$[8]'), json_extract(value, '$[9]') "
                        "FROM json_each(?)"),
         {collection, json(rows)});
 }

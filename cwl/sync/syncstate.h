@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace store {
 class TaskConnection;
 }
@@ -22,6 +24,14 @@ struct SyncItem {
     QString etag;        // the server's ETag for calendar; empty while an upload is not yet confirmed
     QByteArray calendar; // the iCalendar text last received or sent (only when asked for)
     store::Task task;    // the task's fields at the last sync (id unused)
+    std::optional<store::RepeatRule> rule; // and its repeat rule
+};
+
+// A task with something sync has not sent yet, its rule, and what the collection last had of it.
+struct ChangedTask {
+    store::Task task;
+    std::optional<store::RepeatRule> rule;
+    SyncItem base;
 };
 
 // The sync-state file "Chorewell.sync" beside the task file: which iCalendar UID belongs to which task, and for
@@ -54,10 +64,10 @@ public:
     // those at hrefs.
     QList<SyncItem> syncItems(const QString& collection, bool withCalendars = false);
     QList<SyncItem> syncItems(const QString& collection, const QStringList& hrefs, bool withCalendars);
-    // Every task that differs from what collection last had of it (its SyncItem then has the href), or that it
-    // does not have yet, or whose upload was never confirmed, in id order. The item's uid is the task's UID,
+    // Every task that differs (fields or rule) from what collection last had of it (its base then has the href), or
+    // that it does not have yet, or whose upload was never confirmed, in id order. The item's uid is the task's UID,
     // empty for a task without one; calendars are not read.
-    QList<QPair<store::Task, SyncItem>> changedTasks(const QString& collection);
+    QList<ChangedTask> changedTasks(const QString& collection);
     // The items of collection whose task is gone (only items of tasks: their uid is not empty).
     QList<SyncItem> orphanedItems(const QString& collection);
     // Records items (by href), replacing what was there.

@@ -156,8 +156,8 @@ private slots:
         QCOMPARE(titles,
                  (QStringList{"The Main Screen", "Create A Task", "Changing A Status", "Changing A Date",
                               "The Past Due Screen", "Auto-Start Option", "Hiding and Closing", "Saving Your Changes",
-                              "Working With Many Tasks", "Undo and Redo", "Finding Tasks", "Using the Keyboard",
-                              "Export and Import", "Sync", "Reminders", "The Command Line"}));
+                              "Working With Many Tasks", "Repeating Tasks", "Undo and Redo", "Finding Tasks",
+                              "Using the Keyboard", "Export and Import", "Sync", "Reminders", "The Command Line"}));
         QCOMPARE(m_topic->currentIndex(), 0);
         QCOMPARE(m_text->toPlainText(), shown(0));
         QCOMPARE(m_text->toPlainText().split("\n\n").size(), 7);

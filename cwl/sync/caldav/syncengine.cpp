@@ -1,6 +1,8 @@
 #include "cwl/sync/caldav/syncengine.h"
 
+#include "cwl/repeat/recurrence.h"
 #include "cwl/store/appfunctions.h"
+#include "cwl/store/repeatrules.h"
 #include "cwl/store/storeerror.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/store/transaction.h"
@@ -41,6 +43,21 @@ bool sameFields(const store::Task& a, const store::Task& b)
     return a.title == b.title && a.description == b.description && a.date == b.date && a.status == b.status;
 }
 
+using Rule = std::optional<store::RepeatRule>;
+
+bool sameRule(const Rule& a, const Rule& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->fromDone == b->fromDone && repeat::normalized(a->rrule) == repeat::normalized(b->rrule);
+}
+
+// The same task, rule included.
+bool sameTask(const store::Task& a, const Rule& ruleA, const store::Task& b, const Rule& ruleB)
+{
+    return sameFields(a, b) && sameRule(ruleA, ruleB);
+}
+
 QString productId()
 {
     return QStringLiteral("-//Chorewell//Chorewell %1//EN").arg(QStringLiteral(CHOREWELL_VERSION));
@@ -55,18 +72,18 @@ QByteArray calendarText(icalcomponent* calendar)
 }
 
 // A new item's calendar: one VTODO in a VCALENDAR.
-QByteArray newCalendar(const store::Task& task, const QString& uid, const QDateTime& now)
+QByteArray newCalendar(const store::Task& task, const Rule& rule, const QString& uid, const QDateTime& now)
 {
     ical::ComponentPtr calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(productId().toUtf8().constData()));
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_component(calendar.get(), ical::Vtodo::create(task, uid, now).release());
+    icalcomponent_add_component(calendar.get(), ical::Vtodo::create(task, rule, uid, now).release());
     return calendarText(calendar.get());
 }
 
 // The calendar last received with task written into its VTODO (the one without RECURRENCE-ID when it repeats):
 // everything else in it stays as the server had it.
-QByteArray updatedCalendar(const QByteArray& received, const store::Task& task, const QString& uid,
+QByteArray updatedCalendar(const QByteArray& received, const store::Task& task, const Rule& rule, const QString& uid,
                            const QDateTime& now)
 {
     ical::ComponentPtr calendar(icalparser_parse_string(received.constData()));
@@ -81,8 +98,8 @@ QByteArray updatedCalendar(const QByteArray& received, const store::Task& task, 
         }
     }
     if (!todo)
-        return newCalendar(task, uid, now);
-    ical::Vtodo::update(todo, task, now);
+        return newCalendar(task, rule, uid, now);
+    ical::Vtodo::update(todo, task, rule, now);
     return calendarText(calendar.get());
 }
 
@@ -552,14 +569,21 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
         }
     }
     const QHash<QString, int> ids = state.taskIdsByUid(uids);
+    const QHash<int, store::RepeatRule> rules = store::RepeatRules::ForTasks(m_db, ids.values());
+    const auto localRule = [&rules](int id) -> Rule {
+        const auto found = rules.constFind(id);
+        return found == rules.cend() ? std::nullopt : Rule(*found);
+    };
 
     const auto localTask = [&](const QString& uid) -> std::optional<store::Task> {
         const int id = ids.value(uid);
         return id ? store::AppFunctions::FindTask(m_db, id) : std::nullopt;
     };
-    const auto writeTask = [&](int id, store::Task task) {
+    const auto writeTask = [&](int id, store::Task task, const Rule& rule) {
         task.id = id;
         store::AppFunctions::UpdateTask(m_db, task);
+        if (!sameRule(localRule(id), rule))
+            store::RepeatRules::Set(m_db, id, rule);
     };
     // While merging: tasks here without a UID, by their fields, to be paired with the same task received.
     QMultiHash<QString, int> unpaired;
@@ -572,7 +596,12 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
             unpaired.insert(fieldsKey(*task), task->id); // the lowest id is found first
     }
     QList<QPair<int, QString>> paired;
-    QList<QPair<store::Task, QString>> added; // new tasks with their UIDs (empty: a conflict copy)
+    struct Added {
+        store::Task task;
+        QString uid; // empty: a conflict copy
+        Rule rule;
+    };
+    QList<Added> added;
     QList<ical::SyncItem> records;
     QStringList forgotten;
     bool tasksWritten = false;
@@ -587,7 +616,7 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
         forgotten.append(href);
         if (local && !base->etag.isEmpty()) {
             // Deleted there: the task goes too, unless it changed here; then it stays and goes up again as new.
-            if (sameFields(*local, base->task)) {
+            if (sameTask(*local, localRule(local->id), base->task, base->rule)) {
                 store::AppFunctions::DeleteTask(m_db, local->id);
                 ++m_result.received;
                 tasksWritten = true;
@@ -601,15 +630,16 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
             continue; // could not be read: left for the next sync
         if (todos.at(i)->uid.isEmpty()) {
             // An event or anything else that is no task: remembered so it is not fetched again, left alone.
-            records.append({item.href, QString(), item.etag, {}, {}});
+            records.append({item.href, QString(), item.etag, {}, {}, std::nullopt});
             continue;
         }
         const QString uid = todos.at(i)->uid;
         const std::optional<store::Task> remote = todos.at(i)->task;
-        ical::SyncItem record{item.href, uid, item.etag, item.calendar, *remote};
+        const Rule remoteRule = todos.at(i)->rule;
+        ical::SyncItem record{item.href, uid, item.etag, item.calendar, *remote, remoteRule};
         const auto found = bases.constFind(item.href);
         const ical::SyncItem* base = found == bases.cend() ? nullptr : &found.value();
-        if (base && base->etag.isEmpty() && sameFields(*remote, base->task)) {
+        if (base && base->etag.isEmpty() && sameTask(*remote, remoteRule, base->task, base->rule)) {
             // Our own upload, whose answer never came: confirmed now.
             records.append(record);
             continue;
@@ -622,28 +652,30 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
             base = nullptr; // someone else's item where ours was meant to go: compared as a stranger's
 
         const std::optional<store::Task> local = localTask(uid);
+        const Rule rule = local ? localRule(local->id) : std::nullopt;
         if (!local && unpaired.contains(fieldsKey(*remote))) {
             paired.append({unpaired.take(fieldsKey(*remote)), uid});
         } else if (!local) {
             // New there, or changed there and deleted here: it comes (back) with the change.
-            added.append({*remote, uid});
+            added.append({*remote, uid, remoteRule});
             ++m_result.received;
-        } else if (base && sameFields(*local, base->task)) {
-            if (!sameFields(*local, *remote)) {
-                writeTask(local->id, *remote);
+        } else if (base && sameTask(*local, rule, base->task, base->rule)) {
+            if (!sameTask(*local, rule, *remote, remoteRule)) {
+                writeTask(local->id, *remote, remoteRule);
                 tasksWritten = true;
             }
             ++m_result.received;
-        } else if (sameFields(*local, *remote)) {
+        } else if (sameTask(*local, rule, *remote, remoteRule)) {
             // The same change on both sides.
-        } else if (base && sameFields(*remote, base->task)) {
+        } else if (base && sameTask(*remote, remoteRule, base->task, base->rule)) {
             // Changed there only in what no task shows: the local change goes up on top of it.
         } else {
-            // Changed on both sides: the server's version takes the task, the local one is kept as a new task.
-            writeTask(local->id, *remote);
+            // Changed on both sides: the server's version takes the task, the local one is kept as a new task
+            // (without the rule, so one series does not become two).
+            writeTask(local->id, *remote, remoteRule);
             store::Task copy = *local;
             copy.title += ConflictSuffix;
-            added.append({copy, QString()});
+            added.append({copy, QString(), std::nullopt});
             ++m_result.conflicts;
             ++m_result.received;
             tasksWritten = true;
@@ -655,14 +687,18 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
         QList<QPair<int, QString>> pairs;
         int id = store::AppFunctions::TakeTaskIds(m_db, int(added.size()));
         QList<store::Task> tasks;
-        for (const auto& [task, uid] : added) {
-            tasks.append(task);
+        for (const Added& task : std::as_const(added)) {
+            tasks.append(task.task);
             tasks.last().id = id;
-            if (!uid.isEmpty())
-                pairs.append({id, uid});
+            if (!task.uid.isEmpty())
+                pairs.append({id, task.uid});
             ++id;
         }
         store::AppFunctions::SaveTasks(m_db, tasks);
+        for (qsizetype index = 0; index < added.size(); ++index) {
+            if (added.at(index).rule)
+                store::RepeatRules::Set(m_db, tasks.at(index).id, added.at(index).rule);
+        }
         state.setUids(pairs);
         tasksWritten = true;
     }
@@ -681,12 +717,12 @@ void SyncEngine::Run::push()
     {
         ical::SyncState state(m_db);
         store::Transaction transaction(m_db);
-        const QList<QPair<store::Task, ical::SyncItem>> changed = state.changedTasks(m_collection);
+        const QList<ical::ChangedTask> changed = state.changedTasks(m_collection);
         const QList<ical::SyncItem> orphaned = state.orphanedItems(m_collection);
 
         // Changed tasks are written into the calendars last received, read only for them.
         QStringList known;
-        for (const auto& [task, base] : changed) {
+        for (const auto& [task, rule, base] : changed) {
             if (!base.href.isEmpty())
                 known.append(base.href);
         }
@@ -697,14 +733,14 @@ void SyncEngine::Run::push()
         QList<QPair<int, QString>> newUids;
         QList<ical::SyncItem> pending;
         QSet<QString> taken; // paths in use: a new item never takes one (read only when there is a new item)
-        for (const auto& [task, base] : changed) {
+        for (const auto& [task, rule, base] : changed) {
             if (base.href.isEmpty()) {
                 for (const ical::SyncItem& item : state.syncItems(m_collection))
                     taken.insert(item.href);
                 break;
             }
         }
-        for (const auto& [task, base] : changed) {
+        for (const auto& [task, rule, base] : changed) {
             QString uid = base.uid;
             if (uid.isEmpty()) {
                 uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -715,15 +751,19 @@ void SyncEngine::Run::push()
                 if (taken.contains(path))
                     path = itemPath(m_collectionPath, QUuid::createUuid().toString(QUuid::WithoutBraces));
                 taken.insert(path);
-                ical::SyncItem item{path, uid, QString(), newCalendar(task, uid, now), task};
+                ical::SyncItem item{path, uid, QString(), newCalendar(task, rule, uid, now), task, rule};
                 pending.append(item);
                 m_uploads.push_back({Op::Create, item});
                 continue;
             }
             const QByteArray received = calendars.value(base.href);
-            ical::SyncItem item{base.href, uid, base.etag,
-                                sameFields(task, base.task) ? received : updatedCalendar(received, task, uid, now),
-                                task};
+            ical::SyncItem item{
+                base.href,
+                uid,
+                base.etag,
+                sameTask(task, rule, base.task, base.rule) ? received : updatedCalendar(received, task, rule, uid, now),
+                task,
+                rule};
             if (base.etag.isEmpty()) {
                 // Sent before without an answer: sent again as new, and remembered as what was sent.
                 pending.append(item);

@@ -327,6 +327,7 @@ private:
             fail(todo.line, QStringLiteral("in the VTODO that begins here, ") + error.description());
         }
         todo.uid = Vtodo::uid(vtodo);
+        todo.rule = Vtodo::readRule(vtodo);
     }
 
     void finishCalendar()

@@ -7,14 +7,17 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace ical {
 
-// One VTODO of a calendar file, read as a task (id 0), with its UID (empty when it has none) and the line
-// where it begins.
+// One VTODO of a calendar file, read as a task (id 0), with its UID (empty when it has none), the line where it
+// begins and its repeat rule (Vtodo::readRule).
 struct ImportedTodo {
     store::Task task;
     QString uid;
     int line = 0;
+    std::optional<store::RepeatRule> rule;
 };
 
 struct CalendarContents {

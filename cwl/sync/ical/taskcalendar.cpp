@@ -1,6 +1,8 @@
 #include "cwl/sync/ical/taskcalendar.h"
 
+#include "cwl/repeat/recurrence.h"
 #include "cwl/store/appfunctions.h"
+#include "cwl/store/repeatrules.h"
 #include "cwl/store/storeerror.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/store/transaction.h"
@@ -77,10 +79,12 @@ QByteArray exportCalendar(store::TaskConnection& db, int* count)
 {
     QList<store::Task> tasks;
     QHash<int, QString> uids;
+    QHash<int, store::RepeatRule> rules;
     {
         SyncState sync(db);
         store::Transaction transaction(db);
         tasks = store::AppFunctions::AllTasks(db);
+        rules = store::RepeatRules::All(db);
         uids = sync.uidsByTaskId();
         QList<QPair<int, QString>> made;
         for (const store::Task& task : tasks) {
@@ -98,8 +102,12 @@ QByteArray exportCalendar(store::TaskConnection& db, int* count)
     ComponentPtr calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(productId().toUtf8().constData()));
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    for (const store::Task& task : tasks)
-        icalcomponent_add_component(calendar.get(), Vtodo::create(task, uids.value(task.id), now).release());
+    for (const store::Task& task : tasks) {
+        const auto rule = rules.constFind(task.id);
+        const std::optional<store::RepeatRule> repeats =
+            rule == rules.cend() ? std::nullopt : std::optional<store::RepeatRule>(*rule);
+        icalcomponent_add_component(calendar.get(), Vtodo::create(task, repeats, uids.value(task.id), now).release());
+    }
     char* text = icalcomponent_as_ical_string_r(calendar.get());
     const QByteArray result(text);
     icalmemory_free_buffer(text);
@@ -130,18 +138,26 @@ ImportReport importCalendar(store::TaskConnection& db, const QByteArray& data)
     RoomyPageCache cache(db);
     store::Transaction transaction(db);
     const QHash<QString, int> known = sync.taskIdsByUid();
-    // The tasks as they are, to tell an update from a task the file brings back unchanged.
+    // The tasks as they are, with their rules, to tell an update from a task the file brings back unchanged.
     QHash<int, store::Task> current;
+    QHash<int, store::RepeatRule> currentRules;
     if (!known.isEmpty()) {
         const QList<store::Task> stored = store::AppFunctions::AllTasks(db);
         current.reserve(stored.size());
         for (const store::Task& task : stored)
             current.insert(task.id, task);
+        currentRules = store::RepeatRules::All(db);
     }
-    const auto same = [&current](const store::Task& task) {
+    const auto ruleOf = [&currentRules](int id) -> std::optional<store::RepeatRule> {
+        const auto found = currentRules.constFind(id);
+        if (found == currentRules.cend())
+            return std::nullopt;
+        return store::RepeatRule{repeat::normalized(found->rrule), found->fromDone};
+    };
+    const auto same = [&current, &ruleOf](const store::Task& task, const std::optional<store::RepeatRule>& rule) {
         const auto found = current.constFind(task.id);
         return found != current.cend() && found->title == task.title && found->description == task.description &&
-               found->date == task.date && found->status == task.status;
+               found->date == task.date && found->status == task.status && ruleOf(task.id) == rule;
     };
 
     // A VTODO whose UID belongs to a task here updates it; any other is a new task, and a UID that comes again
@@ -149,16 +165,19 @@ ImportReport importCalendar(store::TaskConnection& db, const QByteArray& data)
     // they are counted, from ids taken from the counter together.
     QList<store::Task> tasks;
     tasks.reserve(contents.todos.size());
+    QList<std::optional<store::RepeatRule>> rules; // each task's rule, as the file has it
+    rules.reserve(contents.todos.size());
     QList<QPair<qsizetype, QString>> fresh;      // where in tasks each new task is, and its UID
     QList<QPair<qsizetype, qsizetype>> repeated; // a UID new here that comes again: where, and where it came first
     QHash<QString, qsizetype> freshByUid;
     for (ImportedTodo& todo : contents.todos) {
         const qsizetype index = tasks.size();
         tasks.append(std::move(todo.task));
+        rules.append(todo.rule);
         if (!todo.uid.isEmpty()) {
             if (const auto found = known.constFind(todo.uid); found != known.cend()) {
                 tasks.last().id = found.value();
-                ++(same(tasks.last()) ? report.unchanged : report.updated);
+                ++(same(tasks.last(), todo.rule) ? report.unchanged : report.updated);
                 continue;
             }
             if (const auto first = freshByUid.constFind(todo.uid); first != freshByUid.cend()) {
@@ -188,6 +207,11 @@ ImportReport importCalendar(store::TaskConnection& db, const QByteArray& data)
     }
     if (!tasks.isEmpty())
         store::AppFunctions::SaveTasks(db, tasks);
+    // Rules where the file gives one, or takes one away from a task here.
+    for (qsizetype index = 0; index < tasks.size(); ++index) {
+        if (rules.at(index) || currentRules.contains(tasks.at(index).id))
+            store::RepeatRules::Set(db, tasks.at(index).id, rules.at(index));
+    }
     sync.setUids(madeUids);
     transaction.commit();
     return report;

@@ -1,5 +1,6 @@
 #include "cwl/sync/ical/vtodo.h"
 
+#include "cwl/repeat/recurrence.h"
 #include "cwl/sync/ical/icalerror.h"
 
 #include <libical/ical.h>
@@ -201,6 +202,121 @@ void setStatus(icalcomponent* vtodo, icalproperty_status status)
     replace(vtodo, ICAL_STATUS_PROPERTY, icalproperty_new_status(status));
 }
 
+// Where a repeating task counts from, for the clients that know: other clients ignore an X- property.
+const char* const RepeatFromProperty = "X-CHOREWELL-REPEAT-FROM";
+
+QList<icalproperty*> repeatFromProperties(icalcomponent* vtodo)
+{
+    QList<icalproperty*> found;
+    for (icalproperty* property = icalcomponent_get_first_property(vtodo, ICAL_X_PROPERTY); property;
+         property = icalcomponent_get_next_property(vtodo, ICAL_X_PROPERTY)) {
+        if (qstricmp(icalproperty_get_x_name(property), RepeatFromProperty) == 0)
+            found.append(property);
+    }
+    return found;
+}
+
+// A DATE or DATE-TIME value made from its text (see dueProperty); none outside the years libical writes well.
+icalvalue* timeValue(const icaltimetype& time)
+{
+    const QDate day(time.year, time.month, time.day);
+    if (!day.isValid() || day.year() < 100 || day.year() > 2999)
+        return nullptr;
+    QString text = day.toString(QStringLiteral("yyyyMMdd"));
+    if (!time.is_date) {
+        text += QStringLiteral("T%1%2%3")
+                    .arg(time.hour, 2, 10, QLatin1Char('0'))
+                    .arg(time.minute, 2, 10, QLatin1Char('0'))
+                    .arg(time.second, 2, 10, QLatin1Char('0'));
+        if (icaltime_is_utc(time))
+            text += QLatin1Char('Z');
+    }
+    return icalvalue_new_from_string(time.is_date ? ICAL_DATE_VALUE : ICAL_DATETIME_VALUE, text.toLatin1().constData());
+}
+
+// Moves DUE and DTSTART by the days between the VTODO's day and day, each keeping its time of day, zone and
+// parameters, so a due time set elsewhere survives and DTSTART never ends up after DUE. False, changing nothing,
+// when the VTODO has no day that reads as one or a moved time would leave the calendar.
+bool moveDays(icalcomponent* vtodo, const QDate& day)
+{
+    QDate current;
+    try {
+        if (!icalcomponent_get_first_property(vtodo, ICAL_DUE_PROPERTY) &&
+            !icalcomponent_get_first_property(vtodo, ICAL_DTSTART_PROPERTY))
+            return false;
+        current = readDay(vtodo, QDate());
+    } catch (const IcalError&) {
+        return false;
+    }
+    if (!current.isValid())
+        return false;
+    const auto days = int(current.daysTo(day));
+    QList<QPair<icalproperty*, icalvalue*>> moved;
+    for (const icalproperty_kind kind : {ICAL_DUE_PROPERTY, ICAL_DTSTART_PROPERTY}) {
+        for (icalproperty* property = icalcomponent_get_first_property(vtodo, kind); property;
+             property = icalcomponent_get_next_property(vtodo, kind)) {
+            icaltimetype time = icalvalue_get_datetime(icalproperty_get_value(property));
+            icaltime_adjust(&time, days, 0, 0, 0);
+            icalvalue* value = timeValue(time);
+            if (!value) {
+                for (const auto& [unused, made] : std::as_const(moved))
+                    icalvalue_free(made);
+                return false;
+            }
+            moved.append({property, value});
+        }
+    }
+    for (const auto& [property, value] : std::as_const(moved))
+        icalproperty_set_value(property, value);
+    return true;
+}
+
+// Gives a VTODO that is given a rule a DTSTART where it has none, as DUE says: recurrence counts from DTSTART.
+void addStart(icalcomponent* vtodo)
+{
+    icalproperty* due = icalcomponent_get_first_property(vtodo, ICAL_DUE_PROPERTY);
+    if (!due || icalcomponent_get_first_property(vtodo, ICAL_DTSTART_PROPERTY))
+        return;
+    char* line = icalproperty_as_ical_string_r(due);
+    const QByteArray start = "DTSTART" + QByteArray(line).mid(3).trimmed();
+    icalmemory_free_buffer(line);
+    if (icalproperty* dtstart = icalproperty_new_from_string(start.constData()))
+        icalcomponent_add_property(vtodo, dtstart);
+}
+
+// Writes rule where the VTODO reads differently (see readRule); returns whether anything was written.
+bool writeRule(icalcomponent* vtodo, const std::optional<store::RepeatRule>& rule)
+{
+    const std::optional<store::RepeatRule> current = readRule(vtodo);
+    const QString wanted = rule ? repeat::normalized(rule->rrule) : QString();
+    bool changed = false;
+    if ((current ? current->rrule : QString()) != wanted && (current || !wanted.isEmpty())) {
+        removeAll(vtodo, ICAL_RRULE_PROPERTY);
+        if (!wanted.isEmpty()) {
+            icalcomponent_add_property(
+                vtodo, icalproperty_new_rrule(icalrecurrencetype_from_string(wanted.toUtf8().constData())));
+            addStart(vtodo);
+        }
+        changed = true;
+    }
+    const bool fromDone = !wanted.isEmpty() && rule->fromDone;
+    const QList<icalproperty*> marks = repeatFromProperties(vtodo);
+    const bool markedDone = current ? current->fromDone : false;
+    if (fromDone != markedDone || (!fromDone && !marks.isEmpty())) {
+        for (icalproperty* mark : marks) {
+            icalcomponent_remove_property(vtodo, mark);
+            icalproperty_free(mark);
+        }
+        if (fromDone) {
+            icalproperty* mark = icalproperty_new_x("DONE");
+            icalproperty_set_x_name(mark, RepeatFromProperty);
+            icalcomponent_add_property(vtodo, mark);
+        }
+        changed = true;
+    }
+    return changed;
+}
+
 // Writes the task's fields where the VTODO reads differently; returns whether anything was written.
 bool writeFields(icalcomponent* vtodo, const store::Task& task, const QDateTime& now, bool fresh)
 {
@@ -226,7 +342,8 @@ bool writeFields(icalcomponent* vtodo, const store::Task& task, const QDateTime&
         }
     }
     if (!sameDay && task.date.isValid() && task.date.year() >= 1 && task.date.year() <= 9999) {
-        replace(vtodo, ICAL_DUE_PROPERTY, dueProperty(task.date));
+        if (fresh || !moveDays(vtodo, task.date))
+            replace(vtodo, ICAL_DUE_PROPERTY, dueProperty(task.date));
         changed = true;
     }
 
@@ -255,18 +372,22 @@ bool writeFields(icalcomponent* vtodo, const store::Task& task, const QDateTime&
 
 } // namespace
 
-ComponentPtr create(const store::Task& task, const QString& uid, const QDateTime& now)
+ComponentPtr create(const store::Task& task, const std::optional<store::RepeatRule>& rule, const QString& uid,
+                    const QDateTime& now)
 {
     ComponentPtr vtodo(icalcomponent_new(ICAL_VTODO_COMPONENT));
     icalcomponent_add_property(vtodo.get(), icalproperty_new_uid(uid.toUtf8().constData()));
     icalcomponent_add_property(vtodo.get(), icalproperty_new_dtstamp(utcTime(now)));
     writeFields(vtodo.get(), task, now, true);
+    writeRule(vtodo.get(), rule);
     return vtodo;
 }
 
-bool update(icalcomponent* vtodo, const store::Task& task, const QDateTime& now)
+bool update(icalcomponent* vtodo, const store::Task& task, const std::optional<store::RepeatRule>& rule,
+            const QDateTime& now)
 {
-    if (!writeFields(vtodo, task, now, false))
+    const bool fields = writeFields(vtodo, task, now, false);
+    if (!writeRule(vtodo, rule) && !fields)
         return false;
     replace(vtodo, ICAL_LASTMODIFIED_PROPERTY, icalproperty_new_lastmodified(utcTime(now)));
     icalproperty* sequence = icalcomponent_get_first_property(vtodo, ICAL_SEQUENCE_PROPERTY);
@@ -283,6 +404,21 @@ store::Task read(icalcomponent* vtodo, const QDate& today)
     task.date = readDay(vtodo, today);
     task.status = readStatus(vtodo);
     return task;
+}
+
+std::optional<store::RepeatRule> readRule(icalcomponent* vtodo)
+{
+    icalproperty* property = icalcomponent_get_first_property(vtodo, ICAL_RRULE_PROPERTY);
+    if (!property)
+        return std::nullopt;
+    const QString rrule = repeat::normalized(text(icalproperty_get_value_as_string(property)));
+    if (rrule.isEmpty())
+        return std::nullopt;
+    bool fromDone = false;
+    for (icalproperty* mark : repeatFromProperties(vtodo))
+        fromDone = fromDone ||
+                   text(icalproperty_get_x(mark)).trimmed().compare(QLatin1String("DONE"), Qt::CaseInsensitive) == 0;
+    return store::RepeatRule{rrule, fromDone};
 }
 
 QString uid(icalcomponent* vtodo)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 struct icalcomponent_impl;
 using icalcomponent = struct icalcomponent_impl;
@@ -19,19 +20,24 @@ struct ComponentDeleter {
 };
 using ComponentPtr = std::unique_ptr<icalcomponent, ComponentDeleter>;
 
-// How one task and one VTODO map onto each other. File import and export use it, and so will sync with a
-// calendar server, which writes a task back into the VTODO it came from: only the properties a task holds are
-// touched and everything else (alarms, recurrence, categories, X- properties) stays as it was.
+// How one task (with its repeat rule) and one VTODO map onto each other. File import and export use it, and so
+// does sync with a calendar server, which writes a task back into the VTODO it came from: only the properties a
+// task holds are touched and everything else (alarms, categories, X- properties) stays as it was.
 namespace Vtodo {
 
-// A new VTODO for task with the given UID, stamped now.
-ComponentPtr create(const store::Task& task, const QString& uid, const QDateTime& now);
+// A new VTODO for task with the given UID, stamped now; with rule, an RRULE and a DTSTART on the due day.
+ComponentPtr create(const store::Task& task, const std::optional<store::RepeatRule>& rule, const QString& uid,
+                    const QDateTime& now);
 
-// Writes task into an existing VTODO: SUMMARY, DESCRIPTION, DUE (a DATE), STATUS and COMPLETED, PRIORITY
-// (1 for a special task; a high priority is dropped from an open task that is not special). When any of them
-// changed, LAST-MODIFIED becomes now and SEQUENCE goes up by one; DTSTAMP is always now. Every other property
-// and every sub-component is left alone. Returns whether the task's fields changed anything.
-bool update(icalcomponent* vtodo, const store::Task& task, const QDateTime& now);
+// Writes task into an existing VTODO: SUMMARY, DESCRIPTION, DUE, STATUS and COMPLETED, PRIORITY (1 for a special
+// task; a high priority is dropped from an open task that is not special), the repeat rule. A task on another
+// day moves DUE and DTSTART by the same number of days, each keeping its time of day and zone (a DUE that cannot
+// be read is written afresh as a DATE). The rule is written only where it reads differently (see readRule): an
+// RRULE that libical cannot read stays as it is. When anything changed, LAST-MODIFIED becomes now and SEQUENCE
+// goes up by one; DTSTAMP is always now. Every other property and every sub-component is left alone. Returns
+// whether the task's fields or rule changed anything.
+bool update(icalcomponent* vtodo, const store::Task& task, const std::optional<store::RepeatRule>& rule,
+            const QDateTime& now);
 
 // The task a VTODO stands for (id 0): SUMMARY is the title, DESCRIPTION the description, the day is DUE's
 // (a DATE-TIME in any time zone gives its local date), else DTSTART's, else today. STATUS COMPLETED makes it
@@ -39,6 +45,10 @@ bool update(icalcomponent* vtodo, const store::Task& task, const QDateTime& now)
 // VCALENDAR, then among the system's zones; an unknown zone is read as floating time.
 // Throws IcalError for a day that does not exist (month 13, year 0).
 store::Task read(icalcomponent* vtodo, const QDate& today);
+
+// The VTODO's repeat rule: its (first) RRULE as libical writes it, counted from completion when the VTODO has
+// X-CHOREWELL-REPEAT-FROM:DONE (a property other clients ignore). None without an RRULE libical can read.
+std::optional<store::RepeatRule> readRule(icalcomponent* vtodo);
 
 // The VTODO's UID, or the empty text when it has none.
 QString uid(icalcomponent* vtodo);

@@ -1,13 +1,20 @@
+#include "cwl/repeat/repeattask.h"
 #include "cwl/store/appfunctions.h"
+#include "cwl/store/repeatrules.h"
 #include "cwl/store/schema.h"
 #include "cwl/store/transaction.h"
 #include "cwl/sync/caldav/syncengine.h"
 #include "cwl/sync/syncstate.h"
+#include "platform/core/clock.h"
 #include "tests/support/radicale.h"
 #include "tests/support/testdatabase.h"
 #include "tests/sync/caldav/syncside.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,7 +61,8 @@ private:
         } else if (verb == QLatin1String("done")) {
             const int id = side.idOf(rest);
             QVERIFY2(id, qPrintable(line));
-            QVERIFY(store::AppFunctions::SetTaskStatus(side.db, id, store::StatusComplete));
+            // As every window and the command line complete a task: a repeating one moves on.
+            QVERIFY(repeat::completeTask(side.db, id, platform::Clock::today()));
         } else if (verb == QLatin1String("sync")) {
             QCOMPARE(counts(side.sync()), rest);
         } else {
@@ -95,6 +103,27 @@ private:
         return match.captured(1);
     }
 
+    // The other client, python3-caldav: "put" (calendar on standard input) or "list" (every VTODO as JSON).
+    QJsonArray otherClient(const QString& command, const QByteArray& input = {})
+    {
+        QProcess client;
+        client.start(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral(OTHER_CLIENT), command, m_collection.toString(), m_server->user(), m_server->password()});
+        client.write(input);
+        client.closeWriteChannel();
+        if (!client.waitForFinished(60000) || client.exitCode() != 0) {
+            qWarning("%s", client.readAllStandardError().constData());
+            return {};
+        }
+        return QJsonDocument::fromJson(client.readAllStandardOutput()).array();
+    }
+
+    static std::optional<store::RepeatRule> ruleOf(SyncSide& side, const QString& title)
+    {
+        return store::RepeatRules::Get(side.db, side.idOf(title));
+    }
+
     void setStoredToken(SyncSide& side, const QString& token)
     {
         ical::SyncState state(side.db);
@@ -121,6 +150,7 @@ private slots:
 
     void cleanup()
     {
+        platform::Clock::reset();
         m_a.reset();
         m_b.reset();
         m_server.reset();
@@ -186,10 +216,12 @@ private slots:
         QCOMPARE(found, titles);
     }
 
-    // What no task shows (repetition, categories, alarms, relations, X- properties) stays on the server as it was
-    // when a task is changed here, and the item stays where it is.
+    // What no task shows (categories, alarms, relations, X- properties) stays on the server as it was when a task
+    // is changed here, and the item stays where it is. The item repeats: completed here, it is not sent back as a
+    // finished series, but moves on to its next time, and the time done goes up as an item of its own.
     void richItemKeptIntactAfterLocalEdit()
     {
+        platform::Clock::setFixed(QDateTime(QDate(2026, 5, 10), QTime(12, 0))); // a Sunday
         const QByteArray rich = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Elsewhere//Planner 2//EN\r\n"
                                 "BEGIN:VTODO\r\nUID:rich-item-1\r\nDTSTAMP:20260101T080000Z\r\n"
                                 "SUMMARY:Water plants\r\nDUE;VALUE=DATE:20260510\r\n"
@@ -203,15 +235,16 @@ private slots:
         QVERIFY(m_a->tasks().contains(QStringLiteral("Water plants|2026-05-10|INCOMPLETE")));
         step(QStringLiteral("A rename Water plants -> Water the plants"));
         step(QStringLiteral("A done Water the plants"));
-        step(QStringLiteral("A sync 1/0/0"));
+        step(QStringLiteral("A sync 2/0/0"));
 
         const RadicaleServer::Reply reply = m_server->request("GET", item);
         QCOMPARE(reply.status, 200);
         const QString text = QString::fromUtf8(reply.body).remove(QStringLiteral("\r\n "));
-        for (const char* kept : {"UID:rich-item-1", "SUMMARY:Water the plants", "STATUS:COMPLETED",
+        for (const char* kept : {"UID:rich-item-1", "SUMMARY:Water the plants", "DUE;VALUE=DATE:20260511",
                                  "RRULE:FREQ=WEEKLY;BYDAY=MO", "RELATED-TO:parent-uid-7", "X-PLANNER-COLOR:green",
                                  "BEGIN:VALARM", "TRIGGER:-PT15M", "DESCRIPTION:Water!"})
             QVERIFY2(text.contains(QLatin1String(kept)), qPrintable(QLatin1String(kept) + QLatin1Char('\n') + text));
+        QVERIFY2(!text.contains(QLatin1String("COMPLETED")), qPrintable(text));
         // libical may write a list of categories as one property per value: the same categories either way.
         QStringList categories;
         for (const QString& line : text.split(QStringLiteral("\r\n"))) {
@@ -220,9 +253,91 @@ private slots:
         }
         categories.sort();
         QCOMPARE(categories, (QStringList{"Garden", "Home"}));
-        QCOMPARE(m_server->items(m_collection).size(), 3);
-        step(QStringLiteral("B sync 0/1/0"));
+        QCOMPARE(m_server->items(m_collection).size(), 4);
+        step(QStringLiteral("B sync 0/2/0"));
         QVERIFY(m_b->tasks().contains(QStringLiteral("Water the plants|2026-05-10|COMPLETE")));
+        QVERIFY(m_b->tasks().contains(QStringLiteral("Water the plants|2026-05-11|INCOMPLETE")));
+    }
+
+    // A rule set, changed or taken away on one side arrives on the other.
+    void rulesTravelBothWays()
+    {
+        m_a->add(QStringLiteral("Bins"));
+        store::RepeatRules::Set(m_a->db, m_a->idOf(QStringLiteral("Bins")),
+                                store::RepeatRule{QStringLiteral("FREQ=WEEKLY;BYDAY=WE"), false});
+        step(QStringLiteral("A sync 1/0/0"));
+        step(QStringLiteral("B sync 0/1/0"));
+        QCOMPARE(ruleOf(*m_b, QStringLiteral("Bins")),
+                 (store::RepeatRule{QStringLiteral("FREQ=WEEKLY;BYDAY=WE"), false}));
+
+        store::RepeatRules::Set(m_b->db, m_b->idOf(QStringLiteral("Bins")),
+                                store::RepeatRule{QStringLiteral("FREQ=DAILY;INTERVAL=3"), true});
+        step(QStringLiteral("B sync 1/0/0"));
+        step(QStringLiteral("A sync 0/1/0"));
+        QCOMPARE(ruleOf(*m_a, QStringLiteral("Bins")),
+                 (store::RepeatRule{QStringLiteral("FREQ=DAILY;INTERVAL=3"), true}));
+
+        store::RepeatRules::Set(m_a->db, m_a->idOf(QStringLiteral("Bins")), std::nullopt);
+        step(QStringLiteral("A sync 1/0/0"));
+        step(QStringLiteral("B sync 0/1/0"));
+        QCOMPARE(ruleOf(*m_b, QStringLiteral("Bins")), std::nullopt);
+        settle();
+    }
+
+    // A series made by another client (python3-caldav) and completed here: that client then sees one completed
+    // time with a UID of its own and no rule, and the series, same UID, moved on to its next time and still open,
+    // with nothing else on it changed.
+    void anotherClientSeesTheSeriesGoOn()
+    {
+        platform::Clock::setFixed(QDateTime(QDate(2026, 5, 6), QTime(9, 0))); // a Wednesday
+        const QByteArray series = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//Client//EN\r\n"
+                                  "BEGIN:VTODO\r\nUID:other-series-1\r\nDTSTAMP:20260501T080000Z\r\n"
+                                  "SUMMARY:Put the bins out\r\nDESCRIPTION:Green one too\r\n"
+                                  "DTSTART;VALUE=DATE:20260506\r\nDUE;VALUE=DATE:20260506\r\n"
+                                  "RRULE:FREQ=WEEKLY;BYDAY=WE\r\nCATEGORIES:Home\r\nSTATUS:NEEDS-ACTION\r\n"
+                                  "END:VTODO\r\nEND:VCALENDAR\r\n";
+        QVERIFY(otherClient(QStringLiteral("put"), series).isEmpty());
+        const QJsonArray before = otherClient(QStringLiteral("list"));
+        QJsonObject made;
+        for (const QJsonValue todo : before) {
+            if (todo[QStringLiteral("UID")] == QStringLiteral("other-series-1"))
+                made = todo.toObject();
+        }
+        QVERIFY2(!made.isEmpty(), "python3-caldav did not put the series on the server");
+
+        step(QStringLiteral("A sync 0/1/0"));
+        step(QStringLiteral("A done Put the bins out"));
+        QVERIFY(m_a->tasks().contains(QStringLiteral("Put the bins out|2026-05-06|COMPLETE")));
+        QVERIFY(m_a->tasks().contains(QStringLiteral("Put the bins out|2026-05-13|INCOMPLETE")));
+        step(QStringLiteral("A sync 2/0/0"));
+
+        QJsonObject seriesNow;
+        QJsonObject done;
+        for (const QJsonValue todo : otherClient(QStringLiteral("list"))) {
+            if (todo[QStringLiteral("SUMMARY")] != QStringLiteral("Put the bins out"))
+                continue;
+            (todo[QStringLiteral("UID")] == QStringLiteral("other-series-1") ? seriesNow : done) = todo.toObject();
+        }
+        QCOMPARE(seriesNow[QStringLiteral("DUE")].toString(), QStringLiteral("20260513"));
+        QCOMPARE(seriesNow[QStringLiteral("DTSTART")].toString(), QStringLiteral("20260513"));
+        QCOMPARE(seriesNow[QStringLiteral("STATUS")].toString(), QStringLiteral("NEEDS-ACTION"));
+        // Nothing else on the series changed but its stamps.
+        for (const QString& name : made.keys()) {
+            if (QStringList{"DUE", "DTSTART", "DTSTAMP", "LAST-MODIFIED", "SEQUENCE"}.contains(name))
+                continue;
+            QCOMPARE(seriesNow[name], made[name]);
+        }
+        QVERIFY2(!done.isEmpty(), "the completed time is not on the server");
+        QVERIFY(done[QStringLiteral("UID")].toString() != QStringLiteral("other-series-1"));
+        QCOMPARE(done[QStringLiteral("STATUS")].toString(), QStringLiteral("COMPLETED"));
+        QCOMPARE(done[QStringLiteral("DUE")].toString(), QStringLiteral("20260506"));
+        QVERIFY(!done.contains(QStringLiteral("RRULE")));
+        QCOMPARE(done[QStringLiteral("DESCRIPTION")], made[QStringLiteral("DESCRIPTION")]);
+
+        step(QStringLiteral("B sync 0/2/0"));
+        QCOMPARE(ruleOf(*m_b, QStringLiteral("Put the bins out")),
+                 (store::RepeatRule{QStringLiteral("FREQ=WEEKLY;BYDAY=WE"), false}));
+        settle();
     }
 
     // A token the server no longer knows (or none at all) falls back to comparing every ETag, which finds

@@ -43,13 +43,18 @@ private slots:
         state.setSyncToken(collection, QStringLiteral("token-1"));
         const QByteArray calendar = "BEGIN:VCALENDAR\r\nX-WITH-QUOTES:\"it's\"\r\nEND:VCALENDAR\r\n";
         state.saveSyncItems(
-            collection,
-            {{QStringLiteral("/ann/tasks/uid-four.ics"),
-              QStringLiteral("uid-four"),
-              QStringLiteral("\"etag-1\""),
-              calendar,
-              {0, QStringLiteral("Exported once"), QString(), QDate(2026, 1, 2), QStringLiteral("SPECIAL")}},
-             {QStringLiteral("/ann/tasks/event.ics"), QString(), QStringLiteral("e2"), QByteArray(), {}}});
+            collection, {{QStringLiteral("/ann/tasks/uid-four.ics"),
+                          QStringLiteral("uid-four"),
+                          QStringLiteral("\"etag-1\""),
+                          calendar,
+                          {0, QStringLiteral("Exported once"), QString(), QDate(2026, 1, 2), QStringLiteral("SPECIAL")},
+                          store::RepeatRule{QStringLiteral("FREQ=WEEKLY;BYDAY=WE"), true}},
+                         {QStringLiteral("/ann/tasks/event.ics"),
+                          QString(),
+                          QStringLiteral("e2"),
+                          QByteArray(),
+                          {},
+                          std::nullopt}});
         transaction.commit();
 
         QCOMPARE(state.syncToken(collection), QStringLiteral("token-1"));
@@ -58,6 +63,7 @@ private slots:
             state.syncItems(collection, {QStringLiteral("/ann/tasks/uid-four.ics")}, true);
         QCOMPARE(items.size(), 1);
         QCOMPARE(items.first().uid, QStringLiteral("uid-four"));
+        QCOMPARE(items.first().rule, (store::RepeatRule{QStringLiteral("FREQ=WEEKLY;BYDAY=WE"), true}));
         QCOMPARE(items.first().etag, QStringLiteral("\"etag-1\""));
         QCOMPARE(items.first().calendar, calendar);
         QCOMPARE(items.first().task.title, QStringLiteral("Exported once"));

@@ -1,4 +1,5 @@
 #include "cwl/store/appfunctions.h"
+#include "cwl/store/repeatrules.h"
 #include "cwl/store/storeerror.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/sync/ical/icalerror.h"
@@ -101,6 +102,42 @@ private slots:
             QCOMPARE(imported[i].date, original[i].date);
             QCOMPARE(imported[i].status, original[i].status);
         }
+    }
+
+    // Rules go out as RRULE (counting from completion as an X- property) and come back as they were; a file that
+    // changes or drops a task's rule changes it here too, and a rule exported and brought back unchanged is no
+    // update.
+    void rulesTravelWithTheTasks()
+    {
+        TestDatabase::addTask(*m_db, 1, "Bins", QDate(2004, 1, 7), "INCOMPLETE");
+        TestDatabase::addTask(*m_db, 2, "Water the plants", QDate(2004, 1, 5), "INCOMPLETE");
+        TestDatabase::addTask(*m_db, 3, "Once", QDate(2004, 1, 5), "INCOMPLETE");
+        const store::RepeatRule bins{"FREQ=WEEKLY;BYDAY=WE", false};
+        const store::RepeatRule plants{"FREQ=DAILY;INTERVAL=3", true};
+        store::RepeatRules::Set(*m_db, 1, bins);
+        store::RepeatRules::Set(*m_db, 2, plants);
+        const QByteArray calendar = exportCalendar(*m_db);
+        QCOMPARE(calendar.count("RRULE:"), 2);
+        QCOMPARE(calendar.count("X-CHOREWELL-REPEAT-FROM:DONE\r\n"), 1);
+
+        TestDatabase other;
+        store::TaskConnection otherDb(other.path());
+        QCOMPARE(importCalendar(otherDb, calendar).text(), "3 added, 0 updated, 0 skipped");
+        const QHash<int, store::RepeatRule> rules = store::RepeatRules::All(otherDb);
+        QHash<QString, store::RepeatRule> byTitle;
+        for (const Task& task : store::AppFunctions::AllTasks(otherDb)) {
+            if (rules.contains(task.id))
+                byTitle.insert(task.title, rules.value(task.id));
+        }
+        QCOMPARE(byTitle, (QHash<QString, store::RepeatRule>{{"Bins", bins}, {"Water the plants", plants}}));
+
+        QCOMPARE(importCalendar(*m_db, calendar).text(), "0 added, 0 updated, 3 unchanged, 0 skipped");
+        QByteArray changed = calendar;
+        changed.replace("RRULE:FREQ=WEEKLY;BYDAY=WE\r\n", "RRULE:FREQ=MONTHLY\r\n")
+            .replace("X-CHOREWELL-REPEAT-FROM:DONE\r\n", "")
+            .replace("RRULE:FREQ=DAILY;INTERVAL=3\r\n", "");
+        QCOMPARE(importCalendar(*m_db, changed).text(), "0 added, 2 updated, 1 unchanged, 0 skipped");
+        QCOMPARE(store::RepeatRules::All(*m_db), (QHash<int, store::RepeatRule>{{1, {"FREQ=MONTHLY", false}}}));
     }
 
     void reimportingDuplicatesNothing()

@@ -168,7 +168,7 @@ private slots:
         QFETCH(int, completed);
         QFETCH(QString, priority);
         const store::Task task{7, "Pay; rent, now", "Line one\nline two", QDate(2004, 1, 9), status};
-        const ComponentPtr vtodo = Vtodo::create(task, "uid-7@example", Now);
+        const ComponentPtr vtodo = Vtodo::create(task, std::nullopt, "uid-7@example", Now);
         QCOMPARE(valueOf(vtodo.get(), ICAL_UID_PROPERTY), "uid-7@example");
         QCOMPARE(valueOf(vtodo.get(), ICAL_DTSTAMP_PROPERTY), "20040105T153000Z");
         QCOMPARE(valueOf(vtodo.get(), ICAL_DUE_PROPERTY), "20040109");
@@ -196,7 +196,7 @@ private slots:
                                                       "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Ring\r\n"
                                                       "TRIGGER:-PT15M\r\nEND:VALARM\r\n"));
         const store::Task task{1, "New", "Details", QDate(2004, 1, 7), "SPECIAL"};
-        QVERIFY(Vtodo::update(vtodo.get(), task, Now));
+        QVERIFY(Vtodo::update(vtodo.get(), task, store::RepeatRule{"FREQ=WEEKLY"}, Now));
 
         QCOMPARE(valueOf(vtodo.get(), ICAL_SUMMARY_PROPERTY), "New");
         QCOMPARE(valueOf(vtodo.get(), ICAL_DESCRIPTION_PROPERTY), "Details");
@@ -224,7 +224,7 @@ private slots:
             parseTodo(calendar("UID:abc\r\nSUMMARY:Same\r\nDUE:20040107T170000Z\r\nSTATUS:IN-PROCESS\r\n"
                                "PRIORITY:7\r\nSEQUENCE:2\r\n"));
         const QByteArray before = icalcomponent_as_ical_string(vtodo.get());
-        QVERIFY(!Vtodo::update(vtodo.get(), {1, "Same", "", QDate(2004, 1, 7), "INCOMPLETE"}, Now));
+        QVERIFY(!Vtodo::update(vtodo.get(), {1, "Same", "", QDate(2004, 1, 7), "INCOMPLETE"}, std::nullopt, Now));
         QCOMPARE(valueOf(vtodo.get(), ICAL_SEQUENCE_PROPERTY), "2");
         QCOMPARE(count(vtodo.get(), ICAL_LASTMODIFIED_PROPERTY), 0);
         QCOMPARE(valueOf(vtodo.get(), ICAL_DUE_PROPERTY), "20040107T170000Z");
@@ -279,11 +279,138 @@ private slots:
         QFETCH(QString, priority);
         QFETCH(bool, changes);
         const ComponentPtr vtodo = parseTodo(calendar("UID:abc\r\nSUMMARY:T\r\nDUE;VALUE=DATE:20040105\r\n" + lines));
-        QCOMPARE(Vtodo::update(vtodo.get(), {1, "T", "", QDate(2004, 1, 5), status}, Now), changes);
+        QCOMPARE(Vtodo::update(vtodo.get(), {1, "T", "", QDate(2004, 1, 5), status}, std::nullopt, Now), changes);
         QCOMPARE(valueOf(vtodo.get(), ICAL_STATUS_PROPERTY), statusProperty);
         QCOMPARE(valueOf(vtodo.get(), ICAL_COMPLETED_PROPERTY), completed);
         QCOMPARE(valueOf(vtodo.get(), ICAL_PRIORITY_PROPERTY), priority);
         QCOMPARE(Vtodo::read(vtodo.get(), Today).status, status);
+    }
+    void readsTheRule_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("rrule");
+        QTest::addColumn<bool>("fromDone");
+        QTest::newRow("none") << QByteArray() << "" << false;
+        QTest::newRow("weekly") << QByteArray("RRULE:FREQ=WEEKLY;BYDAY=WE\r\n") << "FREQ=WEEKLY;BYDAY=WE" << false;
+        QTest::newRow("from completion") << QByteArray(
+                                                "RRULE:FREQ=DAILY;INTERVAL=3\r\nX-CHOREWELL-REPEAT-FROM:DONE\r\n")
+                                         << "FREQ=DAILY;INTERVAL=3" << true;
+        QTest::newRow("mark without a rule") << QByteArray("X-CHOREWELL-REPEAT-FROM:DONE\r\n") << "" << false;
+        QTest::newRow("unreadable") << QByteArray("RRULE:INTERVAL=2\r\n") << "" << false;
+    }
+
+    void readsTheRule()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, rrule);
+        QFETCH(bool, fromDone);
+        const ComponentPtr vtodo = parseTodo(calendar("UID:r\r\nSUMMARY:T\r\nDUE;VALUE=DATE:20040105\r\n" + lines));
+        const std::optional<store::RepeatRule> rule = Vtodo::readRule(vtodo.get());
+        QCOMPARE(rule.has_value(), !rrule.isEmpty());
+        if (rule)
+            QCOMPARE(*rule, (store::RepeatRule{rrule, fromDone}));
+    }
+
+    void createdRepeatingTodo_data()
+    {
+        QTest::addColumn<bool>("fromDone");
+        QTest::newRow("from the due day") << false;
+        QTest::newRow("from completion") << true;
+    }
+
+    void createdRepeatingTodo()
+    {
+        QFETCH(bool, fromDone);
+        const store::RepeatRule rule{"FREQ=MONTHLY;BYDAY=-1FR", fromDone};
+        const ComponentPtr vtodo =
+            Vtodo::create({7, "Rent", "", QDate(2004, 1, 30), "INCOMPLETE"}, rule, "uid-7@example", Now);
+        const QByteArray text = icalcomponent_as_ical_string(vtodo.get());
+        QVERIFY2(text.contains("RRULE:FREQ=MONTHLY;BYDAY=-1FR\r\n"), text.constData());
+        QVERIFY2(text.contains("DTSTART;VALUE=DATE:20040130\r\n"), text.constData());
+        QCOMPARE(text.contains("X-CHOREWELL-REPEAT-FROM:DONE\r\n"), fromDone);
+        QCOMPARE(Vtodo::readRule(vtodo.get()), std::optional(rule));
+    }
+
+    void updateWritesTheRuleOnlyWhenItDiffers_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("rrule"); // the task's; empty: none
+        QTest::addColumn<bool>("fromDone");
+        QTest::addColumn<bool>("changes");
+        QTest::addColumn<QString>("written"); // the RRULE afterwards, as libical reads it
+        QTest::addColumn<int>("rules");       // RRULE properties afterwards
+        QTest::addColumn<int>("marks");       // X-CHOREWELL-REPEAT-FROM afterwards
+        QTest::newRow("same rule, written differently")
+            << QByteArray("RRULE:BYDAY=WE;FREQ=WEEKLY\r\n") << "FREQ=WEEKLY;BYDAY=WE" << false << false
+            << "FREQ=WEEKLY;BYDAY=WE" << 1 << 0;
+        QTest::newRow("rule set here") << QByteArray() << "FREQ=DAILY" << false << true << "FREQ=DAILY" << 1 << 0;
+        QTest::newRow("rule taken away") << QByteArray("RRULE:FREQ=DAILY\r\n") << "" << false << true << "" << 0 << 0;
+        QTest::newRow("now from completion")
+            << QByteArray("RRULE:FREQ=DAILY\r\n") << "FREQ=DAILY" << true << true << "FREQ=DAILY" << 1 << 1;
+        QTest::newRow("back to the due day") << QByteArray("RRULE:FREQ=DAILY\r\nX-CHOREWELL-REPEAT-FROM:DONE\r\n")
+                                             << "FREQ=DAILY" << false << true << "FREQ=DAILY" << 1 << 0;
+    }
+
+    void updateWritesTheRuleOnlyWhenItDiffers()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, rrule);
+        QFETCH(bool, fromDone);
+        QFETCH(bool, changes);
+        QFETCH(QString, written);
+        QFETCH(int, rules);
+        QFETCH(int, marks);
+        const ComponentPtr vtodo =
+            parseTodo(calendar("UID:r\r\nSUMMARY:T\r\nDUE;VALUE=DATE:20040105\r\nSEQUENCE:1\r\n" + lines));
+        const std::optional<store::RepeatRule> rule =
+            rrule.isEmpty() ? std::nullopt : std::optional(store::RepeatRule{rrule, fromDone});
+        QCOMPARE(Vtodo::update(vtodo.get(), {1, "T", "", QDate(2004, 1, 5), "INCOMPLETE"}, rule, Now), changes);
+        QCOMPARE(valueOf(vtodo.get(), ICAL_RRULE_PROPERTY), written);
+        QCOMPARE(count(vtodo.get(), ICAL_RRULE_PROPERTY), rules);
+        QCOMPARE(count(vtodo.get(), ICAL_X_PROPERTY), marks);
+        QCOMPARE(valueOf(vtodo.get(), ICAL_SEQUENCE_PROPERTY), changes ? "2" : "1");
+    }
+
+    // A task moved to another day (a repeating one moving on, too) moves DUE and DTSTART alike, each keeping its
+    // time of day and zone.
+    void movingKeepsTheTimesOfDay_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("due");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("dates") << QByteArray("DTSTART;VALUE=DATE:20040103\r\nDUE;VALUE=DATE:20040105\r\n")
+                               << QDate(2004, 1, 12) << "20040112"
+                               << "20040110";
+        QTest::newRow("UTC times") << QByteArray("DTSTART:20040105T140000Z\r\nDUE:20040105T220000Z\r\n")
+                                   << QDate(2004, 3, 1) << "20040301T220000Z"
+                                   << "20040301T140000Z";
+        QTest::newRow("a zone's times")
+            << QByteArray("DTSTART;TZID=My Berlin:20040105T090000\r\nDUE;TZID=My Berlin:20040105T180000\r\n")
+            << QDate(2004, 1, 6) << "20040106T180000"
+            << "20040106T090000";
+        QTest::newRow("start only") << QByteArray("DTSTART;VALUE=DATE:20040105\r\n") << QDate(2004, 1, 2) << ""
+                                    << "20040102";
+        QTest::newRow("leap day") << QByteArray("DUE;VALUE=DATE:20040228\r\n") << QDate(2004, 2, 29) << "20040229"
+                                  << "";
+    }
+
+    void movingKeepsTheTimesOfDay()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QDate, day);
+        QFETCH(QString, due);
+        QFETCH(QString, start);
+        ComponentPtr calendarPart(
+            icalparser_parse_string(calendar("UID:m\r\nSUMMARY:T\r\n" + lines, Berlin).constData()));
+        icalcomponent* vtodo = icalcomponent_get_first_component(calendarPart.get(), ICAL_VTODO_COMPONENT);
+        QVERIFY(Vtodo::update(vtodo, {1, "T", "", day, "INCOMPLETE"}, std::nullopt, Now));
+        QCOMPARE(valueOf(vtodo, ICAL_DUE_PROPERTY), due);
+        QCOMPARE(valueOf(vtodo, ICAL_DTSTART_PROPERTY), start);
+        QCOMPARE(Vtodo::read(vtodo, Today).date, day);
+        // Parameters stay: a zone's time keeps its TZID.
+        const QByteArray text = icalcomponent_as_ical_string(vtodo);
+        QCOMPARE(text.contains("TZID=My Berlin"), lines.contains("TZID"));
     }
 };
 
