@@ -32,6 +32,10 @@ const char* const Schema[] = {
     // Run only on a file before version 5, which has no such columns yet. Empty: the item does not repeat.
     "ALTER TABLE chorewell_sync.SYNC_ITEMS ADD COLUMN RRULE TEXT NOT NULL DEFAULT ''",
     "ALTER TABLE chorewell_sync.SYNC_ITEMS ADD COLUMN REPEAT_FROM TEXT NOT NULL DEFAULT ''",
+    // Items synced before rules were read are read again (a listing of everything, and an ETag that matches none
+    // the server gives), so a series from elsewhere is known as one before it is completed here.
+    "UPDATE chorewell_sync.SYNC_ITEMS SET ETAG = 'read again' WHERE ETAG <> '' AND CALENDAR LIKE '%RRULE%'",
+    "UPDATE chorewell_sync.SYNC_COLLECTIONS SET SYNC_TOKEN = ''",
 };
 
 // The task row T holds what sync item S last had apart from the title (a day that does not read as one is

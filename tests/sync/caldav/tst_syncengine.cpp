@@ -16,6 +16,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -259,6 +261,46 @@ private slots:
         QVERIFY(m_b->tasks().contains(QStringLiteral("Water the plants|2026-05-11|INCOMPLETE")));
     }
 
+    // A series synced before rules were read (the sync-state file of the version before): the next sync reads it
+    // again, so completing it here moves it on instead of finishing it there.
+    void seriesSyncedBeforeRulesIsReadAgain()
+    {
+        platform::Clock::setFixed(QDateTime(QDate(2026, 5, 6), QTime(9, 0)));
+        const QUrl item = m_collection.resolved(QUrl(QStringLiteral("older.ics")));
+        QCOMPARE(m_server
+                     ->request("PUT", item,
+                               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//Client//EN\r\nBEGIN:VTODO\r\n"
+                               "UID:older-series\r\nDTSTAMP:20260501T080000Z\r\nSUMMARY:Bins\r\n"
+                               "DTSTART;VALUE=DATE:20260506\r\nDUE;VALUE=DATE:20260506\r\n"
+                               "RRULE:FREQ=WEEKLY\r\nEND:VTODO\r\nEND:VCALENDAR\r\n",
+                               {{"Content-Type", "text/calendar"}})
+                     .status,
+                 201);
+        step(QStringLiteral("A sync 0/1/0"));
+        // Back to how the version before left things: no rule here, none remembered, no rule columns.
+        store::RepeatRules::Set(m_a->db, m_a->idOf(QStringLiteral("Bins")), std::nullopt);
+        {
+            QSqlDatabase older = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+            older.setDatabaseName(ical::SyncState::pathFor(m_a->file.path()));
+            QVERIFY(older.open());
+            QSqlQuery query(older);
+            for (const char* statement : {"ALTER TABLE SYNC_ITEMS DROP COLUMN RRULE",
+                                          "ALTER TABLE SYNC_ITEMS DROP COLUMN REPEAT_FROM", "PRAGMA user_version = 4"})
+                QVERIFY2(query.exec(QString::fromLatin1(statement)), statement);
+            older.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("older"));
+
+        step(QStringLiteral("A sync 0/1/0"));
+        QCOMPARE(ruleOf(*m_a, QStringLiteral("Bins")), (store::RepeatRule{QStringLiteral("FREQ=WEEKLY"), false}));
+        step(QStringLiteral("A done Bins"));
+        step(QStringLiteral("A sync 2/0/0"));
+        const QString text = QString::fromUtf8(m_server->request("GET", item).body);
+        QVERIFY2(text.contains(QLatin1String("DUE;VALUE=DATE:20260513")) && !text.contains(QLatin1String("COMPLETED")),
+                 qPrintable(text));
+        settle();
+    }
+
     // A rule set, changed or taken away on one side arrives on the other.
     void rulesTravelBothWays()
     {
@@ -335,8 +377,8 @@ private slots:
         QCOMPARE(done[QStringLiteral("DESCRIPTION")], made[QStringLiteral("DESCRIPTION")]);
 
         step(QStringLiteral("B sync 0/2/0"));
-        QCOMPARE(ruleOf(*m_b, QStringLiteral("Put the bins out")),
-                 (store::RepeatRule{QStringLiteral("FREQ=WEEKLY;BYDAY=WE"), false}));
+        QCOMPARE(store::RepeatRules::All(m_b->db).values(),
+                 (QList<store::RepeatRule>{{QStringLiteral("FREQ=WEEKLY;BYDAY=WE"), false}}));
         settle();
     }
 
