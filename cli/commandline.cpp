@@ -41,7 +41,8 @@ const QHash<QString, VerbInfo>& verbs()
         {QStringLiteral("procrastinate"), {Command::Procrastinate, 2, 0, {}, {}}},
         {QStringLiteral("export"), {Command::Export, 1, 0, {}, {}}},
         {QStringLiteral("import"), {Command::Import, 1, 0, {}, {}}},
-        {QStringLiteral("sync"), {Command::Sync, 0, 2, {QStringLiteral("--setup")}, {}}},
+        {QStringLiteral("sync"),
+         {Command::Sync, 0, 2, {QStringLiteral("--setup"), QStringLiteral("--allow-mass-delete")}, {}}},
         {QStringLiteral("repeat"), {Command::Repeat, 2, 0, {}, {}}},
         {QStringLiteral("skip"), {Command::Skip, 1, 0, {}, {}}},
     };
@@ -245,6 +246,9 @@ Command parseCommandLine(const QStringList& arguments, const QDate& today)
         break;
     case Command::Sync:
         command.setup = given.contains(QStringLiteral("--setup"));
+        command.allowMassDelete = given.contains(QStringLiteral("--allow-mass-delete"));
+        if (command.setup && command.allowMassDelete)
+            usage(QStringLiteral("--allow-mass-delete is for a sync, not for sync --setup"));
         if (!command.setup) {
             if (!positionals.isEmpty())
                 usage(QStringLiteral("sync takes no arguments (to set it up: sync --setup URL USER)"));
@@ -298,6 +302,8 @@ QString helpText()
         "                         input); prints \"N added, M updated, K skipped\"\n"
         "  sync                   send this file's changes to the task list on the server and fetch its\n"
         "                         changes; prints \"N sent, M received, K conflicts\"\n"
+        "  sync --allow-mass-delete  the same, also when the server lost most of the synced tasks (without\n"
+        "                         it, such a sync deletes none of them here and says so)\n"
         "  sync --setup URL USER  find the task list at the server's address URL for USER and keep them for\n"
         "                         sync; the password is read from standard input and kept in the desktop's\n"
         "                         secret service\n"

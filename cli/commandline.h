@@ -38,13 +38,14 @@ struct Command {
     bool special = false;
     Scope scope = OneDay;
     bool json = false;
-    int days = 0;                // procrastinate
-    QString file;                // export and import: a path, or "-" for standard output or input
-    bool setup = false;          // sync --setup URL USER
-    QString url;                 // sync --setup: the server's address, checked to be an http or https URL
-    QString user;                // sync --setup
-    QString rrule;               // add --repeat, repeat: the RRULE value; empty for none ("never")
-    bool repeatFromDone = false; // add --repeat-from done
+    int days = 0;                 // procrastinate
+    QString file;                 // export and import: a path, or "-" for standard output or input
+    bool setup = false;           // sync --setup URL USER
+    bool allowMassDelete = false; // sync --allow-mass-delete
+    QString url;                  // sync --setup: the server's address, checked to be an http or https URL
+    QString user;                 // sync --setup
+    QString rrule;                // add --repeat, repeat: the RRULE value; empty for none ("never")
+    bool repeatFromDone = false;  // add --repeat-from done
 };
 
 // A command line that breaks the grammar; the message says how.

@@ -12,6 +12,7 @@
 #include "platform/core/clock.h"
 
 #include <QFile>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,9 +38,52 @@ SyncRunner& syncRunner()
     return runner;
 }
 
+// Standard output could not take what was written (a full disk, a closed pipe): the command fails, since what
+// it printed (an id, an export) is lost.
+struct OutputError {
+    QString reason;
+};
+
+void write(QIODevice& device, const QByteArray& bytes)
+{
+    if (device.write(bytes) != bytes.size())
+        throw OutputError{device.errorString()};
+}
+
 void write(QIODevice& device, const QString& text)
 {
-    device.write(text.toUtf8());
+    write(device, text.toUtf8());
+}
+
+// What is said on standard error: nothing better can be done when that fails too.
+void report(QIODevice& err, const QString& text)
+{
+    err.write(text.toUtf8());
+}
+
+// Whatever a file device still holds is written now, so a failure is known before the exit status is.
+void flush(QIODevice& out)
+{
+    if (auto* file = qobject_cast<QFileDevice*>(&out); file && !file->flush())
+        throw OutputError{file->errorString()};
+}
+
+// Text as a terminal shows it: control characters (escape sequences would retitle or clear it) are written as
+// \xNN; line breaks and tabs are kept where multiline text may hold them. The task file keeps them exactly.
+QString shown(const QString& text, bool multiline = false)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        const bool keep =
+            multiline && (c == u'\n' || c == u'\t' || (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n'));
+        if (!keep && (c < 0x20 || (c >= 0x7f && c <= 0x9f)))
+            result += QStringLiteral("\\x%1").arg(int(c), 2, 16, QLatin1Char('0'));
+        else
+            result += QChar(c);
+    }
+    return result;
 }
 
 QString statusWord(const QString& status)
@@ -75,7 +119,7 @@ void printJson(store::TaskConnection& db, QIODevice& out, const QList<store::Tas
         const auto rule = rules.constFind(task.id);
         array.append(toJson(task, rule == rules.cend() ? std::nullopt : std::optional(*rule), today));
     }
-    out.write(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    write(out, QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
 // One line per task: id, due day, status and title, and how late a past-due task is.
@@ -89,7 +133,7 @@ void printList(QIODevice& out, const QList<store::Task>& tasks, const QDate& tod
                            .arg(task.id, width)
                            .arg(task.date.toString(Qt::ISODate), -10)
                            .arg(statusWord(task.status), -10)
-                           .arg(task.title);
+                           .arg(shown(task.title));
         const int late = daysLate(task, today);
         if (late > 0)
             line += late == 1 ? QStringLiteral("  (1 day late)") : QStringLiteral("  (%1 days late)").arg(late);
@@ -104,14 +148,14 @@ void printTask(store::TaskConnection& db, QIODevice& out, const store::Task& tas
                                   "Due:         %3\n"
                                   "Status:      %4\n")
                        .arg(task.id)
-                       .arg(task.title, task.date.toString(Qt::ISODate), statusWord(task.status));
+                       .arg(shown(task.title), task.date.toString(Qt::ISODate), statusWord(task.status));
     if (const int late = daysLate(task, today))
         text += QStringLiteral("Days late:   %1\n").arg(late);
     if (const std::optional<store::RepeatRule> rule = store::RepeatRules::Get(db, task.id))
         text +=
             QStringLiteral("Repeats:     %1 (%2)\n").arg(repeat::describe(rule->rrule, rule->fromDone), rule->rrule);
     text += QStringLiteral("Description:");
-    text += task.description.isEmpty() ? QStringLiteral("\n") : QStringLiteral("\n") + task.description;
+    text += task.description.isEmpty() ? QStringLiteral("\n") : QStringLiteral("\n") + shown(task.description, true);
     if (!text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     write(out, text);
@@ -125,29 +169,45 @@ store::Task existingTask(store::TaskConnection& db, int id)
     return *task;
 }
 
-QByteArray readInput(const QString& file, QIODevice& in)
+// The calendar from standard input or a file, read as it comes.
+ical::ImportReport importFrom(store::TaskConnection& db, const QString& file, QIODevice& in)
 {
     if (file == QLatin1String("-"))
-        return in.readAll();
+        return ical::importCalendar(db, in);
     QFile source(file);
     if (!source.open(QIODevice::ReadOnly))
         throw WorkError{QStringLiteral("The file %1 could not be opened: %2").arg(file, source.errorString())};
-    QByteArray data = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        throw WorkError{QStringLiteral("The file %1 could not be read: %2").arg(file, source.errorString())};
-    return data;
+    return ical::importCalendar(db, source);
 }
 
-void writeOutput(const QString& file, const QByteArray& data, QIODevice& out)
+// The calendar to standard output or a file, written as it is made; returns the number of tasks.
+int exportTo(store::TaskConnection& db, const QString& file, QIODevice& out)
 {
+    int count = 0;
     if (file == QLatin1String("-")) {
-        out.write(data);
-        return;
+        try {
+            ical::exportCalendar(db, out, &count);
+        } catch (const ical::IcalError&) {
+            throw OutputError{out.errorString()};
+        }
+        return count;
     }
-    // Written beside the target and renamed over it: a failure never leaves half a file.
+    // Written beside the target and renamed over it: a failure never leaves half a file. Unbuffered, so a
+    // failed write reports its own reason (a full disk) rather than a later flush's.
     QSaveFile target(file);
-    if (!target.open(QIODevice::WriteOnly) || target.write(data) != data.size() || !target.commit())
-        throw WorkError{QStringLiteral("The file %1 could not be written: %2").arg(file, target.errorString())};
+    const auto failed = [&] {
+        return WorkError{QStringLiteral("The file %1 could not be written: %2").arg(file, target.errorString())};
+    };
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw failed();
+    try {
+        ical::exportCalendar(db, target, &count);
+    } catch (const ical::IcalError&) {
+        throw failed();
+    }
+    if (!target.commit())
+        throw failed();
+    return count;
 }
 
 int execute(const Command& command, const QStringList& arguments, const QString& taskFile, QIODevice& in,
@@ -164,7 +224,7 @@ int execute(const Command& command, const QStringList& arguments, const QString&
     store::TaskConnection db(taskFile);
     bool reported = false;
     db.setErrorSink([&](const QString& message) {
-        write(err, message + QLatin1Char('\n'));
+        report(err, message + QLatin1Char('\n'));
         reported = true;
     });
 
@@ -241,18 +301,15 @@ int execute(const Command& command, const QStringList& arguments, const QString&
         return Success;
     }
     case Command::Export: {
-        int count = 0;
-        const QByteArray calendar = ical::exportCalendar(db, &count);
-        writeOutput(command.file, calendar, out);
+        const int count = exportTo(db, command.file, out);
         if (command.file != QLatin1String("-"))
             write(out,
                   count == 1 ? QStringLiteral("1 task exported\n") : QStringLiteral("%1 tasks exported\n").arg(count));
         return Success;
     }
     case Command::Import: {
-        const QByteArray data = readInput(command.file, in);
         try {
-            write(out, ical::importCalendar(db, data).text() + QLatin1Char('\n'));
+            write(out, importFrom(db, command.file, in).text() + QLatin1Char('\n'));
         } catch (const ical::IcalError& error) {
             const QString source = command.file == QLatin1String("-") ? QStringLiteral("standard input") : command.file;
             throw WorkError{QStringLiteral("%1 cannot be imported: %2").arg(source, error.description())};
@@ -280,28 +337,30 @@ int run(const QStringList& arguments, const QString& taskFile, QIODevice& in, QI
     try {
         command = parseCommandLine(arguments, platform::Clock::today());
     } catch (const UsageError& error) {
-        write(err,
-              QStringLiteral("Chorewell: %1\nTry \"Chorewell --help\" for more information.\n").arg(error.message));
+        report(err,
+               QStringLiteral("Chorewell: %1\nTry \"Chorewell --help\" for more information.\n").arg(error.message));
         return UsageFailure;
     }
-    if (command.verb == Command::Help) {
-        write(out, helpText());
-        return Success;
-    }
-    if (command.verb == Command::Version) {
-        write(out, QStringLiteral("Chorewell %1\n").arg(QStringLiteral(CHOREWELL_VERSION)));
-        return Success;
-    }
     try {
-        return execute(command, arguments, taskFile, in, out, err);
+        int status = Success;
+        if (command.verb == Command::Help)
+            write(out, helpText());
+        else if (command.verb == Command::Version)
+            write(out, QStringLiteral("Chorewell %1\n").arg(QStringLiteral(CHOREWELL_VERSION)));
+        else
+            status = execute(command, arguments, taskFile, in, out, err);
+        flush(out);
+        return status;
+    } catch (const OutputError& error) {
+        report(err, QStringLiteral("Chorewell: standard output could not be written: %1\n").arg(error.reason));
     } catch (const WorkError& error) {
-        write(err, error.message + QLatin1Char('\n'));
+        report(err, error.message + QLatin1Char('\n'));
     } catch (const store::StoreError& error) {
-        write(err, error.description() + QLatin1Char('\n'));
+        report(err, error.description() + QLatin1Char('\n'));
     } catch (const ical::IcalError& error) {
-        write(err, error.description() + QLatin1Char('\n'));
+        report(err, error.description() + QLatin1Char('\n'));
     } catch (const std::exception& error) {
-        write(err, QString::fromLocal8Bit(error.what()) + QLatin1Char('\n'));
+        report(err, QString::fromLocal8Bit(error.what()) + QLatin1Char('\n'));
     }
     return Failure;
 }

@@ -1,5 +1,6 @@
-// iCalendar export and import of 100,000 tasks (goal: under 2 s each), reading a 50 MB calendar file, and the
-// command line's "add" from start to exit (goal: under 20 ms).
+// iCalendar export and import of 100,000 tasks (goal: under 2 s each) and of 1,000,000 (goal: within 12 times the
+// time of 100,000, below 300 MiB of peak memory), reading a 50 MB calendar file, and the command line's "add" from
+// start to exit (goal: under 20 ms). PeakMiB is the process's peak: run picks one case per process.
 #include "cwl/store/schema.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/sync/ical/calendarreader.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -15,106 +17,135 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <map>
 #include <memory>
+
+#include <sys/resource.h>
 
 extern char** environ;
 
 namespace {
 
-constexpr int Tasks = 100000;
+// Peak resident memory of the whole process so far, in MiB: each size runs in a process of its own (see run).
+double peakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
 
-// A task file of Tasks tasks over three years, in three states, with short descriptions.
-QString makeTaskFile(const QTemporaryDir& dir)
+// A task file of tasks tasks over three years, in three states, with short descriptions.
+QString makeTaskFile(const QTemporaryDir& dir, int tasks)
 {
     const QString path = dir.filePath(store::DatabaseFileName);
     store::createEmptyDatabase(path);
     store::TaskConnection db(path);
     db.execute("PRAGMA synchronous = OFF");
-    db.execute("BEGIN");
-    const QDate first(2024, 1, 1);
-    static const char* const states[] = {"INCOMPLETE", "COMPLETE", "SPECIAL"};
-    for (int id = 1; id <= Tasks; ++id) {
-        db.execute(
-            "INSERT INTO TASKS (TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS) VALUES (?, ?, ?, ?, ?)",
-            {id, QString("Task number %1, with a comma").arg(id),
-             id % 4 ? QString("") : QString("Some words about it;\nover two lines"),
-             first.addDays(id % 1096).toString(Qt::ISODate), states[id % 3]});
-    }
-    db.execute("INSERT INTO sysIDS (CODE, VALUE) VALUES ('TASK', ?)", {Tasks});
-    db.execute("COMMIT");
+    db.execute("WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n WHERE id < ?) "
+               "INSERT INTO TASKS (TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS) "
+               "SELECT id, 'Task number ' || id || ', with a comma', "
+               "CASE WHEN id % 4 THEN '' ELSE 'Some words about it;' || char(10) || 'over two lines' END, "
+               "date('2024-01-01', '+' || (id % 1096) || ' days'), "
+               "CASE id % 3 WHEN 0 THEN 'INCOMPLETE' WHEN 1 THEN 'COMPLETE' ELSE 'SPECIAL' END FROM n",
+               {tasks});
+    db.execute("INSERT INTO sysIDS (CODE, VALUE) VALUES ('TASK', ?)", {tasks});
     return path;
 }
 
+// A task file of that many tasks and its export in a calendar file, made once per size.
 struct Exported {
     QTemporaryDir dir;
     QString taskFile;
-    QByteArray calendar;
+    QString calendarFile;
 };
 
-const Exported& exported()
+const Exported& exported(int tasks)
 {
-    static std::unique_ptr<Exported> data;
+    static std::map<int, std::unique_ptr<Exported>> made;
+    std::unique_ptr<Exported>& data = made[tasks];
     if (!data) {
         data = std::make_unique<Exported>();
-        data->taskFile = makeTaskFile(data->dir);
+        data->taskFile = makeTaskFile(data->dir, tasks);
+        data->calendarFile = data->dir.filePath("tasks.ics");
         store::TaskConnection db(data->taskFile);
-        data->calendar = ical::exportCalendar(db);
+        QFile file(data->calendarFile);
+        file.open(QIODevice::WriteOnly);
+        ical::exportCalendar(db, file);
     }
     return *data;
 }
 
+// Into a calendar file, as "Chorewell export FILE" writes it.
 void BM_Export(benchmark::State& state)
 {
-    const Exported& data = exported();
+    const int tasks = int(state.range(0));
+    const Exported& data = exported(tasks);
     store::TaskConnection db(data.taskFile);
+    const QString path = data.dir.filePath("again.ics");
     for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
         int count = 0;
-        benchmark::DoNotOptimize(ical::exportCalendar(db, &count));
-        if (count != Tasks)
+        ical::exportCalendar(db, file, &count);
+        if (count != tasks)
             state.SkipWithError("not every task was exported");
     }
-    state.counters["MB"] = double(data.calendar.size()) / 1e6;
+    state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+    state.counters["PeakMiB"] = peakMiB();
 }
 
-// Into an empty task file: every VTODO becomes a new task.
+// From a calendar file into an empty task file: every VTODO becomes a new task.
 void BM_ImportNew(benchmark::State& state)
 {
-    const QByteArray& calendar = exported().calendar;
+    const int tasks = int(state.range(0));
+    const Exported& data = exported(tasks);
     for (auto _ : state) {
         state.PauseTiming();
         auto dir = std::make_unique<QTemporaryDir>();
         const QString path = dir->filePath(store::DatabaseFileName);
         store::createEmptyDatabase(path);
         auto db = std::make_unique<store::TaskConnection>(path);
+        QFile file(data.calendarFile);
+        file.open(QIODevice::ReadOnly);
         state.ResumeTiming();
-        const ical::ImportReport report = ical::importCalendar(*db, calendar);
-        if (report.added != Tasks)
+        const ical::ImportReport report = ical::importCalendar(*db, file);
+        if (report.added != tasks)
             state.SkipWithError("not every task was added");
         state.PauseTiming();
         db.reset();
         dir.reset();
         state.ResumeTiming();
     }
+    state.counters["PeakMiB"] = peakMiB();
 }
 
-// The file's own export again: every VTODO updates its task.
+// The file's own export again: every VTODO finds its task (and, the tasks being as exported, changes nothing).
 void BM_ImportAgain(benchmark::State& state)
 {
-    const Exported& data = exported();
+    const int tasks = int(state.range(0));
+    const Exported& data = exported(tasks);
     store::TaskConnection db(data.taskFile);
     for (auto _ : state) {
-        const ical::ImportReport report = ical::importCalendar(db, data.calendar);
-        if (report.updated != Tasks)
-            state.SkipWithError("not every task was updated");
+        QFile file(data.calendarFile);
+        file.open(QIODevice::ReadOnly);
+        const ical::ImportReport report = ical::importCalendar(db, file);
+        if (report.updated + report.unchanged != tasks)
+            state.SkipWithError("not every task was found again");
     }
+    state.counters["PeakMiB"] = peakMiB();
 }
 
 // Reading the 100,000 VTODOs alone, the import's share that is not the database's.
 void BM_Read100k(benchmark::State& state)
 {
-    const QByteArray& calendar = exported().calendar;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ical::readCalendar(calendar, QDate(2024, 1, 5)));
+    const Exported& data = exported(100000);
+    for (auto _ : state) {
+        QFile file(data.calendarFile);
+        file.open(QIODevice::ReadOnly);
+        int count = 0;
+        ical::readCalendar(file, QDate(2024, 1, 5), [&](ical::ImportedTodo&&) { ++count; });
+        benchmark::DoNotOptimize(count);
+    }
 }
 
 // 50 MB of VTODOs with long descriptions, parsed and mapped (no database).
@@ -156,9 +187,9 @@ void BM_CliAdd(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ImportNew)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ImportAgain)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Export)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ImportNew)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ImportAgain)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Read100k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Read50MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_CliAdd)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);

@@ -1,6 +1,6 @@
 // Undoing a delete (the task written back under its own number, after checking that nobody took the number
 // meanwhile) and redoing it, on task files of 100,000 and 1,000,000 tasks, beside the plain delete. Goal: an undo
-// within 5 ms. Every change is durable when it returns (synchronous=FULL), so on a disk the waits for it to reach
+// within 5 ms. Every change is durable when it returns (synchronous=EXTRA), so on a disk the waits for it to reach
 // the disk dominate, and they swing with whatever else is writing to the same disk (the run script interleaves the
 // cases for that reason); TMPDIR=/dev/shm measures the work without them.
 #include "cwl/store/appfunctions.h"

@@ -161,7 +161,7 @@ int setup(const cli::Command& command, QIODevice& in, QIODevice& out, QIODevice&
     return cli::Success;
 }
 
-int syncOnce(const QString& taskFile, QIODevice& out, QIODevice& err)
+int syncOnce(const QString& taskFile, bool allowMassDelete, QIODevice& out, QIODevice& err)
 {
     syncrun::SyncRun run(taskFile);
     QEventLoop loop;
@@ -173,7 +173,7 @@ int syncOnce(const QString& taskFile, QIODevice& out, QIODevice& err)
         loop.quit();
     });
     // CWL may be syncing the same file just now: its sync is short, so wait for it rather than fail.
-    run.start(std::chrono::minutes(2));
+    run.start(std::chrono::minutes(2), allowMassDelete);
     if (!done)
         loop.exec();
     if (!result.ok) {
@@ -189,7 +189,7 @@ int syncOnce(const QString& taskFile, QIODevice& out, QIODevice& err)
 int run(const cli::Command& command, const QStringList&, const QString& taskFile, QIODevice& in, QIODevice& out,
         QIODevice& err)
 {
-    return command.setup ? setup(command, in, out, err) : syncOnce(taskFile, out, err);
+    return command.setup ? setup(command, in, out, err) : syncOnce(taskFile, command.allowMassDelete, out, err);
 }
 
 } // namespace clisync

@@ -70,7 +70,8 @@ int entryTaskId(const QTreeWidgetItem* item)
 
 frmMain::frmMain() : frmMain(store::TaskConnection::defaultPath()) {}
 
-frmMain::frmMain(const QString& databasePath) : m_connection(std::make_unique<store::TaskConnection>(databasePath))
+frmMain::frmMain(const QString& databasePath)
+    : m_connection(std::make_unique<store::TaskConnection>(databasePath, store::TaskConnection::WindowBusyWaitMs))
 {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);

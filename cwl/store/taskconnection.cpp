@@ -29,6 +29,9 @@ const char* const SchemaProbes[] = {
 
 QString describe(const QSqlError& error)
 {
+    // SQLITE_BUSY, after the busy time-out: another connection holds the write lock.
+    if (error.nativeErrorCode() == QLatin1String("5"))
+        return QStringLiteral("Another program is writing to the task file; try again.");
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     return text.trimmed();
 }
@@ -46,7 +49,8 @@ bool fileIdentity(const QString& path, quint64& device, quint64& inode)
 
 } // namespace
 
-TaskConnection::TaskConnection(const QString& path) : m_path(QDir::cleanPath(QFileInfo(path).absoluteFilePath()))
+TaskConnection::TaskConnection(const QString& path, int busyWaitMs)
+    : m_path(QDir::cleanPath(QFileInfo(path).absoluteFilePath())), m_busyWaitMs(busyWaitMs)
 {
     m_connectionName = open();
     fileIdentity(m_path, m_device, m_inode);
@@ -65,7 +69,7 @@ QString TaskConnection::open() const
             QUrl url = QUrl::fromLocalFile(m_path);
             url.setQuery(QStringLiteral("mode=rw"));
             db.setDatabaseName(url.toString(QUrl::FullyEncoded));
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=3000"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyWaitMs));
             if (!db.open()) {
                 failure = describe(db.lastError());
             } else {
@@ -77,7 +81,7 @@ QString TaskConnection::open() const
                         break;
                     }
                 }
-                if (failure.isEmpty() && !probe.exec(QStringLiteral("PRAGMA synchronous = FULL")))
+                if (failure.isEmpty() && !probe.exec(QStringLiteral("PRAGMA synchronous = EXTRA")))
                     failure = describe(probe.lastError());
                 // A file this program may write gains what later versions keep beside the tables (repeat
                 // rules); one opened read-only is read as it is.

@@ -16,7 +16,13 @@ namespace store {
 // with a message that names the file. Closed when destroyed.
 class TaskConnection {
 public:
-    explicit TaskConnection(const QString& path);
+    // How long a statement waits for another program's write to end before it fails with "Another program is
+    // writing to the task file; try again.": the command line and background work wait patiently; a window's
+    // connection waits only briefly, so a busy file never freezes it for seconds.
+    static constexpr int PatientBusyWaitMs = 3000;
+    static constexpr int WindowBusyWaitMs = 250;
+
+    explicit TaskConnection(const QString& path, int busyWaitMs = PatientBusyWaitMs);
     ~TaskConnection();
 
     TaskConnection(const TaskConnection&) = delete;
@@ -58,6 +64,7 @@ private:
     QString open() const;
 
     QString m_path;
+    int m_busyWaitMs;
     QString m_connectionName;
     // The file this connection opened (device and inode), to tell it from one renamed over it later.
     quint64 m_device = 0;

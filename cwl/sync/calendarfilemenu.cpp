@@ -68,11 +68,21 @@ void exportTasks(QWidget* parent, store::TaskConnection& db)
     if (path.isEmpty())
         return;
     int count = 0;
-    const QByteArray calendar = ical::exportCalendar(db, &count);
-    // Written beside the target and renamed over it: a failure never leaves half a file.
+    // Written beside the target and renamed over it: a failure never leaves half a file. Unbuffered, so a failed
+    // write reports its own reason (a full disk).
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(calendar) != calendar.size() || !file.commit())
-        throw ical::IcalError(QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString()));
+    const auto failed = [&] {
+        return ical::IcalError(QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString()));
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw failed();
+    try {
+        ical::exportCalendar(db, file, &count);
+    } catch (const ical::IcalError&) {
+        throw failed();
+    }
+    if (!file.commit())
+        throw failed();
     platform::MessageBox::show(
         parent, count == 1 ? QStringLiteral("1 task exported") : QStringLiteral("%1 tasks exported").arg(count),
         platform::MessageBox::OkOnly, platform::MessageBox::Information);
@@ -86,12 +96,11 @@ void importTasks(QWidget* parent, store::TaskConnection& db, const std::function
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ical::IcalError(QStringLiteral("The file %1 could not be opened: %2").arg(path, file.errorString()));
-    const QByteArray data = file.readAll();
     ical::ImportReport report;
     try {
         // One step for Undo, however many tasks the file brings.
         taskcommands::recordFileChange(db, QStringLiteral("Import Tasks"),
-                                       [&]() { report = ical::importCalendar(db, data); });
+                                       [&]() { report = ical::importCalendar(db, file); });
     } catch (const ical::IcalError& error) {
         throw ical::IcalError(QStringLiteral("%1 cannot be imported: %2").arg(path, error.description()));
     }

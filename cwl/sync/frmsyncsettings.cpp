@@ -311,12 +311,17 @@ void frmSyncSettings::syncNow()
 
 void frmSyncSettings::syncFinished(const caldav::SyncResult& result, bool recorded)
 {
-    if (recorded) {
-        showLastSync();
-        return;
-    }
     showLastSync();
-    setStatus(result.text());
+    if (!recorded)
+        setStatus(result.text());
+    if (result.heldBackDeletions == 0 || !isVisible())
+        return;
+    // The sync deleted nothing since the server lost most of the synced tasks: only the user can say it is right.
+    const auto answer = platform::MessageBox::show(
+        this, result.error + QStringLiteral("\n\nDelete those %1 tasks here too?").arg(result.heldBackDeletions),
+        platform::MessageBox::YesNo, platform::MessageBox::Warning, platform::MessageBox::No);
+    if (answer == platform::MessageBox::Yes)
+        m_scheduler.syncNow(true);
 }
 
 frmSyncSettings* openSyncSettings(QWidget* mainScreen)

@@ -37,11 +37,12 @@ QString SyncRun::lockPath(const QString& taskFile)
     return folder + QStringLiteral("/Chorewell-sync-") + QString::fromLatin1(digest) + QStringLiteral(".lock");
 }
 
-void SyncRun::start(std::chrono::milliseconds waitForOther)
+void SyncRun::start(std::chrono::milliseconds waitForOther, bool allowMassDelete)
 {
     if (m_running)
         return;
     m_running = true;
+    m_allowMassDelete = allowMassDelete;
     const caldav::Account account = caldav::Account::load();
     if (!account.isConfigured()) {
         // Told on the next turn of the event loop, as every other outcome is.
@@ -95,7 +96,7 @@ void SyncRun::passwordRead(const caldav::Account& account, const std::optional<Q
         connect(m_engine.get(), &caldav::SyncEngine::tasksChanged, this, &SyncRun::tasksChanged);
         connect(m_engine.get(), &caldav::SyncEngine::finished, this, &SyncRun::engineFinished);
     }
-    m_engine->start(account, *password);
+    m_engine->start(account, *password, m_allowMassDelete);
 }
 
 void SyncRun::engineFinished(const caldav::SyncResult& result)

@@ -30,8 +30,9 @@ public:
 
     // Starts a sync; finished follows exactly once, also when there is nothing to sync with (no account, no
     // password) or another sync of the file runs for longer than waitForOther (this one is then skipped; the wait
-    // blocks, so only a program without windows waits). Ignored while one runs.
-    void start(std::chrono::milliseconds waitForOther = std::chrono::milliseconds(0));
+    // blocks, so only a program without windows waits). Ignored while one runs. allowMassDelete lets the sync
+    // delete here what the server lost even when that is most of the synced tasks (SyncEngine::start).
+    void start(std::chrono::milliseconds waitForOther = std::chrono::milliseconds(0), bool allowMassDelete = false);
     bool isRunning() const { return m_running; }
 
     // The lock file that keeps two syncs of taskFile apart.
@@ -51,6 +52,7 @@ private:
 
     QString m_taskFile;
     bool m_running = false;
+    bool m_allowMassDelete = false;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<store::TaskConnection> m_db;

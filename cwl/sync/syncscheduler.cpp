@@ -22,8 +22,8 @@ SyncScheduler::SyncScheduler(const QString& taskFile, QObject* parent)
     currentScheduler = this;
     m_afterChange.setSingleShot(true);
     m_afterChange.setInterval(ChangeDelay);
-    connect(&m_afterChange, &QTimer::timeout, this, &SyncScheduler::syncNow);
-    connect(&m_interval, &QTimer::timeout, this, &SyncScheduler::syncNow);
+    connect(&m_afterChange, &QTimer::timeout, this, [this] { syncNow(); });
+    connect(&m_interval, &QTimer::timeout, this, [this] { syncNow(); });
     connect(&m_run, &syncrun::SyncRun::tasksChanged, this, &SyncScheduler::showReceived);
     connect(&m_run, &syncrun::SyncRun::finished, this, &SyncScheduler::runFinished);
 }
@@ -82,7 +82,7 @@ void SyncScheduler::setMinute(std::chrono::milliseconds minute)
     reconfigure();
 }
 
-void SyncScheduler::syncNow()
+void SyncScheduler::syncNow(bool allowMassDelete)
 {
     m_afterChange.stop();
     if (m_run.isRunning()) {
@@ -90,7 +90,7 @@ void SyncScheduler::syncNow()
         return;
     }
     emit started();
-    m_run.start();
+    m_run.start(std::chrono::milliseconds(0), allowMassDelete);
 }
 
 void SyncScheduler::localChange()

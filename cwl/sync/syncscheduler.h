@@ -38,8 +38,9 @@ public:
     // The settings changed: the interval and the account are read again.
     void reconfigure();
 
-    // A sync now, or right after the one running.
-    void syncNow();
+    // A sync now, or right after the one running. allowMassDelete: the user agreed that the sync deletes here
+    // what the server lost, even most of the synced tasks.
+    void syncNow(bool allowMassDelete = false);
     bool isRunning() const { return m_run.isRunning(); }
 
     QString taskFile() const { return m_taskFile; }

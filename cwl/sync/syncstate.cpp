@@ -114,7 +114,7 @@ SyncState::SyncState(store::TaskConnection& db) : m_db(db)
             QStringLiteral("The sync-state file %1 could not be opened: %2").arg(path, error.description()));
     }
     try {
-        m_db.execute(QStringLiteral("PRAGMA chorewell_sync.synchronous = FULL"));
+        m_db.execute(QStringLiteral("PRAGMA chorewell_sync.synchronous = EXTRA"));
         QSqlQuery version = m_db.execute(QStringLiteral("PRAGMA chorewell_sync.user_version"));
         if (!version.next() || version.value(0).toInt() < SchemaVersion) {
             for (const char* statement : Schema)
@@ -153,19 +153,19 @@ QHash<QString, int> SyncState::taskIdsByUid()
     return ids;
 }
 
-QHash<QString, int> SyncState::taskIdsByUid(const QStringList& uids)
+QHash<QString, store::Task> SyncState::tasksByUid(const QStringList& uids)
 {
-    QHash<QString, int> ids;
+    QHash<QString, store::Task> tasks;
     if (uids.isEmpty())
-        return ids;
-    QSqlQuery query = m_db.execute(QStringLiteral("SELECT U.UID, U.TASK_ID FROM chorewell_sync.TASK_UIDS U "
-                                                  "JOIN %1 ON T.ID = U.TASK_ID "
+        return tasks;
+    QSqlQuery query = m_db.execute(QStringLiteral("SELECT T.ID, T.TITLE, T.DESCRIPTION, T.DAY, T.STATUS, U.UID "
+                                                  "FROM chorewell_sync.TASK_UIDS U JOIN %1 ON T.ID = U.TASK_ID "
                                                   "WHERE U.UID IN (SELECT value FROM json_each(?))")
                                        .arg(taskTable()),
                                    {json(QJsonArray::fromStringList(uids))});
     while (query.next())
-        ids.insert(query.value(0).toString(), query.value(1).toInt());
-    return ids;
+        tasks.insert(query.value(5).toString(), store::AppFunctions::ReadTask(query));
+    return tasks;
 }
 
 QHash<int, QString> SyncState::uidsByTaskId()
@@ -175,6 +175,19 @@ QHash<int, QString> SyncState::uidsByTaskId()
     while (query.next())
         uids.insert(query.value(0).toInt(), query.value(1).toString());
     return uids;
+}
+
+QList<QPair<store::Task, QString>> SyncState::tasksWithUids(int afterId, int limit)
+{
+    QSqlQuery query = m_db.execute(QStringLiteral("SELECT T.ID, T.TITLE, T.DESCRIPTION, T.DAY, T.STATUS, U.UID "
+                                                  "FROM %1 LEFT JOIN chorewell_sync.TASK_UIDS U ON U.TASK_ID = T.ID "
+                                                  "WHERE T.ID > ? ORDER BY T.ID LIMIT ?")
+                                       .arg(taskTable()),
+                                   {afterId, limit});
+    QList<QPair<store::Task, QString>> tasks;
+    while (query.next())
+        tasks.append({store::AppFunctions::ReadTask(query), query.value(5).toString()});
+    return tasks;
 }
 
 void SyncState::setUids(const QList<QPair<int, QString>>& pairs)

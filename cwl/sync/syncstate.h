@@ -50,12 +50,16 @@ public:
 
     static QString pathFor(const QString& taskFilePath);
 
-    // UID -> task id for every task that still exists (of those with one of uids).
+    // UID -> task id for every task that still exists.
     QHash<QString, int> taskIdsByUid();
-    QHash<QString, int> taskIdsByUid(const QStringList& uids);
+    // UID -> the task as it is now, for those of uids whose task still exists.
+    QHash<QString, store::Task> tasksByUid(const QStringList& uids);
 
     // Task id -> UID for every task that has one.
     QHash<int, QString> uidsByTaskId();
+
+    // Up to limit tasks numbered past afterId, in id order, each with its UID (empty when it has none).
+    QList<QPair<store::Task, QString>> tasksWithUids(int afterId, int limit);
 
     // Records each (task id, UID) pair, replacing what either was paired with before.
     void setUids(const QList<QPair<int, QString>>& pairs);

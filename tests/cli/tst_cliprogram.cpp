@@ -77,6 +77,30 @@ private slots:
         QVERIFY2(result.err.startsWith(err), result.err.constData());
     }
 
+    // Output that cannot be written fails the command, with the reason: an id or an export would be lost unseen.
+    void fullStandardOutput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("add") << QStringList{"add", "Lost id"};
+        QTest::newRow("list") << QStringList{"list", "--all"};
+        QTest::newRow("show") << QStringList{"show", "1"};
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("export") << QStringList{"export", "-"};
+    }
+
+    void fullStandardOutput()
+    {
+        QFETCH(QStringList, arguments);
+        QCOMPARE(run({"add", "First"}).status, 0);
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(m_program, arguments);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        const QByteArray err = process.readAllStandardError();
+        QVERIFY2(err.contains("standard output could not be written: No space left on device"), err.constData());
+    }
+
     void missingTaskFileIsReportedLikeCwl()
     {
         QVERIFY(QFile::remove(m_file->path()));

@@ -234,6 +234,30 @@ private slots:
         QCOMPARE(run({"sync"}).out, QStringLiteral("0 sent, 0 received, 0 conflicts\n"));
     }
 
+    // A server that lost most of the synced tasks deletes none of them here until the user says so.
+    void massDeletionWaitsForTheFlag()
+    {
+        const QUrl tasks = m_server->makeTaskList("tasks", "Tasks");
+        QCOMPARE(run({"sync", "--setup", tasks.toString(), m_server->user()}, password()).status, 0);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(run({"add", QStringLiteral("Chore %1").arg(i)}).status, 0);
+        QCOMPARE(run({"sync"}).out, QStringLiteral("8 sent, 0 received, 0 conflicts\n"));
+        const QStringList hrefs = m_server->items(tasks).keys();
+        for (const QString& href : hrefs)
+            QCOMPARE(m_server->request("DELETE", m_server->url().resolved(QUrl(href))).status / 100, 2);
+
+        const Run held = run({"sync"});
+        QCOMPARE(held.status, 1);
+        QVERIFY2(held.err.contains("no longer has 8 of the 8 synced tasks") && held.err.contains("--allow-mass-delete"),
+                 qPrintable(held.err));
+        QCOMPARE(run({"list", "--all"}).out.count('\n'), 8);
+
+        const Run allowed = run({"sync", "--allow-mass-delete"});
+        QVERIFY2(allowed.status == 0, qPrintable(allowed.err));
+        QCOMPARE(run({"list", "--all"}).out, QString());
+        QCOMPARE(run({"sync", "--setup", "--allow-mass-delete", tasks.toString(), m_server->user()}).status, 2);
+    }
+
     void severalListsAreNamedNotGuessed()
     {
         const QUrl home = m_server->makeTaskList("home", "Home");

@@ -484,6 +484,20 @@ private slots:
         QCOMPARE(task(4), "4|From elsewhere||2004-01-05|INCOMPLETE");
     }
 
+    // What a file or a server put into a title reaches a terminal escaped: an escape sequence would retitle or
+    // clear it. The task file and --json keep the text exactly.
+    void controlCharactersShownEscaped()
+    {
+        const QString title = QStringLiteral("\x1b]0;PWN\x07\x1b[2J\u009bx");
+        QCOMPARE(run({"add", title, "--description", "line\r\nnext\x1b[1m"}).status, 0);
+        const QString listed = run({"list"}).out;
+        QVERIFY2(listed.contains("4  2004-01-05  incomplete  \\x1b]0;PWN\\x07\\x1b[2J\\x9bx\n"), qPrintable(listed));
+        const QString shown = run({"show", "4"}).out;
+        QVERIFY2(shown.contains("Description:\nline\r\nnext\\x1b[1m\n"), qPrintable(shown));
+        QVERIFY(run({"list", "--json"}).out.contains("\\u001b]0;PWN\\u0007"));
+        QCOMPARE(task(4), "4|" + title + "|line\r\nnext\x1b[1m|2004-01-05|INCOMPLETE");
+    }
+
     void failuresGoToStandardErrorWithStatusOne_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -499,6 +513,9 @@ private slots:
             << "standard input cannot be imported: line 3: this line cannot be read: DUE:soon\n";
         QTest::newRow("calendar file that is missing") << QStringList{"import", "%1/none.ics"} << QByteArray() << ""
                                                        << "The file %1/none.ics could not be opened: ";
+        QTest::newRow("calendar with no line end") << QStringList{"import", "-"} << QByteArray(5 << 20, 'x') << ""
+                                                   << "standard input cannot be imported: line 1: the line is "
+                                                      "longer than 4 MiB";
         QTest::newRow("export into a missing folder")
             << QStringList{"export", "%1/no/such/folder/out.ics"} << QByteArray() << ""
             << "The file %1/no/such/folder/out.ics could not be written: ";

@@ -115,20 +115,28 @@ private slots:
     }
 
     // Held past the time-out, the file refuses the save: the message says why, the dialog keeps what was typed,
-    // and neither a task nor a number is used up. Once free, the same dialog saves.
+    // and neither a task nor a number is used up. The window waits a moment for the other writer, never seconds.
+    // Once free, the same dialog saves.
     void saveOnABusyFileIsShownAndKeepsTheDialog()
     {
         TaskConnection holder(m_path);
         holder.execute("BEGIN IMMEDIATE");
-        m_db->execute("PRAGMA busy_timeout = 200");
+        frmMain window(m_path);
+        {
+            QSqlQuery wait = window.TaskConnection().execute("PRAGMA busy_timeout");
+            QVERIFY(wait.next());
+            QCOMPARE(wait.value(0).toInt(), TaskConnection::WindowBusyWaitMs);
+            QVERIFY(TaskConnection::WindowBusyWaitMs <= 250);
+        }
 
-        frmNewTask dialog(*m_db, m_day, nullptr);
+        frmNewTask dialog(window.TaskConnection(), m_day, nullptr);
         dialog.show();
         dialog.txtTitle->setText("Dentist");
         dialog.txtDescription->setPlainText("9:30");
         QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
         QCOMPARE(MessageBox::history().size(), 1);
-        QVERIFY2(MessageBox::history().first().text.contains("locked"), qPrintable(MessageBox::history().first().text));
+        QVERIFY2(MessageBox::history().first().text.contains("Another program is writing to the task file; try again."),
+                 qPrintable(MessageBox::history().first().text));
         QVERIFY(dialog.isVisible());
         QCOMPARE(NewTaskID, 0);
         QCOMPARE(dialog.txtTitle->text(), QString("Dentist"));

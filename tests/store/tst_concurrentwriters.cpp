@@ -196,7 +196,8 @@ private slots:
             QCOMPARE(AppFunctions::FindTask(holder, 2)->title, QString("waiting 0"));
         } else {
             QCOMPARE(writer.process->exitCode(), 2);
-            QVERIFY2(writer.error.contains("locked"), qPrintable(writer.error));
+            QVERIFY2(writer.error.contains("Another program is writing to the task file; try again."),
+                     qPrintable(writer.error));
             QVERIFY(writer.ids.isEmpty());
             QCOMPARE(taskCount(holder), 1);
             QCOMPARE(counter(holder), qint64(1));

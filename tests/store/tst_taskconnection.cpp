@@ -101,7 +101,8 @@ private slots:
         holder.execute("BEGIN EXCLUSIVE");
         holder.execute("INSERT INTO sysIDS (CODE, VALUE) VALUES ('TASK', 5)");
         const QString message = openFailure(file.path());
-        QVERIFY2(message.contains("locked"), qPrintable(message));
+        QVERIFY2(message.endsWith("could not be opened: Another program is writing to the task file; try again."),
+                 qPrintable(message));
         holder.execute("ROLLBACK");
         TaskConnection again(file.path());
     }

@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslError>
+#include <QTimer>
 
 #include <memory>
 
@@ -102,6 +103,25 @@ void DavClient::send(const QByteArray& method, const QUrl& address, const QByteA
         return;
     }
 
+    for (const auto& [name, value] : headers) {
+        if (value.contains('\r') || value.contains('\n') || value.contains('\0')) {
+            DavReply reply;
+            reply.error = QStringLiteral("Chorewell did not send %1 %2: its %3 header held a line break.")
+                              .arg(QString::fromLatin1(method), url.path(), QString::fromLatin1(name));
+            ++m_pending;
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation = m_generation, done = std::move(done), reply] {
+                    if (generation != m_generation)
+                        return;
+                    --m_pending;
+                    done(reply);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
+
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -119,10 +139,41 @@ void DavClient::send(const QByteArray& method, const QUrl& address, const QByteA
     auto sslErrors = std::make_shared<QList<QSslError>>();
     connect(reply, &QNetworkReply::sslErrors, reply,
             [sslErrors](const QList<QSslError>& errors) { *sslErrors += errors; });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, url, sslErrors, done = std::move(done)] {
+    // Stopped, with the reason, when the answer grows too large or takes too long.
+    auto stopped = std::make_shared<QString>();
+    const auto stop = [reply, stopped](const QString& why) {
+        if (stopped->isEmpty() && reply->isRunning()) {
+            *stopped = why;
+            reply->abort();
+        }
+    };
+    const auto tooLarge = [stop, url](qint64 size) {
+        if (size > MaxAnswerBytes)
+            stop(QStringLiteral("%1 sent an answer larger than %2 MiB, the most Chorewell reads.")
+                     .arg(hostOf(url))
+                     .arg(MaxAnswerBytes >> 20));
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply,
+            [reply, tooLarge] { tooLarge(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [tooLarge](qint64 received, qint64) { tooLarge(received); });
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [stop, url, this] {
+        const QString limit = m_deadline % 60000 == 0 ? QStringLiteral("%1 minutes").arg(m_deadline / 60000)
+                                                      : QStringLiteral("%1 seconds").arg(m_deadline / 1000);
+        stop(QStringLiteral("%1 did not finish answering within %2.").arg(hostOf(url), limit));
+    });
+    deadline->start(m_deadline);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, url, sslErrors, stopped, done = std::move(done)] {
         --m_pending;
         reply->deleteLater();
         DavReply answer;
+        if (!stopped->isEmpty()) {
+            answer.error = *stopped;
+            done(answer);
+            return;
+        }
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->isOpen())
             answer.body = reply->readAll();
@@ -172,6 +223,20 @@ QString DavClient::describe(const DavReply& reply, const QByteArray& method, con
             .arg(host, statusText(reply.status), QString::fromLatin1(method), url.path());
     return QStringLiteral("%1 answered %2 to %3 %4.")
         .arg(host, statusText(reply.status), QString::fromLatin1(method), url.path());
+}
+
+bool isEntityTag(QByteArrayView text)
+{
+    if (text.startsWith("W/"))
+        text = text.sliced(2);
+    if (text.size() < 2 || !text.startsWith('"') || !text.endsWith('"'))
+        return false;
+    for (const char c : text.sliced(1, text.size() - 2)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '"' || byte < 0x21 || byte == 0x7f)
+            return false;
+    }
+    return true;
 }
 
 bool isLoopback(const QUrl& url)

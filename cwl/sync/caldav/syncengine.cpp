@@ -20,8 +20,10 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -35,6 +37,7 @@ constexpr int ParallelFetches = 2;  // multigets under way at once: the next bat
 constexpr int ParallelRequests = 6; // PUTs and DELETEs under way at once (Qt's connections per host)
 constexpr int ConfirmBatch = 200;   // answered uploads recorded per transaction
 constexpr int ConflictRounds = 2;   // times a sync re-reads items the server refused a conditional request for
+constexpr int FewDeletions = 5;     // deletions from the server this many or fewer are never held back
 
 const QString ConflictSuffix = QStringLiteral(" (conflict)");
 
@@ -121,6 +124,12 @@ QByteArray xmlEscaped(const QString& text)
     return text.toHtmlEscaped().toUtf8();
 }
 
+// An ETag as sent, or the empty text (as if none was sent) when it is not an entity tag.
+QString validEtag(const QString& etag)
+{
+    return isEntityTag(etag.toUtf8()) ? etag : QString();
+}
+
 // An item as the server sent it.
 struct RemoteItem {
     QString href;
@@ -141,7 +150,7 @@ QString SyncResult::text() const
 // files is one short transaction, re-reading the tasks inside it.
 class SyncEngine::Run {
 public:
-    Run(SyncEngine& engine, const Account& account, const QString& password);
+    Run(SyncEngine& engine, const Account& account, const QString& password, bool allowMassDelete);
 
     void begin();
 
@@ -189,6 +198,8 @@ private:
     // The task file is not the one last synced: a received task that one here without a UID already holds is
     // paired with it rather than added again.
     bool m_merging = false;
+    bool m_allowMassDelete = false;
+    QTimer m_deadline;
 
     // Receiving.
     std::deque<QStringList> m_batches;
@@ -204,8 +215,9 @@ private:
     int m_round = 0;
 };
 
-SyncEngine::Run::Run(SyncEngine& engine, const Account& account, const QString& password)
-    : m_engine(engine), m_db(engine.m_db), m_account(account), m_client(engine.m_network)
+SyncEngine::Run::Run(SyncEngine& engine, const Account& account, const QString& password, bool allowMassDelete)
+    : m_engine(engine), m_db(engine.m_db), m_account(account), m_client(engine.m_network),
+      m_allowMassDelete(allowMassDelete)
 {
     QUrl collection = account.collection;
     collection.setUserInfo(QString());
@@ -218,6 +230,17 @@ SyncEngine::Run::Run(SyncEngine& engine, const Account& account, const QString& 
     m_collectionPath = collection.path(QUrl::FullyDecoded);
     m_client.setCredentials(account.user, password, account.insecureHttpAccepted);
     m_client.setTransferTimeout(engine.m_timeout);
+    m_client.setRequestDeadline(engine.m_requestDeadline);
+    m_deadline.setSingleShot(true);
+    QObject::connect(
+        &m_deadline, &QTimer::timeout, &engine,
+        [this, minutes = engine.m_syncDeadline / 60000, seconds = engine.m_syncDeadline / 1000] {
+            fail(QStringLiteral("The sync with %1 took longer than %2 and was stopped; the next sync goes on from "
+                                "where it ended.")
+                     .arg(m_account.collection.host(), minutes > 0 ? QStringLiteral("%1 minutes").arg(minutes)
+                                                                   : QStringLiteral("%1 seconds").arg(seconds)));
+        });
+    m_deadline.start(engine.m_syncDeadline);
 }
 
 template <typename F> void SyncEngine::Run::guarded(F&& step)
@@ -256,6 +279,7 @@ void SyncEngine::Run::finish()
     if (m_finished)
         return;
     m_finished = true;
+    m_deadline.stop();
     SyncResult result = m_result;
     result.error = !m_error.isEmpty() ? m_error : m_itemError;
     result.ok = result.error.isEmpty();
@@ -292,6 +316,10 @@ std::optional<QString> SyncEngine::Run::memberPath(const QUrl& url) const
         return std::nullopt;
     const QString name = path.mid(m_collectionPath.size());
     if (name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String(".."))
+        return std::nullopt;
+    // A NUL or another control character (%00) names no file a server keeps, and would cut the name short
+    // wherever it is taken as a C string.
+    if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }))
         return std::nullopt;
     return path;
 }
@@ -367,7 +395,7 @@ void SyncEngine::Run::pull()
                     else if (member.status == 404 || member.status == 410)
                         removed.append(*path);
                     else
-                        etags.insert(*path, member.text(DavNs, QStringLiteral("getetag"))); // none: fetched
+                        etags.insert(*path, validEtag(member.text(DavNs, QStringLiteral("getetag")))); // none: fetched
                 },
                 newToken, error);
             if (!read)
@@ -404,7 +432,7 @@ void SyncEngine::Run::listAll()
                 [&](const DavResponse& member) {
                     if (const std::optional<QString> path = memberPath(member.url)) {
                         if (!member.isCollection())
-                            etags.insert(*path, member.text(DavNs, QStringLiteral("getetag")));
+                            etags.insert(*path, validEtag(member.text(DavNs, QStringLiteral("getetag"))));
                     } else if (member.url.path(QUrl::FullyDecoded) == m_collectionPath) {
                         token = member.text(DavNs, QStringLiteral("sync-token"));
                     }
@@ -445,6 +473,24 @@ void SyncEngine::Run::listed(const QHash<QString, QString>& etags, QStringList r
     }
     removed.removeIf([&](const QString& href) { return !known.contains(href); });
     changed.sort(); // the server's own order, more or less: its files are read in runs
+    if (!m_allowMassDelete && removed.size() > FewDeletions) {
+        int synced = 0;
+        {
+            ical::SyncState state(m_db);
+            for (const ical::SyncItem& item : state.syncItems(m_collection))
+                synced += item.uid.isEmpty() ? 0 : 1;
+        }
+        if (2 * removed.size() > synced) {
+            m_result.heldBackDeletions = int(removed.size());
+            throw platform::Error(
+                QStringLiteral("%1 no longer has %2 of the %3 synced tasks. Chorewell deleted none of them here, in "
+                               "case the server lost them or the task list is the wrong one: to delete them, allow "
+                               "it in Sync Settings (or run \"Chorewell sync --allow-mass-delete\").")
+                    .arg(m_account.collection.host())
+                    .arg(removed.size())
+                    .arg(synced));
+        }
+    }
 
     fetch(changed, removed, [this, token, previous, truncated] {
         if (!m_itemError.isEmpty() || token.isEmpty() || token == previous) {
@@ -525,7 +571,15 @@ void SyncEngine::Run::fetched(const QStringList& batch, const DavReply& reply)
                 gone.append(*path);
                 return;
             }
-            items.append({*path, response.text(DavNs, QStringLiteral("getetag")), data->text.toUtf8()});
+            const QString tag = response.text(DavNs, QStringLiteral("getetag"));
+            if (!tag.isEmpty() && !isEntityTag(tag.toUtf8())) {
+                // Stored, it would go back to the server in If-Match: left for the next sync, as an unreadable item.
+                if (m_itemError.isEmpty())
+                    m_itemError = QStringLiteral("The task %1 on %2 could not be read: its ETag is not an entity tag.")
+                                      .arg(*path, m_account.collection.host());
+                return;
+            }
+            items.append({*path, tag, data->text.toUtf8()});
         },
         unused, error);
     if (!read)
@@ -568,16 +622,17 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
             todos.append(std::nullopt);
         }
     }
-    const QHash<QString, int> ids = state.taskIdsByUid(uids);
-    const QHash<int, store::RepeatRule> rules = store::RepeatRules::ForTasks(m_db, ids.values());
+    const QHash<QString, store::Task> known = state.tasksByUid(uids);
+    const QHash<int, store::RepeatRule> rules = store::RepeatRules::ForTasks(m_db, known.values());
     const auto localRule = [&rules](int id) -> Rule {
         const auto found = rules.constFind(id);
         return found == rules.cend() ? std::nullopt : Rule(*found);
     };
 
     const auto localTask = [&](const QString& uid) -> std::optional<store::Task> {
-        const int id = ids.value(uid);
-        return id ? store::AppFunctions::FindTask(m_db, id) : std::nullopt;
+        // Read again: an earlier item of this answer may have written the task.
+        const auto found = known.constFind(uid);
+        return found != known.cend() ? store::AppFunctions::FindTask(m_db, found->id) : std::nullopt;
     };
     const auto writeTask = [&](int id, store::Task task, const Rule& rule) {
         task.id = id;
@@ -840,7 +895,7 @@ void SyncEngine::Run::uploaded(const Upload& upload, const DavReply& reply)
     } else if (upload.op != Op::Remove && reply.ok()) {
         ical::SyncItem item = upload.item;
         // Without an ETag in the answer the item stays unconfirmed; the next listing confirms it as ours.
-        item.etag = QString::fromUtf8(reply.etag).trimmed();
+        item.etag = validEtag(QString::fromUtf8(reply.etag).trimmed());
         m_confirmed.append(item);
         ++m_result.sent;
     } else {
@@ -871,11 +926,11 @@ SyncEngine::SyncEngine(store::TaskConnection& db, QNetworkAccessManager& network
 
 SyncEngine::~SyncEngine() = default;
 
-void SyncEngine::start(const Account& account, const QString& password)
+void SyncEngine::start(const Account& account, const QString& password, bool allowMassDelete)
 {
     if (m_run)
         return;
-    m_run = std::make_unique<Run>(*this, account, password);
+    m_run = std::make_unique<Run>(*this, account, password, allowMassDelete);
     m_run->begin();
 }
 
@@ -887,6 +942,12 @@ bool SyncEngine::isRunning() const
 void SyncEngine::setTransferTimeout(int milliseconds)
 {
     m_timeout = milliseconds;
+}
+
+void SyncEngine::setDeadlines(int requestMilliseconds, int syncMilliseconds)
+{
+    m_requestDeadline = requestMilliseconds;
+    m_syncDeadline = syncMilliseconds;
 }
 
 } // namespace caldav

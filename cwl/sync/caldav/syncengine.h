@@ -21,6 +21,9 @@ struct SyncResult {
     int received = 0;
     int conflicts = 0;
     QString error; // a sentence for the user when !ok (never containing the password)
+    // Tasks the server no longer has that were not deleted here, since they were most of the synced tasks: the
+    // sync stopped before deleting anything and asks (error says so). 0 when nothing was held back.
+    int heldBackDeletions = 0;
 
     // "N sent, M received, K conflicts", or the error.
     QString text() const;
@@ -38,11 +41,17 @@ public:
     ~SyncEngine() override;
 
     // Starts one sync; finished is emitted exactly once per start (also on failure). Ignored while running.
-    void start(const Account& account, const QString& password);
+    // When the server has lost more than half of the synced tasks (and more than a handful), the sync deletes
+    // none of them here unless allowMassDelete, and says so (SyncResult::heldBackDeletions): a server that lost
+    // its data, a wrong collection or a half-migrated account would otherwise empty the task list.
+    void start(const Account& account, const QString& password, bool allowMassDelete = false);
     bool isRunning() const;
 
     // How long a request may go without any data before it fails as timed out (30 s unless set).
     void setTransferTimeout(int milliseconds);
+    // How long one request, and one whole sync, may take before it stops with a message (10 and 30 minutes
+    // unless set). A sync stopped midway loses nothing: the next one goes on from there.
+    void setDeadlines(int requestMilliseconds, int syncMilliseconds);
 
 signals:
     // Emitted after the sync wrote received tasks to the file (so views refresh at once).
@@ -57,6 +66,8 @@ private:
     QNetworkAccessManager& m_network;
     std::unique_ptr<Run> m_run;
     int m_timeout = 30000;
+    int m_requestDeadline = 10 * 60 * 1000;
+    int m_syncDeadline = 30 * 60 * 1000;
 };
 
 } // namespace caldav

@@ -5,12 +5,16 @@
 
 #include <libical/ical.h>
 
+#include <QBuffer>
 #include <QByteArrayView>
+#include <QIODevice>
 
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace ical {
@@ -21,26 +25,28 @@ struct ParserDeleter {
     void operator()(icalparser* parser) const { icalparser_free(parser); }
 };
 
+[[noreturn]] void fail(int line, const QString& message);
+
 // Splits the text into content lines: line ends CRLF, LF or a lone CR; a line that starts with a space or a
-// tab continues the one before it.
+// tab continues the one before it. Reads the device a piece at a time.
 class ContentLines {
 public:
-    explicit ContentLines(const QByteArray& data) : m_data(data)
-    {
-        if (m_data.startsWith("\xEF\xBB\xBF"))
-            m_pos = 3;
-    }
+    explicit ContentLines(QIODevice& in) : m_in(in) {}
 
     // The next content line (unfolded), or false at the end of the text.
     bool next()
     {
-        if (m_pos >= m_data.size())
+        if (!available())
             return false;
+        if (m_nextNumber == 1 && m_pos == 0 && m_buffer.startsWith("\xEF\xBB\xBF"))
+            m_pos = 3; // a byte-order mark, looked for in the first piece (never shorter than three bytes of a file)
         m_number = m_nextNumber;
         m_line.clear();
-        appendPhysical(0);
-        while (m_pos < m_data.size() && (m_data[m_pos] == ' ' || m_data[m_pos] == '\t'))
-            appendPhysical(1);
+        appendPhysical();
+        while (available() && (m_buffer[m_pos] == ' ' || m_buffer[m_pos] == '\t')) {
+            ++m_pos;
+            appendPhysical();
+        }
         return true;
     }
 
@@ -48,30 +54,64 @@ public:
     int number() const { return m_number; }
 
 private:
-    void appendPhysical(qsizetype skip)
+    static constexpr qint64 Piece = 1 << 16;
+
+    // Whether a byte is there to read at m_pos, reading the next piece when needed.
+    bool available()
     {
-        const char* begin = m_data.constData() + m_pos + skip;
-        const char* end = m_data.constData() + m_data.size();
-        // Line feeds end nearly every line; a lone carriage return is looked for only before the next one.
-        const char* stop = static_cast<const char*>(std::memchr(begin, '\n', size_t(end - begin)));
-        if (!stop)
-            stop = end;
-        if (const void* cr = std::memchr(begin, '\r', size_t(stop - begin)))
-            stop = static_cast<const char*>(cr);
-        m_line.append(begin, stop);
-        if (stop < end && *stop == '\r') {
-            ++stop;
-            if (stop < end && *stop == '\n')
-                ++stop;
-        } else if (stop < end) {
-            ++stop;
+        if (m_pos < m_buffer.size())
+            return true;
+        if (m_atEnd)
+            return false;
+        m_buffer.resize(Piece);
+        const qint64 read = m_in.read(m_buffer.data(), Piece);
+        if (read < 0)
+            throw IcalError(QStringLiteral("the file could not be read: %1").arg(m_in.errorString()));
+        m_buffer.resize(read);
+        m_pos = 0;
+        if (read == 0) {
+            m_atEnd = true;
+            return false;
         }
-        m_pos = stop - m_data.constData();
-        ++m_nextNumber;
+        m_total += read;
+        if (m_total > MaxCalendarBytes)
+            throw IcalError(QStringLiteral("the file is larger than %1 GiB, the most a calendar file may hold")
+                                .arg(MaxCalendarBytes >> 30));
+        return true;
     }
 
-    const QByteArray& m_data;
+    // Appends one physical line from m_pos, and steps over its line end.
+    void appendPhysical()
+    {
+        ++m_nextNumber;
+        while (available()) {
+            const char* begin = m_buffer.constData() + m_pos;
+            const char* end = m_buffer.constData() + m_buffer.size();
+            // Line feeds end nearly every line; a lone carriage return is looked for only before the next one.
+            const char* stop = static_cast<const char*>(std::memchr(begin, '\n', size_t(end - begin)));
+            if (!stop)
+                stop = end;
+            if (const void* cr = std::memchr(begin, '\r', size_t(stop - begin)))
+                stop = static_cast<const char*>(cr);
+            if (m_line.size() + size_t(stop - begin) > size_t(MaxLineBytes))
+                fail(m_number, QStringLiteral("the line is longer than %1 MiB, the most a calendar line may hold")
+                                   .arg(MaxLineBytes >> 20));
+            m_line.append(begin, stop);
+            m_pos = stop - m_buffer.constData();
+            if (stop == end)
+                continue;
+            ++m_pos;
+            if (*stop == '\r' && available() && m_buffer[m_pos] == '\n')
+                ++m_pos;
+            return;
+        }
+    }
+
+    QIODevice& m_in;
+    QByteArray m_buffer;
     qsizetype m_pos = 0;
+    qint64 m_total = 0;
+    bool m_atEnd = false;
     int m_number = 0;
     int m_nextNumber = 1;
     std::string m_line;
@@ -156,16 +196,19 @@ struct Open {
     int line;
 };
 
+struct ZoneDeleter {
+    void operator()(icaltimezone* zone) const { icaltimezone_free(zone, 1); }
+};
+using ZonePtr = std::unique_ptr<icaltimezone, ZoneDeleter>;
+
 class Reader {
 public:
-    Reader(const QByteArray& data, const QDate& today)
-        : m_lines(data), m_today(today),
-          // One look at the whole text spares a look at each line; a fault is then found line by line, to name it.
-          m_textIsSound(!std::memchr(data.constData(), 0, size_t(data.size())) && QByteArrayView(data).isValidUtf8())
+    Reader(QIODevice& in, const QDate& today, const std::function<void(ImportedTodo&&)>& todo)
+        : m_lines(in), m_today(today), m_deliver(todo)
     {
     }
 
-    CalendarContents read()
+    int read()
     {
         while (m_lines.next())
             take(m_lines.text(), m_lines.number());
@@ -176,12 +219,7 @@ public:
         }
         if (!m_sawCalendar)
             throw IcalError(QStringLiteral("the file holds no calendar (BEGIN:VCALENDAR)"));
-        CalendarContents contents;
-        contents.skipped = m_skipped;
-        contents.todos.reserve(qsizetype(m_todos.size()));
-        for (ImportedTodo& todo : m_todos)
-            contents.todos.append(std::move(todo));
-        return contents;
+        return m_skipped;
     }
 
 private:
@@ -189,12 +227,10 @@ private:
     {
         if (blank(line, 0))
             return;
-        if (!m_textIsSound) {
-            if (std::memchr(line.data(), 0, line.size()))
-                fail(number, QStringLiteral("the line holds a NUL byte"));
-            if (!QByteArrayView(line.data(), qsizetype(line.size())).isValidUtf8())
-                fail(number, QStringLiteral("the text is not UTF-8"));
-        }
+        if (std::memchr(line.data(), 0, line.size()))
+            fail(number, QStringLiteral("the line holds a NUL byte"));
+        if (!QByteArrayView(line.data(), qsizetype(line.size())).isValidUtf8())
+            fail(number, QStringLiteral("the text is not UTF-8"));
         const Split parts = split(line);
         if (parts.nameEnd == std::string::npos || parts.nameEnd == 0 || parts.valueStart == std::string::npos)
             fail(number, QStringLiteral("this is not an iCalendar line: %1").arg(excerpt(line)));
@@ -213,9 +249,12 @@ private:
             if (component != "VCALENDAR")
                 fail(number, QStringLiteral("a calendar begins with BEGIN:VCALENDAR, not %1").arg(excerpt(line)));
             m_sawCalendar = true;
-            m_calendar.reset(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
             m_parser.reset(icalparser_new());
         } else {
+            // libical walks a component's children recursively (counting errors, freeing): a deep pile of them
+            // would overflow the stack.
+            if (m_open.size() >= size_t(MaxNesting))
+                fail(number, QStringLiteral("components are nested more than %1 deep").arg(MaxNesting));
             if (m_open.size() == 1)
                 m_harmlessErrors = 0;
             icalparser_add_line(m_parser.get(), line.data());
@@ -261,11 +300,28 @@ private:
             icalproperty_free(read);
             return;
         }
+        checkDay(line, number, parts);
         icalparser_add_line(m_parser.get(), line.data());
         if (icalparser_get_state(m_parser.get()) == ICALPARSER_ERROR) {
             if (!harmless(line, parts))
                 fail(number, QStringLiteral("this line cannot be read: %1").arg(excerpt(line)));
             ++m_harmlessErrors;
+        }
+    }
+
+    // A day is written with four digits of year, never a sign: libical reads "-0010101" as no day at all and
+    // "+0010101" as the year 1.
+    static void checkDay(const std::string& line, int number, const Split& parts)
+    {
+        const bool day = isWord(line, 0, parts.nameEnd, "DUE") || isWord(line, 0, parts.nameEnd, "DTSTART");
+        if (!day || blank(line, parts.valueStart))
+            return;
+        size_t first = parts.valueStart;
+        while (first < line.size() && isAsciiSpace(line[first]))
+            ++first;
+        if (first < line.size() && (line[first] == '+' || line[first] == '-')) {
+            fail(number, QStringLiteral("%1 %2 is not a day on the calendar")
+                             .arg(QString::fromUtf8(upper(line, 0, parts.nameEnd)), excerpt(line.substr(first))));
         }
     }
 
@@ -280,7 +336,7 @@ private:
             todo(std::move(done), line);
             break;
         case ICAL_VTIMEZONE_COMPONENT:
-            icalcomponent_add_component(m_calendar.get(), done.release());
+            zone(std::move(done));
             break;
         default:
             ++m_skipped;
@@ -288,23 +344,42 @@ private:
         }
     }
 
+    // Zones are kept by TZID, each made once, so a file of many zones reads in time linear in their number
+    // (a calendar component sorts its zones again at each look-up after an addition).
+    void zone(ComponentPtr definition)
+    {
+        icalproperty* tzid = icalcomponent_get_first_property(definition.get(), ICAL_TZID_PROPERTY);
+        const char* name = tzid ? icalproperty_get_tzid(tzid) : nullptr;
+        if (!name || m_zones.contains(QByteArray(name)))
+            return; // the first definition of a name holds
+        ZonePtr zone(icaltimezone_new());
+        if (!icaltimezone_set_component(zone.get(), definition.get()))
+            return;
+        definition.release(); // the zone owns it now
+        m_zones.emplace(QByteArray(name), std::move(zone));
+    }
+
+    icaltimezone* findZone(const char* tzid) const
+    {
+        const auto found = m_zones.find(QByteArray(tzid));
+        return found == m_zones.end() ? nullptr : found->second.get();
+    }
+
     void todo(ComponentPtr vtodo, int line)
     {
-        icalcomponent_add_component(m_calendar.get(), vtodo.get());
-        m_todos.push_back({});
-        m_todos.back().line = line;
+        Pending pending;
+        pending.todo.line = line;
         if (zoneStillUnknown(vtodo.get())) {
-            // Its VTIMEZONE may follow further down: read it when the calendar ends.
-            m_waiting.push_back({vtodo.release(), m_todos.size() - 1});
-            return;
+            // Its VTIMEZONE may follow further down: read it when the calendar ends, and hold the VTODOs after
+            // it until then, so they still come in the order of the file.
+            pending.vtodo = std::move(vtodo);
+        } else {
+            convert(vtodo.get(), pending.todo);
         }
-        // Back out of the calendar before the component is freed, whether or not it reads.
-        struct Detach {
-            icalcomponent* calendar;
-            icalcomponent* vtodo;
-            ~Detach() { icalcomponent_remove_component(calendar, vtodo); }
-        } detach{m_calendar.get(), vtodo.get()};
-        convert(vtodo.get(), m_todos.back());
+        if (pending.vtodo || !m_pending.empty())
+            m_pending.push_back(std::move(pending));
+        else
+            m_deliver(std::move(pending.todo));
     }
 
     bool zoneStillUnknown(icalcomponent* vtodo) const
@@ -316,13 +391,13 @@ private:
             return false;
         icalparameter* tzid = icalproperty_get_first_parameter(day, ICAL_TZID_PARAMETER);
         const char* name = tzid ? icalparameter_get_tzid(tzid) : nullptr;
-        return name && !icalcomponent_get_timezone(m_calendar.get(), name);
+        return name && !findZone(name);
     }
 
     void convert(icalcomponent* vtodo, ImportedTodo& todo)
     {
         try {
-            todo.task = Vtodo::read(vtodo, m_today);
+            todo.task = Vtodo::read(vtodo, m_today, [this](const char* tzid) { return findZone(tzid); });
         } catch (const IcalError& error) {
             fail(todo.line, QStringLiteral("in the VTODO that begins here, ") + error.description());
         }
@@ -332,10 +407,17 @@ private:
 
     void finishCalendar()
     {
-        for (const Waiting& waiting : m_waiting)
-            convert(waiting.vtodo, m_todos[waiting.index]);
-        m_waiting.clear();
-        m_calendar.reset();
+        for (Pending& pending : m_pending) {
+            if (pending.vtodo)
+                convert(pending.vtodo.get(), pending.todo);
+            pending.vtodo.reset();
+        }
+        while (!m_pending.empty()) {
+            ImportedTodo todo = std::move(m_pending.front().todo);
+            m_pending.pop_front();
+            m_deliver(std::move(todo));
+        }
+        m_zones.clear();
         m_parser.reset();
     }
 
@@ -352,19 +434,18 @@ private:
         return {};
     }
 
-    struct Waiting {
-        icalcomponent* vtodo; // owned by m_calendar
-        size_t index;
+    struct Pending {
+        ComponentPtr vtodo; // still to be read, once the calendar's zones are all known
+        ImportedTodo todo;
     };
 
     ContentLines m_lines;
     QDate m_today;
-    bool m_textIsSound;
+    const std::function<void(ImportedTodo&&)>& m_deliver;
     std::vector<Open> m_open;
     std::unique_ptr<icalparser, ParserDeleter> m_parser;
-    ComponentPtr m_calendar;
-    std::vector<Waiting> m_waiting;
-    std::vector<ImportedTodo> m_todos;
+    std::unordered_map<QByteArray, ZonePtr> m_zones;
+    std::deque<Pending> m_pending;
     int m_harmlessErrors = 0;
     int m_skipped = 0;
     bool m_sawCalendar = false;
@@ -372,9 +453,20 @@ private:
 
 } // namespace
 
+int readCalendar(QIODevice& in, const QDate& today, const std::function<void(ImportedTodo&&)>& todo)
+{
+    return Reader(in, today, todo).read();
+}
+
 CalendarContents readCalendar(const QByteArray& data, const QDate& today)
 {
-    return Reader(data, today).read();
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    CalendarContents contents;
+    contents.skipped =
+        readCalendar(buffer, today, [&](ImportedTodo&& todo) { contents.todos.append(std::move(todo)); });
+    return contents;
 }
 
 } // namespace ical

@@ -7,17 +7,17 @@
 #include "cwl/store/taskconnection.h"
 #include "cwl/store/transaction.h"
 #include "cwl/sync/ical/calendarreader.h"
+#include "cwl/sync/ical/icalerror.h"
 #include "cwl/sync/ical/vtodo.h"
 #include "cwl/sync/syncstate.h"
 #include "platform/core/clock.h"
 
 #include <libical/ical.h>
 
+#include <QBuffer>
 #include <QHash>
 #include <QSqlQuery>
 #include <QUuid>
-
-#include <optional>
 
 namespace ical {
 
@@ -73,111 +73,62 @@ private:
     QList<QPair<QString, int>> m_sizes;
 };
 
-} // namespace
+constexpr int ExportBatch = 1000;
+constexpr qsizetype ImportBatch = 1000;
 
-QByteArray exportCalendar(store::TaskConnection& db, int* count)
+void writeOut(QIODevice& out, const QByteArray& text)
 {
-    QList<store::Task> tasks;
-    QHash<int, QString> uids;
-    QHash<int, store::RepeatRule> rules;
-    {
-        SyncState sync(db);
-        store::Transaction transaction(db);
-        tasks = store::AppFunctions::AllTasks(db);
-        rules = store::RepeatRules::All(db);
-        uids = sync.uidsByTaskId();
-        QList<QPair<int, QString>> made;
-        for (const store::Task& task : tasks) {
-            if (!uids.contains(task.id)) {
-                const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-                uids.insert(task.id, uid);
-                made.append({task.id, uid});
-            }
-        }
-        sync.setUids(made);
-        transaction.commit();
-    }
+    if (out.write(text) != text.size())
+        throw IcalError(QStringLiteral("the calendar could not be written: %1").arg(out.errorString()));
+}
 
-    const QDateTime now = platform::Clock::now().toUTC();
-    ComponentPtr calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(productId().toUtf8().constData()));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    for (const store::Task& task : tasks) {
-        const auto rule = rules.constFind(task.id);
-        const std::optional<store::RepeatRule> repeats =
-            rule == rules.cend() ? std::nullopt : std::optional<store::RepeatRule>(*rule);
-        icalcomponent_add_component(calendar.get(), Vtodo::create(task, repeats, uids.value(task.id), now).release());
-    }
-    char* text = icalcomponent_as_ical_string_r(calendar.get());
+QByteArray calendarText(icalcomponent* component)
+{
+    char* text = icalcomponent_as_ical_string_r(component);
     const QByteArray result(text);
     icalmemory_free_buffer(text);
-    if (count)
-        *count = int(tasks.size());
     return result;
 }
 
-QString ImportReport::text() const
+// Adds the tasks read so far: a VTODO whose UID belongs to a task here (one from before, or one this import
+// added further up the file) updates it; any other is a new task, numbered in file order from ids taken from the
+// counter together.
+void saveBatch(store::TaskConnection& db, SyncState& sync, QList<ImportedTodo>& todos, ImportReport& report)
 {
-    if (unchanged == 0)
-        return QStringLiteral("%1 added, %2 updated, %3 skipped").arg(added).arg(updated).arg(skipped);
-    return QStringLiteral("%1 added, %2 updated, %3 unchanged, %4 skipped")
-        .arg(added)
-        .arg(updated)
-        .arg(unchanged)
-        .arg(skipped);
-}
-
-ImportReport importCalendar(store::TaskConnection& db, const QByteArray& data)
-{
-    // The whole file is read before anything is written.
-    CalendarContents contents = readCalendar(data, platform::Clock::today());
-
-    ImportReport report;
-    report.skipped = contents.skipped;
-    SyncState sync(db);
-    RoomyPageCache cache(db);
-    store::Transaction transaction(db);
-    const QHash<QString, int> known = sync.taskIdsByUid();
-    // The tasks as they are, with their rules, to tell an update from a task the file brings back unchanged.
-    QHash<int, store::Task> current;
-    QHash<int, store::RepeatRule> currentRules;
-    if (!known.isEmpty()) {
-        const QList<store::Task> stored = store::AppFunctions::AllTasks(db);
-        current.reserve(stored.size());
-        for (const store::Task& task : stored)
-            current.insert(task.id, task);
-        currentRules = store::RepeatRules::All(db);
+    QStringList uids;
+    for (const ImportedTodo& todo : std::as_const(todos)) {
+        if (!todo.uid.isEmpty())
+            uids.append(todo.uid);
     }
+    // The tasks as they are, with their rules, to tell an update from a task the file brings back unchanged.
+    const QHash<QString, store::Task> known = sync.tasksByUid(uids);
+    const QHash<int, store::RepeatRule> currentRules = store::RepeatRules::ForTasks(db, known.values());
     const auto ruleOf = [&currentRules](int id) -> std::optional<store::RepeatRule> {
         const auto found = currentRules.constFind(id);
         if (found == currentRules.cend())
             return std::nullopt;
         return store::RepeatRule{repeat::normalized(found->rrule), found->fromDone};
     };
-    const auto same = [&current, &ruleOf](const store::Task& task, const std::optional<store::RepeatRule>& rule) {
-        const auto found = current.constFind(task.id);
-        return found != current.cend() && found->title == task.title && found->description == task.description &&
-               found->date == task.date && found->status == task.status && ruleOf(task.id) == rule;
-    };
 
-    // A VTODO whose UID belongs to a task here updates it; any other is a new task, and a UID that comes again
-    // further down the file updates the task its first VTODO made. New tasks are numbered in file order once
-    // they are counted, from ids taken from the counter together.
     QList<store::Task> tasks;
-    tasks.reserve(contents.todos.size());
-    QList<std::optional<store::RepeatRule>> rules; // each task's rule, as the file has it
-    rules.reserve(contents.todos.size());
+    tasks.reserve(todos.size());
     QList<QPair<qsizetype, QString>> fresh;      // where in tasks each new task is, and its UID
     QList<QPair<qsizetype, qsizetype>> repeated; // a UID new here that comes again: where, and where it came first
     QHash<QString, qsizetype> freshByUid;
-    for (ImportedTodo& todo : contents.todos) {
+    QList<std::optional<store::RepeatRule>> rules; // each task's rule, as the file has it
+    rules.reserve(todos.size());
+    for (ImportedTodo& todo : todos) {
         const qsizetype index = tasks.size();
         tasks.append(std::move(todo.task));
         rules.append(todo.rule);
         if (!todo.uid.isEmpty()) {
             if (const auto found = known.constFind(todo.uid); found != known.cend()) {
-                tasks.last().id = found.value();
-                ++(same(tasks.last(), todo.rule) ? report.unchanged : report.updated);
+                store::Task& task = tasks.last();
+                task.id = found->id;
+                const bool same = found->title == task.title && found->description == task.description &&
+                                  found->date == task.date && found->status == task.status &&
+                                  ruleOf(task.id) == todo.rule;
+                ++(same ? report.unchanged : report.updated);
                 continue;
             }
             if (const auto first = freshByUid.constFind(todo.uid); first != freshByUid.cend()) {
@@ -185,18 +136,16 @@ ImportReport importCalendar(store::TaskConnection& db, const QByteArray& data)
                 ++report.updated;
                 continue;
             }
-            if (freshByUid.isEmpty())
-                freshByUid.reserve(contents.todos.size());
             freshByUid.insert(todo.uid, index);
         }
         ++report.added;
         fresh.append({index, std::move(todo.uid)});
     }
+    todos.clear();
 
     QList<QPair<int, QString>> madeUids;
     if (!fresh.isEmpty()) {
         int nextId = store::AppFunctions::TakeTaskIds(db, int(fresh.size()));
-        madeUids.reserve(freshByUid.size());
         for (auto& [index, uid] : fresh) {
             tasks[index].id = nextId++;
             if (!uid.isEmpty())
@@ -213,8 +162,105 @@ ImportReport importCalendar(store::TaskConnection& db, const QByteArray& data)
             store::RepeatRules::Set(db, tasks.at(index).id, rules.at(index));
     }
     sync.setUids(madeUids);
+}
+
+} // namespace
+
+void exportCalendar(store::TaskConnection& db, QIODevice& out, int* count)
+{
+    const QDateTime now = platform::Clock::now().toUTC();
+    ComponentPtr calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(productId().toUtf8().constData()));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    const QByteArray empty = calendarText(calendar.get());
+    const QByteArray end = "END:VCALENDAR\r\n";
+    writeOut(out, empty.left(empty.size() - end.size()));
+
+    // A thousand tasks at a time, each read on its own: the task file is never held locked while the text is
+    // written out, however slowly the reader of it takes it.
+    SyncState sync(db);
+    int written = 0;
+    int last = 0;
+    for (;;) {
+        QList<QPair<store::Task, QString>> tasks = sync.tasksWithUids(last, ExportBatch);
+        if (tasks.isEmpty())
+            break;
+        QList<QPair<int, QString>> made;
+        for (auto& [task, uid] : tasks) {
+            if (uid.isEmpty()) {
+                uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+                made.append({task.id, uid});
+            }
+        }
+        if (!made.isEmpty()) {
+            store::Transaction transaction(db);
+            sync.setUids(made);
+            transaction.commit();
+        }
+        QList<int> ids;
+        ids.reserve(tasks.size());
+        for (const auto& [task, uid] : std::as_const(tasks))
+            ids.append(task.id);
+        const QHash<int, store::RepeatRule> rules = store::RepeatRules::ForTasks(db, ids);
+        QByteArray text;
+        for (const auto& [task, uid] : std::as_const(tasks)) {
+            const auto rule = rules.constFind(task.id);
+            const ComponentPtr vtodo = Vtodo::create(
+                task, rule == rules.cend() ? std::nullopt : std::optional<store::RepeatRule>(*rule), uid, now);
+            text += calendarText(vtodo.get());
+        }
+        writeOut(out, text);
+        written += int(tasks.size());
+        last = tasks.last().first.id;
+    }
+    writeOut(out, end);
+    if (count)
+        *count = written;
+}
+
+QByteArray exportCalendar(store::TaskConnection& db, int* count)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    exportCalendar(db, buffer, count);
+    return buffer.data();
+}
+
+QString ImportReport::text() const
+{
+    if (unchanged == 0)
+        return QStringLiteral("%1 added, %2 updated, %3 skipped").arg(added).arg(updated).arg(skipped);
+    return QStringLiteral("%1 added, %2 updated, %3 unchanged, %4 skipped")
+        .arg(added)
+        .arg(updated)
+        .arg(unchanged)
+        .arg(skipped);
+}
+
+ImportReport importCalendar(store::TaskConnection& db, QIODevice& in)
+{
+    ImportReport report;
+    SyncState sync(db);
+    RoomyPageCache cache(db);
+    store::Transaction transaction(db);
+    QList<ImportedTodo> todos;
+    todos.reserve(ImportBatch);
+    report.skipped = readCalendar(in, platform::Clock::today(), [&](ImportedTodo&& todo) {
+        todos.append(std::move(todo));
+        if (todos.size() == ImportBatch)
+            saveBatch(db, sync, todos, report);
+    });
+    saveBatch(db, sync, todos, report);
     transaction.commit();
     return report;
+}
+
+ImportReport importCalendar(store::TaskConnection& db, const QByteArray& data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return importCalendar(db, buffer);
 }
 
 } // namespace ical

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+class QIODevice;
+
 namespace store {
 class TaskConnection;
 }
@@ -14,7 +16,9 @@ namespace ical {
 
 // Every task as one VTODO each in a VCALENDAR 2.0 (see Vtodo). A task that has no UID yet is given one, kept in
 // the sync-state file so the same task always goes out under the same UID. count, when given, receives the
-// number of tasks written.
+// number of tasks written. Written to out as it is made, a thousand tasks at a time, so a large task file never
+// sits in memory as a whole; a write that fails throws IcalError with the device's reason.
+void exportCalendar(store::TaskConnection& db, QIODevice& out, int* count = nullptr);
 QByteArray exportCalendar(store::TaskConnection& db, int* count = nullptr);
 
 struct ImportReport {
@@ -31,7 +35,9 @@ struct ImportReport {
 // Adds every VTODO of the calendar text as a task, or, when its UID already belongs to a task here (exported
 // from here or imported before), writes it over that task. New tasks take their ids from the task counter.
 // All or nothing: a file that cannot be read (IcalError, naming the line) or a database failure (StoreError)
-// leaves the task file and the sync-state file as they were.
+// leaves the task file and the sync-state file as they were. The file is read and written a thousand tasks at a
+// time, inside one transaction, so its size never has to fit in memory.
+ImportReport importCalendar(store::TaskConnection& db, QIODevice& in);
 ImportReport importCalendar(store::TaskConnection& db, const QByteArray& data);
 
 } // namespace ical

@@ -67,21 +67,61 @@ bool plausibleZoneName(const QByteArray& name)
     return true;
 }
 
-// Real time zone definitions change offset once or twice a year; anything faster is not a zone, and expanding
-// it over centuries would take forever.
+int listed(const short* list, int size)
+{
+    int count = 0;
+    while (count < size && list[count] != ICAL_RECURRENCE_ARRAY_MAX)
+        ++count;
+    return count;
+}
+
+// The most offset changes a zone definition may generate from its first year to the calendar's last: the whole
+// history of a real zone, rule by rule, stays far below it.
+constexpr qint64 MaxZoneChanges = 100000;
+
+// How many changes rule generates at most from start on, or -1 for a rule no real zone has: real zones change
+// offset once a year per rule, on a day given by a month and a weekday (or up to seven days of a month), never
+// every hour or minute, which expanded over centuries would take minutes and gigabytes.
+qint64 ruleChanges(const icalrecurrencetype& rule, const icaltimetype& start)
+{
+    if (rule.freq != ICAL_YEARLY_RECURRENCE || rule.interval > 1)
+        return -1;
+    if (listed(rule.by_second, ICAL_BY_SECOND_SIZE) || listed(rule.by_minute, ICAL_BY_MINUTE_SIZE) ||
+        listed(rule.by_hour, ICAL_BY_HOUR_SIZE) || listed(rule.by_year_day, ICAL_BY_YEARDAY_SIZE) ||
+        listed(rule.by_week_no, ICAL_BY_WEEKNO_SIZE))
+        return -1;
+    const int months = listed(rule.by_month, ICAL_BY_MONTH_SIZE);
+    const int monthDays = listed(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE);
+    const int weekDays = listed(rule.by_day, ICAL_BY_DAY_SIZE);
+    if (months > 1 || monthDays > 7 || weekDays > 7 || listed(rule.by_set_pos, ICAL_BY_SETPOS_SIZE) > 1)
+        return -1;
+    const int first = icaltime_is_null_time(start) ? 1 : qBound(1, start.year, 9999);
+    const int last = icaltime_is_null_time(rule.until) ? 9999 : qBound(first, rule.until.year, 9999);
+    qint64 changes = qint64(last - first + 1) * qMax(1, qMax(monthDays, weekDays));
+    if (rule.count > 0)
+        changes = qMin<qint64>(changes, rule.count);
+    return changes;
+}
+
 bool plausibleZoneDefinition(icaltimezone* zone)
 {
     icalcomponent* definition = icaltimezone_get_component(zone);
     if (!definition)
         return true;
+    qint64 changes = 0;
     for (icalcomponent* part = icalcomponent_get_first_component(definition, ICAL_ANY_COMPONENT); part;
          part = icalcomponent_get_next_component(definition, ICAL_ANY_COMPONENT)) {
+        const icaltimetype start = icalcomponent_get_dtstart(part);
         for (icalproperty* rule = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); rule;
              rule = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
-            const icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
-            if (recurrence.freq != ICAL_YEARLY_RECURRENCE || recurrence.interval > 1)
+            const qint64 more = ruleChanges(icalproperty_get_rrule(rule), start);
+            if (more < 0)
                 return false;
+            changes += more;
         }
+        changes += icalcomponent_count_properties(part, ICAL_RDATE_PROPERTY) + 1;
+        if (changes > MaxZoneChanges)
+            return false;
     }
     return true;
 }
@@ -95,9 +135,12 @@ icalcomponent* enclosingCalendar(icalcomponent* component)
     return nullptr;
 }
 
-icaltimezone* findZone(icalcomponent* vtodo, const char* tzid)
+icaltimezone* findZone(icalcomponent* vtodo, const char* tzid, const ZoneFinder& zones)
 {
-    if (icalcomponent* calendar = enclosingCalendar(vtodo)) {
+    if (zones) {
+        if (icaltimezone* zone = zones(tzid))
+            return plausibleZoneDefinition(zone) ? zone : nullptr;
+    } else if (icalcomponent* calendar = enclosingCalendar(vtodo)) {
         if (icaltimezone* zone = icalcomponent_get_timezone(calendar, tzid))
             return plausibleZoneDefinition(zone) ? zone : nullptr;
     }
@@ -109,12 +152,12 @@ icaltimezone* findZone(icalcomponent* vtodo, const char* tzid)
 }
 
 // The local calendar day of a DUE or DTSTART property.
-QDate localDay(icalcomponent* vtodo, icalproperty* property)
+QDate localDay(icalcomponent* vtodo, icalproperty* property, const ZoneFinder& zones)
 {
     icaltimetype time = icalvalue_get_datetime(icalproperty_get_value(property));
     const QDate written(time.year, time.month, time.day);
     const QTime clock(time.hour, time.minute, qMin(time.second, 59));
-    if (!written.isValid() || (!time.is_date && !clock.isValid())) {
+    if (!written.isValid() || written.year() < 1 || (!time.is_date && !clock.isValid())) {
         throw IcalError(
             QStringLiteral("%1 %2 is not a day on the calendar")
                 .arg(text(icalproperty_get_property_name(property)), text(icalproperty_get_value_as_string(property))));
@@ -127,7 +170,7 @@ QDate localDay(icalcomponent* vtodo, icalproperty* property)
         zone = icaltimezone_get_utc_timezone();
     } else if (icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER)) {
         if (const char* name = icalparameter_get_tzid(tzid))
-            zone = findZone(vtodo, name);
+            zone = findZone(vtodo, name, zones);
     }
     if (!zone)
         return written; // floating time (or a zone nobody knows): the day as written
@@ -140,24 +183,70 @@ QDate localDay(icalcomponent* vtodo, icalproperty* property)
     return local.isValid() && local.year() >= 1 && local.year() <= 9999 ? local : written;
 }
 
+// libical writes a TEXT value without its carriage returns and form feeds (iCalendar has no escape for them), so
+// a text holding one also goes out exactly, percent-encoded, in an X- property of ours beside it. It is read back
+// only while the TEXT value still says the same: a change made by another program holds.
+const char* const ExactSummary = "X-CHOREWELL-EXACT-SUMMARY";
+const char* const ExactDescription = "X-CHOREWELL-EXACT-DESCRIPTION";
+
+QString withoutUnwritable(QString text)
+{
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\f'));
+    return text;
+}
+
+icalproperty* exactProperty(icalcomponent* vtodo, const char* name)
+{
+    for (icalproperty* property = icalcomponent_get_first_property(vtodo, ICAL_X_PROPERTY); property;
+         property = icalcomponent_get_next_property(vtodo, ICAL_X_PROPERTY)) {
+        if (qstricmp(icalproperty_get_x_name(property), name) == 0)
+            return property;
+    }
+    return nullptr;
+}
+
+QString exactText(icalcomponent* vtodo, const char* name, const QString& written)
+{
+    icalproperty* property = exactProperty(vtodo, name);
+    const char* value = property ? icalproperty_get_x(property) : nullptr;
+    if (!value)
+        return written;
+    const QString exact = QString::fromUtf8(QByteArray::fromPercentEncoding(value));
+    return withoutUnwritable(exact) == withoutUnwritable(written) ? exact : written;
+}
+
+void writeExact(icalcomponent* vtodo, const char* name, const QString& text)
+{
+    while (icalproperty* old = exactProperty(vtodo, name)) {
+        icalcomponent_remove_property(vtodo, old);
+        icalproperty_free(old);
+    }
+    if (withoutUnwritable(text) == text)
+        return;
+    icalproperty* exact = icalproperty_new_x(text.toUtf8().toPercentEncoding().constData());
+    icalproperty_set_x_name(exact, name);
+    icalcomponent_add_property(vtodo, exact);
+}
+
 QString readTitle(icalcomponent* vtodo)
 {
-    const QString title = text(icalcomponent_get_summary(vtodo));
+    const QString title = exactText(vtodo, ExactSummary, text(icalcomponent_get_summary(vtodo)));
     return title.isEmpty() ? untitled() : title;
 }
 
 QString readDescription(icalcomponent* vtodo)
 {
     icalproperty* property = icalcomponent_get_first_property(vtodo, ICAL_DESCRIPTION_PROPERTY);
-    return property ? text(icalproperty_get_description(property)) : QString();
+    return property ? exactText(vtodo, ExactDescription, text(icalproperty_get_description(property))) : QString();
 }
 
-QDate readDay(icalcomponent* vtodo, const QDate& today)
+QDate readDay(icalcomponent* vtodo, const QDate& today, const ZoneFinder& zones = {})
 {
     if (icalproperty* due = icalcomponent_get_first_property(vtodo, ICAL_DUE_PROPERTY))
-        return localDay(vtodo, due);
+        return localDay(vtodo, due, zones);
     if (icalproperty* start = icalcomponent_get_first_property(vtodo, ICAL_DTSTART_PROPERTY))
-        return localDay(vtodo, start);
+        return localDay(vtodo, start, zones);
     return today;
 }
 
@@ -323,12 +412,14 @@ bool writeFields(icalcomponent* vtodo, const store::Task& task, const QDateTime&
     bool changed = false;
     if (fresh || readTitle(vtodo) != task.title) {
         replace(vtodo, ICAL_SUMMARY_PROPERTY, icalproperty_new_summary(task.title.toUtf8().constData()));
+        writeExact(vtodo, ExactSummary, task.title);
         changed = true;
     }
     if (fresh || readDescription(vtodo) != task.description) {
         removeAll(vtodo, ICAL_DESCRIPTION_PROPERTY);
         if (!task.description.isEmpty())
             icalcomponent_add_property(vtodo, icalproperty_new_description(task.description.toUtf8().constData()));
+        writeExact(vtodo, ExactDescription, task.description);
         changed = true;
     }
     bool sameDay = false;
@@ -396,12 +487,12 @@ bool update(icalcomponent* vtodo, const store::Task& task, const std::optional<s
     return true;
 }
 
-store::Task read(icalcomponent* vtodo, const QDate& today)
+store::Task read(icalcomponent* vtodo, const QDate& today, const ZoneFinder& zones)
 {
     store::Task task;
     task.title = readTitle(vtodo);
     task.description = readDescription(vtodo);
-    task.date = readDay(vtodo, today);
+    task.date = readDay(vtodo, today, zones);
     task.status = readStatus(vtodo);
     return task;
 }

@@ -6,11 +6,14 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 struct icalcomponent_impl;
 using icalcomponent = struct icalcomponent_impl;
+struct _icaltimezone;
+using icaltimezone = struct _icaltimezone;
 
 namespace ical {
 
@@ -24,6 +27,9 @@ using ComponentPtr = std::unique_ptr<icalcomponent, ComponentDeleter>;
 // does sync with a calendar server, which writes a task back into the VTODO it came from: only the properties a
 // task holds are touched and everything else (alarms, categories, X- properties) stays as it was.
 namespace Vtodo {
+
+// The time zone a calendar file defines under a TZID, or null.
+using ZoneFinder = std::function<icaltimezone*(const char* tzid)>;
 
 // A new VTODO for task with the given UID, stamped now; with rule, an RRULE and a DTSTART on the due day.
 ComponentPtr create(const store::Task& task, const std::optional<store::RepeatRule>& rule, const QString& uid,
@@ -41,10 +47,11 @@ bool update(icalcomponent* vtodo, const store::Task& task, const std::optional<s
 
 // The task a VTODO stands for (id 0): SUMMARY is the title, DESCRIPTION the description, the day is DUE's
 // (a DATE-TIME in any time zone gives its local date), else DTSTART's, else today. STATUS COMPLETED makes it
-// complete, otherwise PRIORITY 1 to 4 makes it special. Time zones are looked up in the VTODO's enclosing
-// VCALENDAR, then among the system's zones; an unknown zone is read as floating time.
+// complete, otherwise PRIORITY 1 to 4 makes it special. Time zones are looked up with zones when given, else in
+// the VTODO's enclosing VCALENDAR, then among the system's zones; an unknown zone, or a definition whose rules
+// would generate more changes than any real zone has, is read as floating time.
 // Throws IcalError for a day that does not exist (month 13, year 0).
-store::Task read(icalcomponent* vtodo, const QDate& today);
+store::Task read(icalcomponent* vtodo, const QDate& today, const ZoneFinder& zones = {});
 
 // The VTODO's repeat rule: its (first) RRULE as libical writes it, counted from completion when the VTODO has
 // X-CHOREWELL-REPEAT-FROM:DONE (a property other clients ignore). None without an RRULE libical can read.

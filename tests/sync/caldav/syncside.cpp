@@ -11,7 +11,7 @@ SyncSide::SyncSide(const caldav::Account& syncAccount, const QString& syncPasswo
 {
 }
 
-caldav::SyncResult SyncSide::sync()
+caldav::SyncResult SyncSide::sync(bool allowMassDelete)
 {
     caldav::SyncResult result;
     int calls = 0;
@@ -19,7 +19,7 @@ caldav::SyncResult SyncSide::sync()
         result = r;
         ++calls;
     });
-    engine.start(account, password);
+    engine.start(account, password, allowMassDelete);
     if (!QTest::qWaitFor([&] { return calls > 0; }, 120000))
         result.error = QStringLiteral("(the sync did not finish)");
     QObject::disconnect(connection);

@@ -14,7 +14,7 @@ struct SyncSide {
     // On its own new task file, or on the task file at path.
     SyncSide(const caldav::Account& syncAccount, const QString& syncPassword, const QString& path = {});
 
-    caldav::SyncResult sync();
+    caldav::SyncResult sync(bool allowMassDelete = false);
     // "title|yyyy-MM-dd|STATUS" of every task, sorted.
     QStringList tasks();
     int add(const QString& title, const QString& status = store::StatusIncomplete);

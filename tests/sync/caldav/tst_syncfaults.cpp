@@ -14,6 +14,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 #include <memory>
 
@@ -48,6 +51,7 @@ public:
         return QUrl(QStringLiteral("http://127.0.0.1:%1/tester/tasks/").arg(m_server.serverPort()));
     }
     QByteArrayList methods; // in the order asked
+    QByteArray received;    // every request as it came
 
 private:
     void read(QTcpSocket* socket)
@@ -65,6 +69,7 @@ private:
         if (buffer.size() < end + 4 + length)
             return;
         methods.append(buffer.left(buffer.indexOf(' ')));
+        received += buffer;
         buffer.clear();
         if (!m_answers.isEmpty()) {
             socket->write(m_answers.takeFirst());
@@ -158,6 +163,22 @@ private slots:
         QTest::newRow("not a multistatus")
             << QByteArrayList{answer("207 Multi-Status", "<html><body>hello</body></html>")}
             << "sent an answer that could not be read";
+        QTest::newRow("answer past the size limit")
+            << QByteArrayList{"HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\nContent-Length: "
+                              "3000000000\r\n\r\n<?xml version=\"1.0\"?>"}
+            << "sent an answer larger than 128 MiB";
+        QTest::newRow("an ETag with a line break in it")
+            << QByteArrayList{answer("207 Multi-Status", listing),
+                              answer("207 Multi-Status",
+                                     "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\" "
+                                     "xmlns:C=\"urn:ietf:params:xml:ns:caldav\"><D:response>"
+                                     "<D:href>/tester/tasks/a.ics</D:href><D:propstat><D:prop>"
+                                     "<D:getetag>\"e1\"&#13;&#10;X-Injected: yes</D:getetag><C:calendar-data>"
+                                     "BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nUID:a\r\nSUMMARY:Injected\r\nEND:VTODO\r\n"
+                                     "END:VCALENDAR\r\n</C:calendar-data></D:prop><D:status>HTTP/1.1 200 OK</D:status>"
+                                     "</D:propstat></D:response></D:multistatus>"),
+                              answer("201 Created", {}, "ETag: \"3\"\r\n")}
+            << "could not be read: its ETag is not an entity tag";
         QTest::newRow("redirect elsewhere")
             << QByteArrayList{answer("301 Moved", {}, "Location: http://192.0.2.9/tasks/\r\n")} << "301";
     }
@@ -178,7 +199,119 @@ private slots:
         QVERIFY(!result.error.contains(Password));
         QCOMPARE(result.text(), result.error);
         QCOMPARE(side.tasks(), before);
-        QVERIFY(!server.methods.contains("PUT"));
+        // Only an item refused for its ETag leaves the rest of the sync, local work going up, to run.
+        QVERIFY(!server.methods.contains("PUT") || result.error.contains("ETag"));
+        QVERIFY(!server.received.contains("X-Injected"));
+    }
+
+    // A server that answers and then sends a byte now and then never times out for silence: the request's and
+    // the sync's deadlines end it, with a message.
+    void tricklingServer_data()
+    {
+        QTest::addColumn<int>("requestDeadline");
+        QTest::addColumn<int>("syncDeadline");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("request") << 1000 << 60000 << "did not finish answering within 1 seconds";
+        QTest::newRow("sync") << 60000 << 1000 << "took longer than 1 seconds and was stopped";
+    }
+
+    void tricklingServer()
+    {
+        QFETCH(int, requestDeadline);
+        QFETCH(int, syncDeadline);
+        QFETCH(QString, expected);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QTimer drip;
+        QList<QTcpSocket*> sockets;
+        connect(&server, &QTcpServer::newConnection, &server, [&] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            socket->write("HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\nContent-Length: 100000\r\n"
+                          "\r\n<");
+            sockets.append(socket);
+        });
+        connect(&drip, &QTimer::timeout, &server, [&] {
+            for (QTcpSocket* socket : std::as_const(sockets))
+                socket->write(" ");
+        });
+        drip.start(100);
+        SyncSide side(account(QUrl(QStringLiteral("http://127.0.0.1:%1/tester/tasks/").arg(server.serverPort()))),
+                      Password);
+        side.engine.setTransferTimeout(500);
+        side.engine.setDeadlines(requestDeadline, syncDeadline);
+        const caldav::SyncResult result = side.sync();
+        QVERIFY2(result.error.contains(expected), qPrintable(result.error));
+    }
+
+    // A server whose listing suddenly lacks most synced tasks deletes none of them here until allowed; a few
+    // gone are deleted as always.
+    void massDeletionAsksFirst_data()
+    {
+        QTest::addColumn<int>("gone");
+        QTest::addColumn<bool>("heldBack");
+        QTest::newRow("all ten") << 10 << true;
+        QTest::newRow("six of ten") << 6 << true;
+        QTest::newRow("five of ten") << 5 << false;
+    }
+
+    void massDeletionAsksFirst()
+    {
+        QFETCH(int, gone);
+        QFETCH(bool, heldBack);
+        QByteArray listing = "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\">";
+        QByteArray items = "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\" "
+                           "xmlns:C=\"urn:ietf:params:xml:ns:caldav\">";
+        QByteArray removed = listing;
+        for (int i = 0; i < 10; ++i) {
+            const QByteArray href = "<D:href>/tester/tasks/t" + QByteArray::number(i) + ".ics</D:href>";
+            listing += "<D:response>" + href +
+                       "<D:propstat><D:prop><D:getetag>\"1\"</D:getetag></D:prop>"
+                       "<D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response>";
+            items += "<D:response>" + href +
+                     "<D:propstat><D:prop><D:getetag>\"1\"</D:getetag><C:calendar-data>"
+                     "BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nUID:t" +
+                     QByteArray::number(i) + "\r\nSUMMARY:Task " + QByteArray::number(i) +
+                     "\r\nEND:VTODO\r\nEND:VCALENDAR\r\n</C:calendar-data></D:prop>"
+                     "<D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response>";
+            if (i < gone)
+                removed += "<D:response>" + href + "<D:status>HTTP/1.1 404 Not Found</D:status></D:response>";
+        }
+        listing += "<D:sync-token>t1</D:sync-token></D:multistatus>";
+        items += "</D:multistatus>";
+        removed += "<D:sync-token>t2</D:sync-token></D:multistatus>";
+        CannedServer server({answer("207 Multi-Status", listing), answer("207 Multi-Status", items),
+                             answer("207 Multi-Status", removed), answer("207 Multi-Status", removed)});
+        SyncSide side(account(server.collection()), Password);
+        QCOMPARE(counts(side.sync()), "0/10/0");
+
+        const caldav::SyncResult held = side.sync();
+        QCOMPARE(held.heldBackDeletions, heldBack ? gone : 0);
+        QCOMPARE(side.tasks().size(), heldBack ? 10 : 10 - gone);
+        if (!heldBack)
+            return;
+        QVERIFY2(held.error.contains(QStringLiteral("no longer has %1 of the 10 synced tasks").arg(gone)) &&
+                     held.error.contains("--allow-mass-delete"_L1),
+                 qPrintable(held.error));
+        QCOMPARE(counts(side.sync(true)), QStringLiteral("0/%1/0").arg(gone));
+        QCOMPARE(side.tasks().size(), 10 - gone);
+    }
+
+    // A member whose name holds a control character (here NUL, as %00) is no file the collection keeps: it is
+    // neither fetched nor stored, and the rest of the sync runs.
+    void controlCharacterInNameIgnored()
+    {
+        const QByteArray listing = "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\">"
+                                   "<D:response><D:href>/tester/tasks/%00.ics</D:href><D:propstat><D:prop>"
+                                   "<D:getetag>\"1\"</D:getetag></D:prop>"
+                                   "<D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response>"
+                                   "<D:sync-token>t1</D:sync-token></D:multistatus>";
+        CannedServer server({answer("207 Multi-Status", listing)});
+        SyncSide side(account(server.collection()), Password);
+        side.engine.setTransferTimeout(500);
+        const caldav::SyncResult result = side.sync();
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(server.methods, QByteArrayList{"REPORT"});
+        QVERIFY(side.tasks().isEmpty());
     }
 
     // One item that is no iCalendar does not stop the rest: the good one arrives, local work goes up, and the

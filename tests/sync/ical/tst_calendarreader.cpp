@@ -1,6 +1,8 @@
 #include "cwl/sync/ical/calendarreader.h"
 #include "cwl/sync/ical/icalerror.h"
 
+#include <QBuffer>
+
 #include <QtTest>
 
 using namespace ical;
@@ -164,6 +166,26 @@ private slots:
         QTest::newRow("unreadable calendar property")
             << lines({"BEGIN:VCALENDAR", "VERSION;VALUE=DATE:2.0", "END:VCALENDAR"})
             << "line 2: this line cannot be read: VERSION;VALUE=DATE:2.0";
+        QTest::newRow("a negative year") << lines({"BEGIN:VCALENDAR", "BEGIN:VTODO", "SUMMARY:x",
+                                                   "DUE;VALUE=DATE:-0010101", "END:VTODO", "END:VCALENDAR"})
+                                         << "line 4: DUE -0010101 is not a day on the calendar";
+        QTest::newRow("a year with a plus sign") << lines({"BEGIN:VCALENDAR", "BEGIN:VTODO", "SUMMARY:x",
+                                                           "DTSTART;VALUE=DATE:+0010101", "END:VTODO", "END:VCALENDAR"})
+                                                 << "line 4: DTSTART +0010101 is not a day on the calendar";
+        QTest::newRow("components nested past the limit")
+            << lines(QList<QByteArray>{"BEGIN:VCALENDAR", "BEGIN:VTODO"} + QList<QByteArray>(40, "BEGIN:X-DEEP"))
+            << "line 17: components are nested more than 16 deep";
+        QTest::newRow("a value past the line limit")
+            << lines({"BEGIN:VCALENDAR", "BEGIN:VTODO", "SUMMARY:" + QByteArray(MaxLineBytes, 'x'), "END:VTODO",
+                      "END:VCALENDAR"})
+            << "line 3: the line is longer than 4 MiB, the most a calendar line may hold";
+        QTest::newRow("a value folded past the line limit")
+            << lines(QList<QByteArray>{"BEGIN:VCALENDAR", "BEGIN:VTODO", "SUMMARY:x"} +
+                     QList<QByteArray>(MaxLineBytes / (1 << 16) + 1, " " + QByteArray(1 << 16, 'y')))
+            << "line 3: the line is longer than 4 MiB, the most a calendar line may hold";
+        QTest::newRow("no line end at all")
+            << QByteArray(MaxLineBytes + 10, '\0')
+            << "line 1: the line is longer than 4 MiB, the most a calendar line may hold";
         QTest::newRow("a day that does not exist")
             << lines({"BEGIN:VCALENDAR", "BEGIN:VTODO", "SUMMARY:x", "DUE;VALUE=DATE:00000101", "END:VTODO",
                       "END:VCALENDAR"})
@@ -180,6 +202,78 @@ private slots:
         } catch (const IcalError& error) {
             QCOMPARE(error.description(), message);
         }
+    }
+
+    // Time-zone definitions come from the file: rules no real zone has are not expanded (they would take
+    // minutes and gigabytes), and many zones read in linear time.
+    void zoneDefinitions_data()
+    {
+        QTest::addColumn<QByteArray>("rule");
+        QTest::addColumn<QDate>("day");
+
+        // 05:30 in a zone fourteen hours ahead of UTC is 10:30 the day before in New York; read as floating time,
+        // the day as written.
+        QTest::newRow("a real rule") << QByteArray("FREQ=YEARLY;BYMONTH=3;BYDAY=2SU") << QDate(9999, 12, 30);
+        QTest::newRow("every hour of every day")
+            << QByteArray("FREQ=YEARLY;BYMONTH=1,2,3,4,5,6,7,8,9,10,11,12;BYMONTHDAY=1,2,3,4,5,6,7,8,9,10,11,12,13,"
+                          "14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31;BYHOUR=0,1,2,3,4,5,6,7,8,9,10,11,12,"
+                          "13,14,15,16,17,18,19,20,21,22,23")
+            << QDate(9999, 12, 31);
+        QTest::newRow("every minute") << QByteArray("FREQ=YEARLY;BYMONTH=1;BYMINUTE=0,10,20,30,40,50")
+                                      << QDate(9999, 12, 31);
+        QTest::newRow("monthly") << QByteArray("FREQ=MONTHLY") << QDate(9999, 12, 31);
+    }
+
+    void zoneDefinitions()
+    {
+        QFETCH(QByteArray, rule);
+        QFETCH(QDate, day);
+        const QByteArray file = lines({"BEGIN:VCALENDAR",
+                                       "BEGIN:VTIMEZONE",
+                                       "TZID:Bomb",
+                                       "BEGIN:STANDARD",
+                                       "DTSTART:16010101T000000",
+                                       "RRULE:" + rule,
+                                       "TZOFFSETFROM:+1400",
+                                       "TZOFFSETTO:+1400",
+                                       "END:STANDARD",
+                                       "BEGIN:DAYLIGHT",
+                                       "DTSTART:16010101T000000",
+                                       "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU",
+                                       "TZOFFSETFROM:+1400",
+                                       "TZOFFSETTO:+1400",
+                                       "END:DAYLIGHT",
+                                       "END:VTIMEZONE",
+                                       "BEGIN:VTODO",
+                                       "SUMMARY:x",
+                                       "DUE;TZID=Bomb:99991231T053000",
+                                       "END:VTODO",
+                                       "END:VCALENDAR"});
+        QCOMPARE(readCalendar(file, Today).todos.value(0).task.date, day);
+    }
+
+    void manyZones()
+    {
+        QList<QByteArray> file{"BEGIN:VCALENDAR"};
+        constexpr int Zones = 20000;
+        for (int i = 0; i < Zones; ++i) {
+            const QByteArray zone = "Z" + QByteArray::number(i);
+            file << "BEGIN:VTIMEZONE"
+                 << "TZID:" + zone << "BEGIN:STANDARD"
+                 << "DTSTART:19700101T000000"
+                 << "TZOFFSETFROM:+0000"
+                 << "TZOFFSETTO:+0000"
+                 << "END:STANDARD"
+                 << "END:VTIMEZONE"
+                 << "BEGIN:VTODO"
+                 << "SUMMARY:t"
+                 << "DUE;TZID=" + zone + ":20240105T120000"
+                 << "END:VTODO";
+        }
+        file << "END:VCALENDAR";
+        const CalendarContents contents = readCalendar(lines(file), Today);
+        QCOMPARE(contents.todos.size(), Zones);
+        QCOMPARE(contents.todos.last().task.date, QDate(2024, 1, 5));
     }
 
     void hugeLineAndManyTodos()

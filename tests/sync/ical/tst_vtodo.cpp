@@ -187,6 +187,47 @@ private slots:
         QCOMPARE(back.status, task.status);
     }
 
+    // Carriage returns and form feeds have no place in an iCalendar text value: they still come back exactly from
+    // the text written, unless another program changed the value meanwhile.
+    void exactTextThroughTheFile_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QByteArray>("changedElsewhere"); // a SUMMARY line that replaces ours, when not empty
+        QTest::addColumn<QString>("titleBack");
+        QTest::addColumn<QString>("descriptionBack");
+        QTest::newRow("CR LF and form feed") << "Page\fbreak"
+                                             << "Line one\r\nline two\r\n"
+                                             << QByteArray() << "Page\fbreak"
+                                             << "Line one\r\nline two\r\n";
+        QTest::newRow("plain text adds nothing") << "Plain"
+                                                 << "a\nb" << QByteArray() << "Plain"
+                                                 << "a\nb";
+        QTest::newRow("title changed elsewhere") << "Page\fbreak"
+                                                 << "" << QByteArray("SUMMARY:New title") << "New title"
+                                                 << "";
+    }
+
+    void exactTextThroughTheFile()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, description);
+        QFETCH(QByteArray, changedElsewhere);
+        QFETCH(QString, titleBack);
+        QFETCH(QString, descriptionBack);
+        const ComponentPtr vtodo = Vtodo::create({1, title, description, Today, "INCOMPLETE"}, std::nullopt, "u", Now);
+        QByteArray text = icalcomponent_as_ical_string(vtodo.get());
+        if (!changedElsewhere.isEmpty()) {
+            const qsizetype start = text.indexOf("SUMMARY:");
+            text.replace(start, text.indexOf("\r\n", start) - start, changedElsewhere);
+        }
+        QCOMPARE(text.contains("X-CHOREWELL-EXACT"), title.contains('\f') || description.contains('\r'));
+        const CalendarContents contents =
+            readCalendar(calendar(text.mid(text.indexOf("\r\n") + 2).replace("END:VTODO\r\n", "")), Today);
+        QCOMPARE(contents.todos.value(0).task.title, titleBack);
+        QCOMPARE(contents.todos.value(0).task.description, descriptionBack);
+    }
+
     void updateKeepsWhatATaskDoesNotHold()
     {
         const ComponentPtr vtodo = parseTodo(calendar("UID:abc\r\nDTSTAMP:20030101T000000Z\r\nSUMMARY:Old\r\n"

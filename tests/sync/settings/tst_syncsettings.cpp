@@ -289,6 +289,50 @@ private slots:
             QCOMPARE(m_server->items(tasks).size(), 1);
     }
 
+    // A sync that would delete most synced tasks here deletes none and asks; only a Yes deletes them.
+    void massDeletionAsks_data()
+    {
+        QTest::addColumn<bool>("agreed");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+
+    void massDeletionAsks()
+    {
+        QFETCH(bool, agreed);
+        if (noSecretService())
+            QSKIP("needs the secret service");
+        const QUrl tasks = m_server->makeTaskList("tasks");
+        setUp(tasks);
+        {
+            store::TaskConnection db(m_file->path());
+            for (int i = 0; i < 8; ++i)
+                store::AppFunctions::AddTask(
+                    db, {0, QStringLiteral("Chore %1").arg(i), "", QDate(2026, 1, 5), store::StatusIncomplete});
+        }
+        auto* window = syncsettings::openSyncSettings(m_mainScreen.get());
+        QTRY_COMPARE(window->txtPassword->text(), m_server->password());
+        window->cmdSyncNow->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window->lblLastSync->text().contains("8 sent"), 30000);
+        for (const QString& href : m_server->items(tasks).keys())
+            QCOMPARE(m_server->request("DELETE", m_server->url().resolved(QUrl(href))).status / 100, 2);
+
+        platform::MessageBox::clearHistory();
+        platform::MessageBox::setNextAnswer(agreed ? platform::MessageBox::Yes : platform::MessageBox::No);
+        window->cmdSyncNow->click();
+        QTRY_COMPARE_WITH_TIMEOUT(platform::MessageBox::history().size(), 1, 30000);
+        const platform::MessageBox::Shown asked = platform::MessageBox::history().first();
+        QVERIFY2(asked.text.contains("no longer has 8 of the 8 synced tasks") &&
+                     asked.text.endsWith("Delete those 8 tasks here too?"),
+                 qPrintable(asked.text));
+        QCOMPARE(asked.defaultButton, platform::MessageBox::No);
+        store::TaskConnection db(m_file->path());
+        if (agreed)
+            QTRY_VERIFY_WITH_TIMEOUT(store::AppFunctions::AllTasks(db).isEmpty(), 30000);
+        else
+            QCOMPARE(store::AppFunctions::AllTasks(db).size(), 8);
+    }
+
     // However often a sync is asked for, one runs at a time; what is asked meanwhile runs once, after it.
     void oneSyncAtATime()
     {
