@@ -4,6 +4,7 @@
 #   /usr/lib/chorewell/CWL, chorewell-cli, chorewell-sync  the programs
 #   /usr/lib/chorewell/Chorewell.mdb           the empty template each user's task file is copied from
 #   /usr/share/applications, metainfo, icons   the menu entry, AppStream data, hicolor icons drawn by our icon code
+#                                              (sizes, scalable, and the symbolic one the notification area uses)
 #   /usr/share/dbus-1/services                 how the session bus starts CWL (no per-user file in this layout)
 #   /usr/share/man/man1, /usr/share/doc        the manual page, copyright and changelog
 #
@@ -23,16 +24,15 @@ set(data_permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # The deb target builds what the package needs; installing must not rebuild every test first.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
-add_executable(render_icons ${CMAKE_SOURCE_DIR}/packaging/render_icons.cpp)
-target_link_libraries(render_icons PRIVATE cwl_resources)
-set_target_properties(render_icons PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-
-set(icon_outputs)
+# The theme's icons: the program's icon at each size and scalable, and the notification area's symbolic icon.
+set(icon_outputs ${staging}/icons/scalable/apps/${CHOREWELL_APP_ID}.svg
+                 ${staging}/icons/symbolic/apps/${CHOREWELL_APP_ID}-symbolic.svg)
 foreach(size ${CHOREWELL_ICON_SIZES})
     list(APPEND icon_outputs ${staging}/icons/${size}x${size}/apps/${CHOREWELL_APP_ID}.png)
 endforeach()
 add_custom_command(OUTPUT ${icon_outputs}
-    COMMAND render_icons ${staging}/icons ${CHOREWELL_APP_ID} ${CHOREWELL_ICON_SIZES}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${staging}/icons
+    COMMAND render_icons theme ${staging}/icons ${CHOREWELL_APP_ID} ${CHOREWELL_ICON_SIZES}
     DEPENDS render_icons COMMENT "Package icons")
 
 # A fresh template: the one beside the built CWL may hold the developer's tasks.
@@ -72,6 +72,16 @@ if(TARGET chorewell-sync)
 endif()
 install(TARGETS ${programs} DESTINATION ${CHOREWELL_PACKAGE_LIBDIR})
 install(TARGETS Chorewell DESTINATION bin)
+# Stripped as Debian's own packages are (dh_strip): the compilers' version notes go as well.
+set(installed_programs bin/Chorewell)
+foreach(program ${programs})
+    list(APPEND installed_programs ${CHOREWELL_PACKAGE_LIBDIR}/${program})
+endforeach()
+foreach(program ${installed_programs})
+    install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${program}\"
+                                  COMMAND_ERROR_IS_FATAL ANY)")
+endforeach()
 install(FILES ${staging}/Chorewell.mdb DESTINATION ${CHOREWELL_PACKAGE_LIBDIR} PERMISSIONS ${data_permissions})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${CHOREWELL_APP_ID}.desktop DESTINATION share/applications
         PERMISSIONS ${data_permissions})
@@ -117,11 +127,11 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "task with the number of days it is late. An icon in the notification area"
     "keeps Chorewell at hand when its window is closed, and it can start at log-on.")
 # The libraries come from dpkg-shlibdeps; what is loaded at run time rather than linked is named here: the SQLite
-# driver, the windowing plugins, a session bus to be started from, and libsecret, which QtKeychain opens to reach
+# driver, the windowing plugins (X11 and Wayland), a session bus to be started from, and libsecret, which QtKeychain opens to reach
 # the secret service that keeps the sync password (a keyring to serve it is recommended).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6sql6-sqlite, qt6-qpa-plugins, default-dbus-session-bus | dbus-session-bus, libsecret-1-0")
+    "libqt6sql6-sqlite, qt6-qpa-plugins, qt6-wayland, default-dbus-session-bus | dbus-session-bus, libsecret-1-0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

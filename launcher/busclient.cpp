@@ -1,223 +1,143 @@
 #include "launcher/busclient.h"
 
-#include "launcher/busaddress.h"
-#include "launcher/busmessage.h"
+#include <systemd/sd-bus.h>
 
 #include <cerrno>
 #include <chrono>
-#include <cstddef>
+#include <cstdlib>
 #include <cstring>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-#include <vector>
+#include <memory>
 
 namespace launcher {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-constexpr std::uint32_t HelloSerial = 1;
-constexpr std::uint32_t CallSerial = 2;
-// The bus's answer to AUTH is one short line.
-constexpr std::size_t MaxAuthLine = 512;
 
 BusAnswer answer(BusAnswer::Outcome outcome, std::string message, std::string errorName = {})
 {
     return {outcome, std::move(errorName), std::move(message)};
 }
 
-class Socket {
-public:
-    explicit Socket(int fd) : m_fd(fd) {}
-    ~Socket()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int fd() const { return m_fd; }
+std::string describe(int negativeErrno)
+{
+    return std::strerror(-negativeErrno);
+}
 
-private:
-    int m_fd;
+struct BusDeleter {
+    void operator()(sd_bus* bus) const { sd_bus_close_unref(bus); }
+};
+struct MessageDeleter {
+    void operator()(sd_bus_message* message) const { sd_bus_message_unref(message); }
+};
+using Bus = std::unique_ptr<sd_bus, BusDeleter>;
+using Message = std::unique_ptr<sd_bus_message, MessageDeleter>;
+
+// The answer to the call, when it has come.
+struct Reply {
+    bool done = false;
+    bool error = false;
+    std::string name;
+    std::string text;
+
+    static int arrived(sd_bus_message* message, void* userdata, sd_bus_error*)
+    {
+        auto* reply = static_cast<Reply*>(userdata);
+        reply->done = true;
+        if (const sd_bus_error* error = sd_bus_message_get_error(message)) {
+            reply->error = true;
+            reply->name = error->name ? error->name : "";
+            reply->text = error->message ? error->message : "";
+        }
+        return 0;
+    }
 };
 
-int connectTo(const BusEndpoint& endpoint, std::string* error)
+// The connection ended (or failed) before the answer came.
+BusAnswer lost(bool reached, int result)
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const bool abstract = endpoint.kind == BusEndpoint::Abstract;
-    // A path needs room for its closing zero byte, an abstract name for its leading one.
-    if (endpoint.name.size() + 1 > sizeof address.sun_path) {
-        *error = "the socket name is too long: " + endpoint.name;
-        return -1;
-    }
-    std::memcpy(address.sun_path + (abstract ? 1 : 0), endpoint.name.data(), endpoint.name.size());
-    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + endpoint.name.size() + 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        *error = std::string("no socket: ") + std::strerror(errno);
-        return -1;
-    }
-    int result;
-    do
-        result = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length);
-    while (result != 0 && errno == EINTR);
-    if (result != 0) {
-        *error = "could not connect to " + std::string(abstract ? "the abstract socket " : "") + endpoint.name + ": " +
-                 std::strerror(errno);
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-bool sendAll(int fd, const std::string& data)
-{
-    std::size_t sent = 0;
-    while (sent < data.size()) {
-        const ssize_t wrote = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        sent += std::size_t(wrote);
-    }
-    return true;
-}
-
-// Appends what the socket has to *buffer, waiting until the deadline. 0: closed; -1: error or timed out.
-ssize_t receive(int fd, std::string* buffer, Clock::time_point deadline, bool* timedOut)
-{
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) {
-            *timedOut = true;
-            return -1;
-        }
-        pollfd wait{fd, POLLIN, 0};
-        const int ready = ::poll(&wait, 1, int(left));
-        if (ready < 0 && errno != EINTR)
-            return -1;
-        if (ready <= 0)
-            continue;
-        char chunk[8192];
-        const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got > 0)
-            buffer->append(chunk, std::size_t(got));
-        return got;
-    }
-}
-
-std::string hex(const std::string& text)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : text) {
-        out.push_back(digits[c >> 4]);
-        out.push_back(digits[c & 15]);
-    }
-    return out;
-}
-
-BusAnswer talk(int fd, const BusCall& call)
-{
-    const auto deadline = Clock::now() + std::chrono::milliseconds(call.timeoutMs);
-    bool timedOut = false;
-    // EXTERNAL: the bus knows who we are from the socket; we only say which user we claim to be.
-    if (!sendAll(fd, std::string(1, '\0') + "AUTH EXTERNAL " + hex(std::to_string(::geteuid())) + "\r\n"))
-        return answer(BusAnswer::NoBus, std::string("the bus closed the connection: ") + std::strerror(errno));
-    std::string line;
-    while (line.find("\r\n") == std::string::npos) {
-        if (line.size() > MaxAuthLine)
-            return answer(BusAnswer::NoBus, "the bus's answer to AUTH is too long");
-        if (receive(fd, &line, deadline, &timedOut) <= 0)
-            return answer(BusAnswer::NoBus, timedOut ? "the bus did not answer AUTH in time"
-                                                     : "the bus closed the connection during AUTH");
-    }
-    if (line.compare(0, 3, "OK ") != 0 || line.size() != line.find("\r\n") + 2)
-        return answer(BusAnswer::NoBus, "the bus did not let this user in: " + line.substr(0, line.find("\r\n")));
-
-    // Hello and the call go together: the bus handles them in order.
-    const std::string out =
-        "BEGIN\r\n" +
-        busmessage::methodCall(HelloSerial, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                               "Hello", true) +
-        busmessage::methodCall(CallSerial, call.destination, call.path, call.interface, call.member, call.autoStart);
-    if (!sendAll(fd, out))
-        return answer(BusAnswer::NoBus, std::string("the bus closed the connection: ") + std::strerror(errno));
-
-    std::string buffer;
-    for (;;) {
-        busmessage::Message message;
-        std::size_t size = 0;
-        switch (busmessage::read(buffer.data(), buffer.size(), &message, &size)) {
-        case busmessage::Status::Malformed:
-            return answer(BusAnswer::Failed, "the bus sent something that is not a valid D-Bus message");
-        case busmessage::Status::NeedMore:
-            if (receive(fd, &buffer, deadline, &timedOut) <= 0) {
-                return answer(BusAnswer::Failed,
-                              timedOut ? "no answer came in time" : "the bus closed the connection before the answer");
-            }
-            continue;
-        case busmessage::Status::Complete:
-            break;
-        }
-        buffer.erase(0, size);
-        const bool isAnswer = message.type == busmessage::MethodReturn || message.type == busmessage::Error;
-        if (!isAnswer)
-            continue; // NameAcquired and the like
-        if (message.replySerial == HelloSerial && message.type == busmessage::Error)
-            return answer(BusAnswer::NoBus, "the bus refused Hello: " + message.errorName + ": " + message.text);
-        if (message.replySerial != CallSerial)
-            continue;
-        if (message.type == busmessage::MethodReturn)
-            return answer(BusAnswer::Returned, {});
-        return answer(BusAnswer::ErrorReply, message.text, message.errorName);
-    }
+    if (!reached && (result == -EPERM || result == -EACCES))
+        return answer(BusAnswer::NoBus, "the bus did not let this user in: " + describe(result));
+    if (result == -EBADMSG || result == -EIO || result == -EPROTO)
+        return answer(reached ? BusAnswer::Failed : BusAnswer::NoBus,
+                      "the bus sent something that is not a valid D-Bus message");
+    return answer(reached ? BusAnswer::Failed : BusAnswer::NoBus, "the bus closed the connection: " + describe(result));
 }
 
 } // namespace
 
-BusAnswer callBus(const std::string& address, const BusCall& call)
-{
-    std::vector<BusEndpoint> endpoints;
-    std::string error;
-    if (!parseBusAddress(address, &endpoints, &error))
-        return answer(BusAnswer::NoBus, "the bus address " + address + " is not valid: " + error);
-    error = "the bus address has nothing this program can connect to: " + address;
-    for (std::size_t i = 0; i < endpoints.size(); ++i) {
-        if (endpoints[i].kind == BusEndpoint::Autolaunch) {
-            const std::string launched = autolaunchAddress(&error);
-            std::vector<BusEndpoint> found;
-            if (launched.empty() || !parseBusAddress(launched, &found, &error))
-                continue;
-            // What dbus-launch gives is tried in this entry's place (never another autolaunch).
-            std::size_t at = i + 1;
-            for (const BusEndpoint& endpoint : found) {
-                if (endpoint.kind != BusEndpoint::Autolaunch)
-                    endpoints.insert(endpoints.begin() + std::ptrdiff_t(at++), endpoint);
-            }
-            continue;
-        }
-        const int fd = connectTo(endpoints[i], &error);
-        if (fd < 0)
-            continue;
-        // Only the first bus that takes the connection is asked, as libdbus does.
-        Socket socket(fd);
-        return talk(socket.fd(), call);
-    }
-    return answer(BusAnswer::NoBus, error);
-}
-
 BusAnswer callSessionBus(const BusCall& call)
 {
-    return callBus(sessionBusAddress(), call);
+    const char* given = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (given && *given)
+        return callBus(given, call);
+    // Where every systemd or elogind session has its bus.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || runtime[0] != '/')
+        return answer(BusAnswer::NoBus, "neither DBUS_SESSION_BUS_ADDRESS nor XDG_RUNTIME_DIR is set");
+    return callBus(std::string("unix:path=") + runtime + "/bus", call);
+}
+
+BusAnswer callBus(const std::string& address, const BusCall& call)
+{
+    const uint64_t timeout = uint64_t(call.timeoutMs) * 1000;
+    sd_bus* raw = nullptr;
+    int result = sd_bus_new(&raw);
+    Bus bus(raw);
+    if (result < 0)
+        return answer(BusAnswer::NoBus, "no bus connection: " + describe(result));
+    result = sd_bus_set_address(bus.get(), address.c_str());
+    if (result < 0)
+        return answer(BusAnswer::NoBus, "the bus address " + address + " is not valid: " + describe(result));
+    sd_bus_set_bus_client(bus.get(), 1);
+    // One call with strings: no file descriptors to pass, so none to negotiate.
+    sd_bus_negotiate_fds(bus.get(), 0);
+    result = sd_bus_start(bus.get());
+    if (result < 0)
+        return answer(BusAnswer::NoBus, "could not connect to the bus at " + address + ": " + describe(result));
+
+    sd_bus_message* rawCall = nullptr;
+    result = sd_bus_message_new_method_call(bus.get(), &rawCall, call.destination.c_str(), call.path.c_str(),
+                                            call.interface.c_str(), call.member.c_str());
+    Message message(rawCall);
+    if (result >= 0)
+        result = sd_bus_message_set_auto_start(message.get(), call.autoStart ? 1 : 0);
+    for (const std::string& argument : call.arguments) {
+        if (result >= 0)
+            result = sd_bus_message_append_basic(message.get(), 's', argument.c_str());
+    }
+    if (result < 0)
+        return answer(BusAnswer::Failed, "the call could not be made: " + describe(result));
+
+    // Asynchronously, so that the whole call (connecting, authenticating and the answer) keeps to its time-out.
+    Reply reply;
+    result = sd_bus_call_async(bus.get(), nullptr, message.get(), &Reply::arrived, &reply, timeout + 1000000);
+    if (result < 0)
+        return answer(BusAnswer::Failed, "the call could not be made: " + describe(result));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(call.timeoutMs);
+    bool reached = false; // the bus let us in
+    while (!reply.done) {
+        result = sd_bus_process(bus.get(), nullptr);
+        reached = reached || sd_bus_is_ready(bus.get()) > 0;
+        if (reply.done)
+            break;
+        if (result < 0 || sd_bus_is_open(bus.get()) <= 0)
+            return lost(reached, result);
+        if (result > 0)
+            continue;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return answer(reached ? BusAnswer::Failed : BusAnswer::NoBus,
+                          reached ? "no answer from the bus in time" : "the bus did not let us in in time");
+        result = sd_bus_wait(bus.get(), uint64_t(left.count()));
+        if (result < 0)
+            return lost(reached, result);
+    }
+    if (!reply.error)
+        return answer(BusAnswer::Returned, {});
+    // sd-bus answers the calls still waiting when the connection ends with an error of its own making.
+    if (sd_bus_is_open(bus.get()) <= 0)
+        return lost(reached, -ECONNRESET);
+    return answer(BusAnswer::ErrorReply, reply.text, reply.name);
 }
 
 } // namespace launcher

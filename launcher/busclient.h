@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-// The launcher's whole use of the session bus: connect, authenticate (EXTERNAL, as this user), Hello, one method
-// call without arguments, and its answer. Written out here rather than taken from libdbus, whose libraries
-// cost the launcher more start-up time than everything else it does on a warm call.
+// The launcher's whole use of the session bus, through sd-bus: one method call, with string arguments or none,
+// and its answer.
 namespace launcher {
 
 struct BusCall {
@@ -12,8 +12,9 @@ struct BusCall {
     std::string path;
     std::string interface;
     std::string member;
-    bool autoStart = true; // false: the bus must not start the destination for this call
-    int timeoutMs = 25000; // libdbus's default
+    std::vector<std::string> arguments; // each sent as a D-Bus string
+    bool autoStart = true;              // false: the bus must not start the destination for this call
+    int timeoutMs = 25000;              // the usual default of D-Bus libraries
 };
 
 struct BusAnswer {
@@ -28,7 +29,7 @@ struct BusAnswer {
     std::string message;
 };
 
-// The call on the session bus (see sessionBusAddress()).
+// The call on the session bus ($DBUS_SESSION_BUS_ADDRESS, else the bus in $XDG_RUNTIME_DIR).
 BusAnswer callSessionBus(const BusCall& call);
 
 // The call on the bus at the given address.

@@ -1,7 +1,7 @@
 #include "launcher/launcher.h"
 
-#include "cwl/host/launchprotocol.h"
 #include "launcher/busclient.h"
+#include "platform/core/launchprotocol.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -52,14 +52,30 @@ bool hasDisplay()
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-// Says why on stderr; with a display the user sees it in a window as well, which CWL shows for us (this
-// process becomes that window and ends with its status, 1).
+int waitFor(pid_t pid)
+{
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+// Says why on stderr; with a display the user sees it in a window as well, which CWL shows for us. Whatever
+// becomes of that window (a display that cannot be opened ends CWL at once), the launcher ends with 1.
 int fail(const std::string& cwl, const std::string& text)
 {
     std::fprintf(stderr, "Chorewell: %s\n", text.c_str());
     if (!hasDisplay() || cwl.empty())
         return 1;
-    ::execl(cwl.c_str(), cwl.c_str(), launchprotocol::ReportFailureOption, text.c_str(), static_cast<char*>(nullptr));
+    std::fflush(stderr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl(cwl.c_str(), cwl.c_str(), launchprotocol::ReportFailureOption, text.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    if (pid > 0)
+        waitFor(pid);
     return 1;
 }
 
@@ -90,14 +106,6 @@ std::string readAll(int fd)
         else if (got == 0 || errno != EINTR)
             return data;
     }
-}
-
-int waitFor(pid_t pid)
-{
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status;
 }
 
 // No CWL owns the name: CWL starts in this process's place (a fork that execs it straight away; asked to
@@ -171,6 +179,9 @@ int runCommandLine(const std::string& folder, int argc, char* argv[])
                      (parentOf(folder) + "/lib/chorewell").c_str());
         return 1;
     }
+    // The desktop's activation token is for a window, and the command line shows none.
+    for (const char* name : launchprotocol::ActivationVariables)
+        ::unsetenv(name);
     std::vector<char*> arguments(argv, argv + argc);
     arguments[0] = const_cast<char*>(cli.c_str());
     arguments.push_back(nullptr);
@@ -240,7 +251,13 @@ int run(int argc, char* argv[])
     call.destination = ServiceName;
     call.path = ObjectPath;
     call.interface = InterfaceName;
-    call.member = "ShowMainScreen";
+    // The desktop's permission to take the focus, passed on to CWL: a CWL started below finds it in the
+    // environment it inherits.
+    call.member = launchprotocol::ShowMainScreenWithTokenMethod;
+    for (const char* name : launchprotocol::ActivationVariables) {
+        const char* value = std::getenv(name);
+        call.arguments.emplace_back(value ? value : "");
+    }
     // Only a CWL that runs: starting one is ours to do, in this very process.
     call.autoStart = false;
     BusAnswer answer = callSessionBus(call);

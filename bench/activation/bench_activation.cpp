@@ -1,5 +1,6 @@
 // From starting the launcher to the main screen painted with today's tasks, cold (CWL not running) and warm (CWL
-// running with its main screen hidden), beside a bare Qt Widgets window program's start to its first paint.
+// running with its main screen hidden), beside two plain Qt Widgets programs' start to first paint: the yardstick,
+// which builds the main screen's widget tree and nothing else, and a bare window with no text.
 // Runs under a virtual display (see run-bench); each program gets a private session bus and HOME. "Painted" is
 // when a pixel inside the window's place on the (black) screen turns to the window's colours. Memory is the
 // kernel's high-water mark of resident memory (VmHWM) from /proc: for the programs that stay while they run,
@@ -139,25 +140,36 @@ bool hideMainScreen()
     return false;
 }
 
-void BM_BareWindow(benchmark::State& state)
+// A plain program's start to its first paint, and its peak memory, under the given name.
+void plainProgram(benchmark::State& state, const QString& program, const std::string& name)
 {
     for (auto _ : state) {
-        QProcess bare;
-        bare.setProcessEnvironment(session->environment());
+        QProcess plain;
+        plain.setProcessEnvironment(session->environment());
         const auto start = std::chrono::steady_clock::now();
-        bare.start(QStringLiteral(BAREWINDOW_EXECUTABLE), {});
+        plain.start(program, {});
         if (!waitFor(true)) {
-            state.SkipWithError("the bare window never appeared at the probe");
+            state.SkipWithError("the window never appeared at the probe");
             break;
         }
         state.SetIterationTime(secondsSince(start));
-        figures["bare window ms"].push_back(secondsSince(start) * 1000);
+        figures[name + " ms"].push_back(secondsSince(start) * 1000);
         settle();
-        record(state, "bare window MiB", vmHwmMiB(bare.processId()));
-        bare.kill();
-        bare.waitForFinished();
+        record(state, name + " MiB", vmHwmMiB(plain.processId()));
+        plain.kill();
+        plain.waitForFinished();
         waitFor(false);
     }
+}
+
+void BM_MainScreenTree(benchmark::State& state)
+{
+    plainProgram(state, QStringLiteral(MAINSCREENTREE_EXECUTABLE), "widget tree");
+}
+
+void BM_BareWindow(benchmark::State& state)
+{
+    plainProgram(state, QStringLiteral(BAREWINDOW_EXECUTABLE), "bare window");
 }
 
 // Starts the launcher and times it until the main screen is painted; false (with the error set) when it never is.
@@ -319,8 +331,8 @@ void BM_CallWarm(benchmark::State& state)
 
 void summary()
 {
-    const double bare = median(figures["bare window ms"]);
-    const double bareMiB = median(figures["bare window MiB"]);
+    const double tree = median(figures["widget tree ms"]);
+    const double treeMiB = median(figures["widget tree MiB"]);
     struct Row {
         const char* what;
         std::string figure;
@@ -328,13 +340,16 @@ void summary()
         double goal;
     };
     const Row rows[] = {
-        {"bare Qt window, start to first paint (the yardstick)", "bare window ms", "ms", 0},
-        {"launcher -> main screen painted, CWL not running (cold)", "cold ms", "ms", 1.3 * bare},
+        {"plain Qt program with the main screen's widget tree, start to first paint (the yardstick)", "widget tree ms",
+         "ms", 0},
+        {"bare Qt window, start to first paint", "bare window ms", "ms", 0},
+        {"launcher -> main screen painted, CWL not running (cold)", "cold ms", "ms", 1.15 * tree},
         {"launcher -> main screen painted, CWL running hidden (warm)", "warm ms", "ms", 25},
         {"CWL's own share of the warm path (call -> painted)", "CWL share ms", "ms", 12},
+        {"the widget-tree program, peak resident memory", "widget tree MiB", "MiB", 0},
         {"bare Qt window, peak resident memory", "bare window MiB", "MiB", 0},
-        {"CWL peak resident memory, main screen shown", "cold CWL MiB", "MiB", bareMiB + 8},
-        {"the same on a 100,000-task file", "cold, 100k tasks CWL MiB", "MiB", bareMiB + 8},
+        {"CWL peak resident memory, main screen shown", "cold CWL MiB", "MiB", treeMiB + 6},
+        {"the same on a 100,000-task file", "cold, 100k tasks CWL MiB", "MiB", treeMiB + 6},
         {"launcher -> main screen painted, 100,000 tasks (cold)", "cold, 100k tasks ms", "ms", 0},
         {"the launcher process itself, warm call: start to end", "launcher alone ms", "ms", 5},
         {"the launcher process itself, warm call: peak memory", "launcher MiB", "MiB", 5},
@@ -345,8 +360,8 @@ void summary()
         std::printf("| %s | %.1f %s", row.what, value, row.unit.c_str());
         if (figures[row.figure].size() != Runs)
             std::printf(" (of %zu runs)", figures[row.figure].size());
-        if (row.figure == "cold ms" && bare > 0)
-            std::printf(" (%.2fx)", value / bare);
+        if (row.figure == "cold ms" && tree > 0)
+            std::printf(" (%.2fx)", value / tree);
         if (row.goal > 0)
             std::printf(" | <= %.1f %s | %s |\n", row.goal, row.unit.c_str(), value <= row.goal ? "met" : "MISSED");
         else
@@ -354,6 +369,7 @@ void summary()
     }
 }
 
+BENCHMARK(BM_MainScreenTree)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);
 BENCHMARK(BM_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);
 BENCHMARK(BM_LauncherCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);
 BENCHMARK(BM_LauncherCold100k)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);

@@ -1,5 +1,6 @@
 #include "cwl/autostart/autostart.h"
 
+#include "platform/core/appid.h"
 #include "platform/core/desktopentry.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,8 @@ namespace autostart {
 
 namespace {
 
+// The file's name is the product's: auto-start is on exactly while a file of this name exists, so an entry written
+// by an earlier version keeps counting.
 const QString EntryName = QStringLiteral("Chorewell.desktop");
 const QString LauncherName = QStringLiteral("Chorewell");
 
@@ -71,7 +74,8 @@ void EnableAutoStart(const QString& programFolder)
     if (path.isEmpty() || QFileInfo(path).isFile())
         return;
     QDir().mkpath(QFileInfo(path).path());
-    MakeShortcut(path, QStringLiteral("Chorewell"), LauncherPath(programFolder));
+    // A program file carries no picture here: the entry names the program's icon in the icon theme.
+    MakeShortcut(path, QStringLiteral("Chorewell"), LauncherPath(programFolder), 1, platform::AppId);
 }
 
 void EnableAutoStart()

@@ -2,6 +2,7 @@
 
 #include "cwl/store/storeerror.h"
 #include "cwl/tray/frmsystray.h"
+#include "platform/core/launchprotocol.h"
 #include "platform/gui/command.h"
 #include "platform/gui/isformloaded.h"
 #include "platform/gui/messagebox.h"
@@ -27,16 +28,17 @@ bool clsChorewell::publish(QDBusConnection& bus)
     return reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
 }
 
-QString clsChorewell::launch(QDBusConnection& bus, bool* serves)
+QString clsChorewell::launch(QDBusConnection& bus, bool* serves, const platform::Activation& activation)
 {
     *serves = publish(bus);
     QString failure;
     if (*serves) {
-        failure = showMainScreen();
+        failure = showMainScreen(activation);
     } else {
         bus.unregisterObject(ObjectPath);
-        QDBusMessage call =
-            QDBusMessage::createMethodCall(ServiceName, ObjectPath, InterfaceName, QStringLiteral("ShowMainScreen"));
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            ServiceName, ObjectPath, InterfaceName, QString::fromLatin1(launchprotocol::ShowMainScreenWithTokenMethod));
+        call << activation.token << activation.startupId;
         call.setAutoStartService(false);
         const QDBusMessage reply = bus.call(call);
         if (reply.type() == QDBusMessage::ErrorMessage) {
@@ -56,6 +58,16 @@ QString clsChorewell::launch(QDBusConnection& bus, bool* serves)
 
 void clsChorewell::ShowMainScreen()
 {
+    answerAndShow({});
+}
+
+void clsChorewell::ShowMainScreenWithToken(const QString& activationToken, const QString& startupId)
+{
+    answerAndShow({activationToken, startupId});
+}
+
+void clsChorewell::answerAndShow(const platform::Activation& activation)
+{
     QWidget* main = nullptr;
     const QString failure = loadMainScreen(&main);
     // The caller waits for this answer, and the outcome is known once the main screen is loaded: it goes now,
@@ -66,21 +78,17 @@ void clsChorewell::ShowMainScreen()
         if (call.isReplyRequired())
             connection().send(failure.isEmpty() ? call.createReply() : call.createErrorReply(ErrorName, failure));
     }
-    show(main);
+    if (main)
+        platform::runCommand(nullptr, [activation] { frmSysTray::showMainScreen(activation); });
 }
 
-QString clsChorewell::showMainScreen()
+QString clsChorewell::showMainScreen(const platform::Activation& activation)
 {
     QWidget* main = nullptr;
     const QString failure = loadMainScreen(&main);
-    show(main);
-    return failure;
-}
-
-void clsChorewell::show(QWidget* main)
-{
     if (main)
-        platform::runCommand(nullptr, [main] { main->show(); });
+        platform::runCommand(nullptr, [activation] { frmSysTray::showMainScreen(activation); });
+    return failure;
 }
 
 QString clsChorewell::loadMainScreen(QWidget** main)

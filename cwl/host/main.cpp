@@ -2,13 +2,14 @@
 // once, showing nothing. Started to serve (by bus activation, or by the launcher in its own place) it publishes
 // clsChorewell and serves until no window is loaded or its bus connection drops.
 #include "cwl/host/clschorewell.h"
-#include "cwl/host/launchprotocol.h"
 #include "cwl/host/serviceregistration.h"
 #include "cwl/reminders/reminder.h"
 #include "cwl/resources/fontwarmup.h"
 #include "cwl/resources/icons.h"
 #include "cwl/sync/syncscheduler.h"
 #include "cwl/tray/frmsystray.h"
+#include "platform/core/launchprotocol.h"
+#include "platform/gui/bringtofront.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/guardedapplication.h"
 #include "platform/gui/messagebox.h"
@@ -64,6 +65,13 @@ void reportToLauncher(int& socket, const QString& failure, bool serves)
 
 int main(int argc, char* argv[])
 {
+    // Wayland's own platform wherever the desktop offers it (Qt would pick X11 on some Wayland desktops), X11
+    // where the Wayland plugin is missing, and whatever the user chose. Only for CWL itself: the choice is taken
+    // out again once the application has its platform.
+    const bool choosesPlatform =
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (choosesPlatform)
+        qputenv("QT_QPA_PLATFORM", "wayland;xcb");
     // The launcher's socket when it became this process to have the main screen shown.
     int launcher = -1;
     if (argc == 3 && std::strcmp(argv[1], launchprotocol::ShowMainScreenOption) == 0) {
@@ -92,15 +100,20 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // The desktop's permission to focus the first window, kept from the programs CWL starts. Qt's X11
+    // connection takes the startup id itself too, to end the startup notification when the window shows.
+    const platform::Activation activation = platform::takeStartupActivation();
     resources::FontWarmUp fonts; // while the application connects to the display
     // The application name becomes the tray item's Id and Title.
     QApplication::setApplicationName(QStringLiteral("Chorewell"));
     // Desktops match the windows to the menu entry by this name (Wayland's app id, X11's desktop-file hint).
     QApplication::setDesktopFileName(QStringLiteral("com.vantrey.Chorewell"));
     platform::GuardedApplication app(argc, argv);
+    qunsetenv("DESKTOP_STARTUP_ID");
+    if (choosesPlatform)
+        qunsetenv("QT_QPA_PLATFORM");
     fonts.wait(); // before the first font, so that Qt finds fontconfig set up
     QApplication::setQuitOnLastWindowClosed(false);
-    resources::keepIconsInCache(); // drawn by the first start, read by the next ones
     QApplication::setWindowIcon(resources::dayPlannerIcon());
     platform::MessageBox::setApplicationTitle(QStringLiteral("CWL"));
     reminders::Reminder reminder(&frmSysTray::showMainScreen); // what is due, once the first window is painted
@@ -115,7 +128,7 @@ int main(int argc, char* argv[])
     clsChorewell object;
     if (launcher >= 0) {
         bool serves = false;
-        const QString failure = object.launch(bus, &serves);
+        const QString failure = object.launch(bus, &serves, activation);
         reportToLauncher(launcher, failure, serves);
         if (!serves)
             return failure.isEmpty() ? 0 : 1; // another CWL serves, and has been asked

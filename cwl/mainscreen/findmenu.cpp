@@ -3,6 +3,7 @@
 #include "cwl/find/frmfind.h"
 #include "cwl/mainscreen/frmmain.h"
 #include "cwl/store/taskconnection.h"
+#include "platform/gui/bringtofront.h"
 #include "platform/gui/command.h"
 
 #include <QAction>
@@ -26,11 +27,7 @@ void showOnMainScreen(const QPointer<frmMain>& form, int taskId, const QDate& da
     form->ShowTasks(taskId);
     if (!form)
         return;
-    if (form->isMinimized())
-        form->showNormal();
-    form->show();
-    form->raise();
-    form->activateWindow();
+    platform::bringToFront(form);
     form->tvwTasks->setFocus();
 }
 

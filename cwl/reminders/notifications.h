@@ -25,6 +25,8 @@ public:
 
 signals:
     void ActionInvoked(uint id, const QString& actionKey);
+    // Before ActionInvoked, from servers that hand out xdg-activation tokens.
+    void ActivationToken(uint id, const QString& activationToken);
     void NotificationClosed(uint id, uint reason);
 };
 

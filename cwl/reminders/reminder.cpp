@@ -7,6 +7,7 @@
 #include "cwl/store/taskconnection.h"
 #include "platform/core/clock.h"
 #include "platform/core/daywatcher.h"
+#include "platform/gui/bringtofront.h"
 #include "platform/gui/command.h"
 #include "platform/gui/firstpaint.h"
 #include "platform/gui/formregistry.h"
@@ -21,6 +22,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <utility>
 
 namespace reminders {
 
@@ -46,13 +48,12 @@ QVariant iconHint()
 
 // While one of the program's modal dialogs is open the windows under it must stay as they are: bring the
 // dialog forward instead.
-bool raiseModalDialog()
+bool raiseModalDialog(const platform::Activation& activation)
 {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal)
         return false;
-    modal->raise();
-    modal->activateWindow();
+    platform::bringToFront(modal, activation);
     return true;
 }
 
@@ -64,9 +65,8 @@ QAbstractButton* mainScreenButton(const QString& name)
 
 } // namespace
 
-Reminder::Reminder(std::function<void()> showMainScreen, QObject* parent)
-    : QObject(parent), m_showMainScreen(std::move(showMainScreen)), m_settingsFile(ReminderSettings::defaultFile()),
-      m_bus(QDBusConnection::sessionBus())
+Reminder::Reminder(ShowMainScreen showMainScreen, QObject* parent)
+    : QObject(parent), m_showMainScreen(std::move(showMainScreen)), m_bus(QDBusConnection::sessionBus())
 {
     currentReminder = this;
     // Nothing of this may hold up the first window: begin once it has been painted.
@@ -101,7 +101,7 @@ void Reminder::remind()
         m_again = true;
         return;
     }
-    if (!ReminderSettings(m_settingsFile).shouldRemindToday() || !m_bus.isConnected()) {
+    if (!m_settings.shouldRemindToday() || !m_bus.isConnected()) {
         emit skipped();
         return;
     }
@@ -124,6 +124,7 @@ void Reminder::remind()
     if (!m_server) {
         m_server = std::make_unique<Notifications>(m_bus);
         connect(m_server.get(), &Notifications::ActionInvoked, this, &Reminder::actionInvoked);
+        connect(m_server.get(), &Notifications::ActivationToken, this, &Reminder::activationToken);
     }
     m_busy = true;
     auto* call = new QDBusPendingCallWatcher(m_server->GetCapabilities(), this);
@@ -142,7 +143,7 @@ void Reminder::capabilitiesArrived(QDBusPendingCallWatcher* call, const DueCount
     }
 
     const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(1))},
-                            {QStringLiteral("desktop-entry"), QStringLiteral("Chorewell")},
+                            {QStringLiteral("desktop-entry"), QStringLiteral("com.vantrey.Chorewell")},
                             {QStringLiteral("image-data"), iconHint()}};
     const bool actions = capabilities.value().contains(QStringLiteral("actions"));
     auto* sent = new QDBusPendingCallWatcher(m_server->Notify(QStringLiteral("Chorewell"), m_id, QString(),
@@ -163,7 +164,7 @@ void Reminder::notified(QDBusPendingCallWatcher* call, const QDate& day)
         return;
     }
     m_id = reply.value();
-    ReminderSettings(m_settingsFile).setLastDayTold(day);
+    m_settings.setLastDayTold(day);
     emit reminded(m_id);
 }
 
@@ -174,6 +175,12 @@ void Reminder::finish()
         m_again = false;
         QTimer::singleShot(0, this, &Reminder::remind);
     }
+}
+
+void Reminder::activationToken(uint id, const QString& token)
+{
+    if (id != 0 && id == m_id)
+        m_activation.token = token;
 }
 
 void Reminder::actionInvoked(uint id, const QString& key)
@@ -190,24 +197,22 @@ void Reminder::actionInvoked(uint id, const QString& key)
 
 void Reminder::showTasks()
 {
-    platform::runCommand(nullptr, [this] {
-        if (raiseModalDialog())
+    // A token is good for one activation.
+    const platform::Activation activation = std::exchange(m_activation, platform::Activation{});
+    platform::runCommand(nullptr, [this, activation] {
+        if (raiseModalDialog(activation))
             return;
-        m_showMainScreen();
+        m_showMainScreen(activation);
         // A main screen left on another day comes back to today, as the reminder spoke of today.
         if (QAbstractButton* today = mainScreenButton(QStringLiteral("cmdToday")); today && today->isEnabled())
             today->click();
-        if (QWidget* main = platform::FormRegistry::instance().find(MainScreen)) {
-            main->raise();
-            main->activateWindow();
-        }
     });
 }
 
 void Reminder::showPastDue()
 {
     if (QApplication::activeModalWidget()) {
-        raiseModalDialog();
+        raiseModalDialog(std::exchange(m_activation, platform::Activation{}));
         return;
     }
     showTasks();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "cwl/reminders/remindersettings.h"
+#include "platform/gui/bringtofront.h"
+
 #include <QDBusConnection>
 #include <QDate>
 #include <QObject>
@@ -24,9 +27,10 @@ class Reminder : public QObject {
     Q_OBJECT
 
 public:
-    // showMainScreen loads the main screen when it is not loaded and shows it (it may throw; the failure is
-    // told the way every command's is).
-    explicit Reminder(std::function<void()> showMainScreen, QObject* parent = nullptr);
+    // showMainScreen loads the main screen when it is not loaded and brings it to the user with the desktop's
+    // permission to focus it (it may throw; the failure is told the way every command's is).
+    using ShowMainScreen = std::function<void(const platform::Activation&)>;
+    explicit Reminder(ShowMainScreen showMainScreen, QObject* parent = nullptr);
     ~Reminder() override;
 
     // The running program's reminder, if any.
@@ -35,7 +39,7 @@ public:
     // Tests: where the tasks, the settings and the bus are (by default the program's task file, the user's
     // settings and the session bus), and starting at once instead of after the first paint.
     void setDatabasePath(const QString& path) { m_databasePath = path; }
-    void setSettingsFile(const QString& file) { m_settingsFile = file; }
+    void setSettings(const ReminderSettings& settings) { m_settings = settings; }
     void setBus(const QDBusConnection& bus) { m_bus = bus; }
     void start();
 
@@ -56,12 +60,15 @@ private:
     void notified(QDBusPendingCallWatcher* call, const QDate& day);
     void finish();
     void actionInvoked(uint id, const QString& key);
+    void activationToken(uint id, const QString& token);
     void showTasks();
     void showPastDue();
 
-    std::function<void()> m_showMainScreen;
+    ShowMainScreen m_showMainScreen;
+    // The notification server's permission to focus a window, sent just before the action it goes with.
+    platform::Activation m_activation;
     QString m_databasePath;
-    QString m_settingsFile;
+    ReminderSettings m_settings;
     QDBusConnection m_bus;
     std::unique_ptr<Notifications> m_server;
     bool m_started = false;

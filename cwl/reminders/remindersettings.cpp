@@ -3,7 +3,6 @@
 #include "platform/core/clock.h"
 
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace reminders {
 
@@ -12,37 +11,41 @@ const QString EnabledKey = QStringLiteral("Reminders/Enabled");
 const QString LastDayKey = QStringLiteral("Reminders/LastDayTold");
 } // namespace
 
-ReminderSettings::ReminderSettings(const QString& file) : m_file(file) {}
-
-QString ReminderSettings::defaultFile()
+ReminderSettings::ReminderSettings(QString configFile, QString stateFile)
+    : m_configFile(std::move(configFile)), m_stateFile(std::move(stateFile))
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Chorewell/CWL.conf");
 }
 
 bool ReminderSettings::enabled() const
 {
-    return QSettings(m_file, QSettings::IniFormat).value(EnabledKey, true).toBool();
+    return QSettings(m_configFile, QSettings::IniFormat).value(EnabledKey, true).toBool();
 }
 
 void ReminderSettings::setEnabled(bool on)
 {
-    QSettings(m_file, QSettings::IniFormat).setValue(EnabledKey, on);
+    QSettings(m_configFile, QSettings::IniFormat).setValue(EnabledKey, on);
 }
 
 QDate ReminderSettings::lastDayTold() const
 {
-    return QDate::fromString(QSettings(m_file, QSettings::IniFormat).value(LastDayKey).toString(), Qt::ISODate);
+    moveState();
+    return QDate::fromString(QSettings(m_stateFile, QSettings::IniFormat).value(LastDayKey).toString(), Qt::ISODate);
 }
 
 void ReminderSettings::setLastDayTold(const QDate& day)
 {
-    QSettings(m_file, QSettings::IniFormat).setValue(LastDayKey, day.toString(Qt::ISODate));
+    moveState();
+    QSettings(m_stateFile, QSettings::IniFormat).setValue(LastDayKey, day.toString(Qt::ISODate));
 }
 
 bool ReminderSettings::shouldRemindToday() const
 {
     return enabled() && lastDayTold() != platform::Clock::today();
+}
+
+void ReminderSettings::moveState() const
+{
+    platform::SettingsFiles::moveStateOutOfConfig(m_configFile, m_stateFile, {LastDayKey});
 }
 
 } // namespace reminders

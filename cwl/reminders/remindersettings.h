@@ -1,19 +1,20 @@
 #pragma once
 
+#include "platform/core/settingsfiles.h"
+
 #include <QDate>
 #include <QString>
 
 namespace reminders {
 
-// The reminder's lasting state, in an INI file in the user's XDG config folder: whether reminders are on
-// (they are until the user turns them off) and the last day the user was told about, so a second start on the
-// same day stays quiet.
+// The reminder's lasting settings: whether reminders are on (they are until the user turns them off), a choice
+// kept in the configuration file, and the last day the user was told about, state kept in the state file, so a
+// second start on the same day stays quiet. A last day that an earlier version kept in the configuration file is
+// moved to the state file the first time it is needed.
 class ReminderSettings {
 public:
-    explicit ReminderSettings(const QString& file = defaultFile());
-
-    // $XDG_CONFIG_HOME/Chorewell/CWL.conf
-    static QString defaultFile();
+    explicit ReminderSettings(QString configFile = platform::SettingsFiles::configFile(),
+                              QString stateFile = platform::SettingsFiles::stateFile());
 
     bool enabled() const;
     void setEnabled(bool on);
@@ -25,7 +26,10 @@ public:
     bool shouldRemindToday() const;
 
 private:
-    QString m_file;
+    void moveState() const;
+
+    QString m_configFile;
+    QString m_stateFile;
 };
 
 } // namespace reminders

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
 #include <QString>
 
 namespace resources {
@@ -11,14 +10,12 @@ namespace resources {
 // Any other key gives a null icon.
 QIcon statusIcon(const QString& status);
 
-// The program's own icon: an open day planner with a red day number.
+// The program's own icon: an open day planner with a red day number (one calendar page at the smallest sizes).
 QIcon dayPlannerIcon();
 
-// Has the icons above kept in the user's cache (IconCache) and read from there by later starts, instead of
-// drawn by each. Called by a program that shows them as it starts, before it first asks for one.
-void keepIconsInCache();
-
-// The same picture drawn at size × size pixels (the menu and package icons at their own sizes).
-QPixmap dayPlannerPixmap(int size);
+// The notification area's icon: the icon theme's one-colour icon (platform::SymbolicIconName), which the desktop
+// recolours to suit its panel, and the day planner where the theme has none (a program that is not installed
+// for the whole system).
+QIcon trayIcon();
 
 } // namespace resources

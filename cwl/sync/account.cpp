@@ -1,7 +1,8 @@
 #include "cwl/sync/account.h"
 
+#include "platform/core/settingsfiles.h"
+
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace caldav {
 
@@ -9,8 +10,7 @@ namespace {
 
 QString settingsFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Chorewell/CWL.conf");
+    return platform::SettingsFiles::configFile();
 }
 
 const QString ServerKey = QStringLiteral("Sync/Server");
@@ -21,6 +21,15 @@ const QString IntervalKey = QStringLiteral("Sync/IntervalMinutes");
 const QString FinishedKey = QStringLiteral("Sync/LastFinished");
 const QString OkKey = QStringLiteral("Sync/LastOk");
 const QString TextKey = QStringLiteral("Sync/LastResult");
+
+// The outcome is state, not configuration: it lives in the state file, moved there from the configuration file
+// where an earlier version kept it.
+QString stateFile()
+{
+    const QString state = platform::SettingsFiles::stateFile();
+    platform::SettingsFiles::moveStateOutOfConfig(settingsFile(), state, {FinishedKey, OkKey, TextKey});
+    return state;
+}
 
 // An address typed as https://name:password@host/ must not carry the password into the settings file.
 QUrl withoutUserInfo(QUrl url)
@@ -62,7 +71,7 @@ void Account::save() const
 
 LastSync LastSync::load()
 {
-    const QSettings settings(settingsFile(), QSettings::IniFormat);
+    const QSettings settings(stateFile(), QSettings::IniFormat);
     LastSync last;
     last.finished = QDateTime::fromString(settings.value(FinishedKey).toString(), Qt::ISODate);
     last.ok = settings.value(OkKey, false).toBool();
@@ -72,7 +81,7 @@ LastSync LastSync::load()
 
 void LastSync::save() const
 {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
+    QSettings settings(stateFile(), QSettings::IniFormat);
     settings.setValue(FinishedKey, finished.toUTC().toString(Qt::ISODate));
     settings.setValue(OkKey, ok);
     settings.setValue(TextKey, text);

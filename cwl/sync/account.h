@@ -27,7 +27,7 @@ struct Account {
 };
 
 // The last sync's outcome, shown in "Sync Settings...": when it ended and its report ("3 sent, 1 received,
-// 0 conflicts") or the reason it failed.
+// 0 conflicts") or the reason it failed. Kept in the state file, $XDG_STATE_HOME/Chorewell/CWL.state.
 struct LastSync {
     QDateTime finished;
     bool ok = false;

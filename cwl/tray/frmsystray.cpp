@@ -70,20 +70,18 @@ frmSysTray::frmSysTray()
 
     // Load.
     SysTray1->setTrayType(0);
-    SysTray1->setTrayIcon(windowIcon());
+    // The theme's one-colour icon by name where the desktop has it installed, so the panel can recolour it; our
+    // own pixels otherwise.
+    SysTray1->setTrayIcon(resources::trayIcon());
     SysTray1->setTrayTip(QStringLiteral("Chorewell"));
     SysTray1->setTrayVisible(true);
 }
 
 frmSysTray::~frmSysTray() = default;
 
-void frmSysTray::showMainScreen()
+void frmSysTray::showMainScreen(const platform::Activation& activation)
 {
-    QWidget* main = loadMainScreen();
-    // Hidden into the task bar (a desktop without a notification area): back as it was.
-    if (main->isMinimized())
-        main->showNormal();
-    main->show();
+    platform::bringToFront(loadMainScreen(), activation);
 }
 
 QWidget* frmSysTray::loadMainScreen()
@@ -109,7 +107,7 @@ void frmSysTray::SysTray1_DblClicked()
 {
     if (modalWindowOpen() || IsFormLoaded(MainScreen))
         return;
-    platform::runCommand(nullptr, &frmSysTray::showMainScreen);
+    platform::runCommand(nullptr, [] { showMainScreen(); });
 }
 
 void frmSysTray::SetMenuItems()
@@ -136,7 +134,7 @@ void frmSysTray::mnuShowTasks_Click()
 {
     if (modalWindowOpen())
         return;
-    platform::runCommand(nullptr, &frmSysTray::showMainScreen);
+    platform::runCommand(nullptr, [] { showMainScreen(); });
 }
 
 void frmSysTray::mnuExit_Click()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gui/bringtofront.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -20,8 +22,9 @@ public:
     ~frmSysTray() override;
 
     // Shows the main screen, modeless and without an owner, loading it first when it is not loaded (its load
-    // opens the task database and throws store::StoreError when that fails). A loaded one is only shown.
-    static void showMainScreen();
+    // opens the task database and throws store::StoreError when that fails), and brings it to the user with the
+    // desktop's permission to focus it, when the request came with one.
+    static void showMainScreen(const platform::Activation& activation = {});
     // The first half of that: the main screen, loaded when it is not, but not shown yet.
     static QWidget* loadMainScreen();
     // Tests: how the main screen is loaded (by default a new frmMain on the program's own database).

@@ -1,6 +1,7 @@
 #include "platform/gui/windowplace.h"
 
-#include <QDir>
+#include "platform/core/settingsfiles.h"
+
 #include <QSettings>
 #include <QWidget>
 
@@ -18,10 +19,7 @@ QString placesFile()
 {
     if (!chosenFile().isEmpty())
         return chosenFile();
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (state.isEmpty() || !QDir::isAbsolutePath(state))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/Chorewell/windows.conf");
+    return SettingsFiles::stateFolder() + QStringLiteral("/windows.conf");
 }
 
 QString key(const QWidget& window)

@@ -43,10 +43,13 @@ void InstallSystemFiles()
 
 namespace {
 
+// The product's six files in their order, then the command line and its sync program, which the launcher finds
+// beside itself.
 const QStringList& programFiles()
 {
     static const QStringList files{package::Launcher,    package::Program,       package::ProgramIcon,
-                                   package::Uninstaller, package::UninstallIcon, package::Database};
+                                   package::Uninstaller, package::UninstallIcon, package::Database,
+                                   package::CommandLine, package::SyncProgram};
     return files;
 }
 

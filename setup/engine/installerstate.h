@@ -22,6 +22,10 @@ inline const QString Uninstaller = QStringLiteral("ChorewellUninstaller");
 inline const QString UninstallIcon = QStringLiteral("Skull.ico");
 inline const QString Database = QStringLiteral("Chorewell.mdb");
 inline const QString DataAccessTest = QStringLiteral("ADO25Test");
+// The command line ("Chorewell add ...", which the launcher hands to it) and the sync program it hands
+// "Chorewell sync" to.
+inline const QString CommandLine = QStringLiteral("chorewell-cli");
+inline const QString SyncProgram = QStringLiteral("chorewell-sync");
 inline const QString InstallLog = QStringLiteral("CHOREWELL-InstallLog.txt");
 inline const QString ProductFolder = QStringLiteral("Chorewell");
 } // namespace package

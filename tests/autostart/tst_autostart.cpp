@@ -125,6 +125,7 @@ private slots:
         QVERIFY2(!entry.isEmpty(), "no autostart entry");
         QCOMPARE(keyValue(entry, "Name"), QString("Chorewell"));
         QCOMPARE(keyValue(entry, "Type"), QString("Application"));
+        QCOMPARE(keyValue(entry, "Icon"), QString("com.vantrey.Chorewell"));
 
         const QStringList words = execWords(keyValue(entry, "Exec"));
         QCOMPARE(words.last(), programFolder + "/Chorewell");

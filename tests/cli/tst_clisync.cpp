@@ -73,6 +73,7 @@ private slots:
     void init()
     {
         QFile::remove(m_session->home() + QStringLiteral("/.config/Chorewell/CWL.conf"));
+        QFile::remove(m_session->home() + QStringLiteral("/.local/state/Chorewell/CWL.state"));
         m_server = std::make_unique<RadicaleServer>();
         QVERIFY2(m_server->start(), qPrintable(m_server->errorString()));
         // Both programs run from the test's folder and so work on the task file there.

@@ -90,6 +90,7 @@ bool Session::start(bool busHasDisplay)
     m_env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("home/.local/share")));
     m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("home/.config")));
     m_env.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("home/.cache")));
+    m_env.insert(QStringLiteral("XDG_STATE_HOME"), root.filePath(QStringLiteral("home/.local/state")));
     m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("run")));
     m_env.insert(QStringLiteral("TMPDIR"), root.filePath(QStringLiteral("run")));
     for (const char* name : {"DBUS_STARTER_BUS_TYPE", "DBUS_STARTER_ADDRESS", "QT_QPA_PLATFORM"})
@@ -150,10 +151,11 @@ int Session::run(const QString& program, const QStringList& arguments, QString* 
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-QProcess* Session::startHelper(const QString& program, const QStringList& arguments)
+QProcess* Session::startHelper(const QString& program, const QStringList& arguments,
+                               const QProcessEnvironment* environment)
 {
     auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(m_env);
+    process->setProcessEnvironment(environment ? *environment : m_env);
     process->start(program, arguments);
     if (!process->waitForStarted(10000))
         return nullptr;

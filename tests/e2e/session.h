@@ -43,8 +43,10 @@ public:
     // Runs a program of the session to its end; gives its exit code (-1 when it did not end in time).
     int run(const QString& program, const QStringList& arguments = {}, QString* output = nullptr,
             QString* errors = nullptr, int timeoutMs = 30000, const QProcessEnvironment* environment = nullptr);
-    // Starts a program that the session ends when it goes.
-    QProcess* startHelper(const QString& program, const QStringList& arguments = {});
+    // Starts a program that the session ends when it goes (in the session's environment unless given one);
+    // null when it does not start.
+    QProcess* startHelper(const QString& program, const QStringList& arguments = {},
+                          const QProcessEnvironment* environment = nullptr);
     // Starts our StatusNotifierWatcher and waits until it owns its name.
     bool startWatcher();
     // Ends the session bus.

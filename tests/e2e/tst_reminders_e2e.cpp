@@ -124,9 +124,9 @@ private:
     Session* m_session = nullptr;
 };
 
-QString configFile(Session& session)
+QString stateFile(Session& session)
 {
-    return session.environment().value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/Chorewell/CWL.conf");
+    return session.environment().value(QStringLiteral("XDG_STATE_HOME")) + QStringLiteral("/Chorewell/CWL.state");
 }
 
 void addTasks(const QString& databasePath, const QDate& today)
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(shown.value(QStringLiteral("appname")).toString(), QStringLiteral("Chorewell"));
         QCOMPARE(shown.value(QStringLiteral("summary")).toString(), QStringLiteral("Chorewell"));
         QCOMPARE(shown.value(QStringLiteral("body")).toString(), QStringLiteral("2 tasks due today, 3 past due"));
-        QCOMPARE(QSettings(configFile(session), QSettings::IniFormat).value("Reminders/LastDayTold").toString(),
+        QCOMPARE(QSettings(stateFile(session), QSettings::IniFormat).value("Reminders/LastDayTold").toString(),
                  QDate::currentDate().toString(Qt::ISODate));
 
         // Started again the same day: the main screen, and no second reminder.
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(server.history().size(), 1);
 
         // A day not told yet: "Show Past Due" opens the past-due list over the main screen.
-        QSettings(configFile(session), QSettings::IniFormat).remove("Reminders/LastDayTold");
+        QSettings(stateFile(session), QSettings::IniFormat).remove("Reminders/LastDayTold");
         endCWL(session);
         QCOMPARE(session.run(session.launcherPath()), 0);
         QTRY_COMPARE(server.displayed(), 1);
@@ -264,7 +264,7 @@ private slots:
         QTRY_VERIFY(session.windows(QStringLiteral("^Past Due Tasks$")).isEmpty());
 
         // And "Show Tasks" from the menu.
-        QSettings(configFile(session), QSettings::IniFormat).remove("Reminders/LastDayTold");
+        QSettings(stateFile(session), QSettings::IniFormat).remove("Reminders/LastDayTold");
         endCWL(session);
         QCOMPARE(session.run(session.launcherPath()), 0);
         QTRY_COMPARE(server.displayed(), 1);
@@ -311,7 +311,7 @@ private slots:
         QVERIFY(session.windows(QStringLiteral("^(CWL|Chorewell)$")).isEmpty());
         QVERIFY(bus.interface()->isServiceRegistered(QStringLiteral("com.vantrey.CWL")).value());
         QVERIFY(!bus.interface()->isServiceRegistered(Notifications).value());
-        QVERIFY(!QSettings(configFile(session), QSettings::IniFormat).contains("Reminders/LastDayTold"));
+        QVERIFY(!QSettings(stateFile(session), QSettings::IniFormat).contains("Reminders/LastDayTold"));
         QDBusConnection::disconnectFromBus(QStringLiteral("bare"));
     }
 
@@ -331,10 +331,11 @@ private slots:
         platform::Clock::setFixed(QDateTime(monday, QTime(23, 59)));
         platform::DayWatcher::instance().check();
         int shown = 0;
-        reminders::Reminder reminder([&shown] { ++shown; });
+        reminders::Reminder reminder([&shown](const platform::Activation&) { ++shown; });
         reminder.setBus(session.bus());
         reminder.setDatabasePath(file.path());
-        reminder.setSettingsFile(config.filePath(QStringLiteral("CWL.conf")));
+        reminder.setSettings(reminders::ReminderSettings(config.filePath(QStringLiteral("CWL.conf")),
+                                                         config.filePath(QStringLiteral("CWL.state"))));
         QSignalSpy reminded(&reminder, &reminders::Reminder::reminded);
         QSignalSpy skipped(&reminder, &reminders::Reminder::skipped);
         reminder.start();
@@ -356,7 +357,9 @@ private slots:
         QTRY_COMPARE(shown, 1);
         QTRY_COMPARE(server.history().size(), 1);
         QCOMPARE(server.history().first().value(QStringLiteral("body")).toString(), QStringLiteral("5 tasks past due"));
-        QCOMPARE(reminders::ReminderSettings(config.filePath(QStringLiteral("CWL.conf"))).lastDayTold(),
+        QCOMPARE(reminders::ReminderSettings(config.filePath(QStringLiteral("CWL.conf")),
+                                             config.filePath(QStringLiteral("CWL.state")))
+                     .lastDayTold(),
                  monday.addDays(1));
     }
 };

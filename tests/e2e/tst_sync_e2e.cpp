@@ -129,13 +129,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(serverHasIt(), 30000);
         const QString settings =
             session.environment().value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/Chorewell/CWL.conf");
+        const QString state =
+            session.environment().value(QStringLiteral("XDG_STATE_HOME")) + QStringLiteral("/Chorewell/CWL.state");
         // The task the server had came down (in the sync after the start, or with the new one's).
-        QTRY_VERIFY_WITH_TIMEOUT(QSettings(settings, QSettings::IniFormat)
+        QTRY_VERIFY_WITH_TIMEOUT(QSettings(state, QSettings::IniFormat)
                                      .value("Sync/LastResult")
                                      .toString()
                                      .startsWith(QStringLiteral("1 sent, ")),
                                  30000);
-        QVERIFY(QSettings(settings, QSettings::IniFormat).value("Sync/LastOk").toBool());
+        QVERIFY(QSettings(state, QSettings::IniFormat).value("Sync/LastOk").toBool());
         QFile settingsFile(settings);
         QVERIFY(settingsFile.open(QIODevice::ReadOnly));
         QVERIFY(!settingsFile.readAll().contains(server.password().toUtf8()));
@@ -244,11 +246,13 @@ private slots:
         QVERIFY(session.startWatcher());
         QCOMPARE(session.run(session.launcherPath()), 0);
         QTRY_COMPARE_WITH_TIMEOUT(session.windows(mainScreenTitle()).size(), 1, 20000);
+        const QString statePath =
+            session.environment().value(QStringLiteral("XDG_STATE_HOME")) + QStringLiteral("/Chorewell/CWL.state");
         const auto lastResult = [&] {
-            return QSettings(settingsPath, QSettings::IniFormat).value("Sync/LastResult").toString();
+            return QSettings(statePath, QSettings::IniFormat).value("Sync/LastResult").toString();
         };
         QTRY_VERIFY_WITH_TIMEOUT(!lastResult().isEmpty(), 10000);
-        QVERIFY(!QSettings(settingsPath, QSettings::IniFormat).value("Sync/LastOk").toBool());
+        QVERIFY(!QSettings(statePath, QSettings::IniFormat).value("Sync/LastOk").toBool());
         chooseExtrasItem(session, SyncSettings);
         QTRY_COMPARE_WITH_TIMEOUT(session.windows(QStringLiteral("^Sync Settings$")).size(), 1, 10000);
     }

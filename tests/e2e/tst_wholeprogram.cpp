@@ -98,15 +98,17 @@ private slots:
         QTRY_COMPARE(session.windows(mainScreenTitle()).size(), 1);
         const QString first = session.windows(mainScreenTitle()).first();
 
-        // Only ShowMainScreen is on the bus under CWL's name.
+        // Only the ShowMainScreen methods are on the bus under CWL's name.
         QDBusMessage introspect = QDBusMessage::createMethodCall(Service, QStringLiteral("/clsChorewell"),
                                                                  QStringLiteral("org.freedesktop.DBus.Introspectable"),
                                                                  QStringLiteral("Introspect"));
         const QString xml = session.bus().call(introspect).arguments().value(0).toString();
-        QCOMPARE(xml.count(QStringLiteral("<method ")), 7); // ShowMainScreen plus the bus's own six
+        QCOMPARE(xml.count(QStringLiteral("<method ")), 8); // the two ShowMainScreen plus the bus's own six
         static const QRegularExpression ours(
             QStringLiteral("<interface name=\"com.vantrey.CWL.clsChorewell\">\\s*<method "
                            "name=\"ShowMainScreen\"\\s*(/>|>\\s*</method>)"
+                           "\\s*<method name=\"ShowMainScreenWithToken\">(\\s*<arg [^>]*type=\"s\" "
+                           "direction=\"in\"/>){2}\\s*</method>"
                            "\\s*</interface>"));
         QVERIFY2(ours.match(xml).hasMatch(), qPrintable(xml));
         QVERIFY(!xml.contains(QStringLiteral("<property ")));

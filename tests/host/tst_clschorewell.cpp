@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(loadedNamed(QStringLiteral("frmSysTray")), 1);
     }
 
-    void onlyShowMainScreenIsExported()
+    void onlyTheShowMainScreenMethodsAreExported()
     {
         QDBusMessage introspect = QDBusMessage::createMethodCall(clsChorewell::ServiceName, clsChorewell::ObjectPath,
                                                                  QStringLiteral("org.freedesktop.DBus.Introspectable"),
@@ -149,7 +149,8 @@ private slots:
                             member.attribute(QStringLiteral("name")) +
                             QString::number(member.elementsByTagName(QStringLiteral("arg")).size());
         }
-        QCOMPARE(ours, QStringList{"com.vantrey.CWL.clsChorewell.method:ShowMainScreen0"});
+        QCOMPARE(ours, (QStringList{"com.vantrey.CWL.clsChorewell.method:ShowMainScreen0",
+                                    "com.vantrey.CWL.clsChorewell.method:ShowMainScreenWithToken2"}));
     }
 
     void theNameServesOneInstance()

@@ -1,6 +1,4 @@
-#include "launcher/busaddress.h"
 #include "launcher/busclient.h"
-#include "launcher/busmessage.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,20 +8,17 @@
 
 #include <dbus/dbus.h>
 
+#include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
 using launcher::BusAnswer;
-using launcher::BusEndpoint;
-namespace busmessage = launcher::busmessage;
-
-Q_DECLARE_METATYPE(std::vector<BusEndpoint>)
 
 namespace {
 
-// Real messages as libdbus writes them, to read back.
+// Real messages as libdbus writes them, for a peer to send.
 QByteArray marshal(DBusMessage* message)
 {
     dbus_message_set_serial(message, 7);
@@ -45,25 +40,6 @@ QByteArray errorReply(const char* name, const char* text)
     dbus_message_set_destination(error, ":1.5");
     dbus_message_unref(call);
     return marshal(error);
-}
-
-QByteArray methodReturn()
-{
-    DBusMessage* call = dbus_message_new_method_call("a.b", "/a", "a.b", "M");
-    dbus_message_set_serial(call, 2);
-    DBusMessage* reply = dbus_message_new_method_return(call);
-    const char* name = ":1.5";
-    dbus_message_append_args(reply, DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID);
-    dbus_message_unref(call);
-    return marshal(reply);
-}
-
-QByteArray nameAcquired()
-{
-    DBusMessage* signal = dbus_message_new_signal("/org/freedesktop/DBus", "org.freedesktop.DBus", "NameAcquired");
-    const char* name = ":1.5";
-    dbus_message_append_args(signal, DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID);
-    return marshal(signal);
 }
 
 void setU32(QByteArray& data, int at, quint32 value)
@@ -155,205 +131,90 @@ launcher::BusCall busGetId()
     return call;
 }
 
+bool makeProgram(const QString& path, const QByteArray& script)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(script) == script.size() &&
+           file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Serves the name as CWL would, answering one ShowMainScreenWithToken; its arguments, joined by "|".
+class FakeCwl {
+public:
+    explicit FakeCwl(const QString& address)
+    {
+        DBusError error;
+        dbus_error_init(&error);
+        m_connection = dbus_connection_open_private(address.toUtf8().constData(), &error);
+        m_owns = m_connection && dbus_bus_register(m_connection, &error) &&
+                 dbus_bus_request_name(m_connection, "com.vantrey.CWL", DBUS_NAME_FLAG_DO_NOT_QUEUE, &error) ==
+                     DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER;
+        dbus_error_free(&error);
+        if (m_owns)
+            m_thread = std::thread([this] { serve(); });
+    }
+    ~FakeCwl()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_connection) {
+            dbus_connection_close(m_connection);
+            dbus_connection_unref(m_connection);
+        }
+    }
+    bool owns() const { return m_owns; }
+    // Once the call has been answered (or 20 s have passed).
+    QString arguments()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_arguments;
+    }
+
+private:
+    void serve()
+    {
+        bool answered = false;
+        while (!answered && dbus_connection_read_write(m_connection, 20000)) {
+            while (DBusMessage* message = dbus_connection_pop_message(m_connection)) {
+                if (dbus_message_is_method_call(message, "com.vantrey.CWL.clsChorewell", "ShowMainScreenWithToken")) {
+                    const char* token = nullptr;
+                    const char* startupId = nullptr;
+                    if (dbus_message_get_args(message, nullptr, DBUS_TYPE_STRING, &token, DBUS_TYPE_STRING, &startupId,
+                                              DBUS_TYPE_INVALID))
+                        m_arguments = QString::fromUtf8(token) + u'|' + QString::fromUtf8(startupId);
+                    DBusMessage* reply = dbus_message_new_method_return(message);
+                    dbus_connection_send(m_connection, reply, nullptr);
+                    dbus_connection_flush(m_connection);
+                    dbus_message_unref(reply);
+                    answered = true;
+                }
+                dbus_message_unref(message);
+            }
+        }
+    }
+
+    DBusConnection* m_connection = nullptr;
+    bool m_owns = false;
+    std::thread m_thread;
+    QString m_arguments;
+};
+
 const QByteArray AuthOk = "OK 0123456789abcdef0123456789abcdef\r\n";
 
 } // namespace
 
-// The launcher's own D-Bus: the session bus's address as libdbus finds it, the messages it reads, and calls on
-// real bus daemons and on peers that misbehave.
+// The launcher's D-Bus: calls on real bus daemons and on peers that misbehave, and what it passes on to CWL.
 class TestLauncherBus : public QObject {
     Q_OBJECT
 
 private slots:
-    void addresses_data()
-    {
-        QTest::addColumn<QString>("address");
-        QTest::addColumn<bool>("valid");
-        QTest::addColumn<std::vector<BusEndpoint>>("endpoints");
-        using E = BusEndpoint;
-        QTest::newRow("path") << "unix:path=/run/user/1000/bus" << true
-                              << std::vector<E>{{E::Path, "/run/user/1000/bus"}};
-        QTest::newRow("abstract, with a guid") << "unix:abstract=/tmp/dbus-Xy,guid=0123456789abcdef" << true
-                                               << std::vector<E>{{E::Abstract, "/tmp/dbus-Xy"}};
-        QTest::newRow("escaped value") << "unix:path=/home/a%20b/%c3%a9bus" << true
-                                       << std::vector<E>{{E::Path, "/home/a b/\xc3\xa9"
-                                                                   "bus"}};
-        QTest::newRow("in order, other transports left out")
-            << "tcp:host=localhost,port=4;unix:path=/a;autolaunch:;unix:abstract=b" << true
-            << std::vector<E>{{E::Path, "/a"}, {E::Autolaunch, ""}, {E::Abstract, "b"}};
-        QTest::newRow("server-only unix entries left out")
-            << "unix:tmpdir=/tmp;unix:runtime=yes;unix:path=/b" << true << std::vector<E>{{E::Path, "/b"}};
-        QTest::newRow("nothing usable") << "tcp:host=localhost,port=4" << true << std::vector<E>{};
-        QTest::newRow("unescaped space") << "unix:path=/a b" << false << std::vector<E>{};
-        QTest::newRow("escape cut short") << "unix:path=/a%2" << false << std::vector<E>{};
-        QTest::newRow("escape not hex") << "unix:path=/a%zz" << false << std::vector<E>{};
-        QTest::newRow("no transport") << "path=/a" << false << std::vector<E>{};
-        QTest::newRow("key without value") << "unix:path" << false << std::vector<E>{};
-        QTest::newRow("path and abstract") << "unix:path=/a,abstract=b" << false << std::vector<E>{};
-        QTest::newRow("empty") << "" << false << std::vector<E>{};
-    }
-
-    void addresses()
-    {
-        QFETCH(QString, address);
-        QFETCH(bool, valid);
-        QFETCH(std::vector<BusEndpoint>, endpoints);
-        std::vector<BusEndpoint> parsed;
-        std::string error;
-        QCOMPARE(launcher::parseBusAddress(address.toStdString(), &parsed, &error), valid);
-        QCOMPARE(error.empty(), valid);
-        if (valid)
-            QVERIFY(parsed == endpoints);
-    }
-
-    // Unset, the address is the runtime folder's bus when that is a socket of this user's; else autolaunch.
-    void sessionAddressFallsBackAsLibdbusDoes_data()
-    {
-        QTest::addColumn<QString>("setup");
-        QTest::addColumn<bool>("runtimeBus");
-        QTest::newRow("a socket of ours") << "socket" << true;
-        QTest::newRow("another user's socket") << "socket, another user's" << false;
-        QTest::newRow("a plain file") << "file" << false;
-        QTest::newRow("nothing") << "" << false;
-    }
-
-    void sessionAddressFallsBackAsLibdbusDoes()
-    {
-        QFETCH(QString, setup);
-        QFETCH(bool, runtimeBus);
-        QTemporaryDir root;
-        const QString runtime = root.filePath(QStringLiteral("run time"));
-        QVERIFY(QDir().mkpath(runtime));
-        const QString bus = runtime + QStringLiteral("/bus");
-        std::unique_ptr<FakeBus> socket;
-        if (setup.startsWith(QLatin1String("socket")))
-            socket = std::make_unique<FakeBus>(bus, QByteArray(), QByteArray());
-        if (setup == QLatin1String("socket, another user's") && ::geteuid() != 0)
-            QSKIP("giving a file to another user needs root");
-        if (setup == QLatin1String("socket, another user's"))
-            QVERIFY(::lchown(QFile::encodeName(bus).constData(), ::getuid() + 1, ::getgid()) == 0);
-        if (setup == QLatin1String("file")) {
-            QFile file(bus);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        const QByteArray savedAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-        const std::string address = launcher::sessionBusAddress();
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/given");
-        const std::string given = launcher::sessionBusAddress();
-        qputenv("DBUS_SESSION_BUS_ADDRESS", savedAddress);
-        qputenv("XDG_RUNTIME_DIR", savedRuntime);
-        if (savedAddress.isNull())
-            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-
-        QCOMPARE(given, std::string("unix:path=/given"));
-        if (!runtimeBus) {
-            QCOMPARE(address, std::string("autolaunch:"));
-            return;
-        }
-        std::vector<BusEndpoint> endpoints;
-        std::string error;
-        QVERIFY(launcher::parseBusAddress(address, &endpoints, &error));
-        QVERIFY(endpoints == (std::vector<BusEndpoint>{{BusEndpoint::Path, QFile::encodeName(bus).toStdString()}}));
-    }
-
-    void readsWhatLibdbusWrites_data()
-    {
-        QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QString>("errorName");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("error") << errorReply("com.vantrey.CWL.Error.Failed", "The file /t\xc3\xa4sks.mdb is gone.") << 3
-                               << "com.vantrey.CWL.Error.Failed" << QStringLiteral("The file /t\u00e4sks.mdb is gone.");
-        QTest::newRow("error without text") << errorReply("a.b.Failed", nullptr) << 3 << "a.b.Failed" << QString();
-        QTest::newRow("return") << methodReturn() << 2 << QString() << ":1.5";
-        QTest::newRow("signal") << nameAcquired() << 4 << QString() << ":1.5";
-    }
-
-    void readsWhatLibdbusWrites()
-    {
-        QFETCH(QByteArray, data);
-        QFETCH(int, type);
-        QFETCH(QString, errorName);
-        QFETCH(QString, text);
-        busmessage::Message message;
-        std::size_t size = 0;
-        // Every shorter piece may still become this message; none is taken for one.
-        for (int cut = 0; cut < data.size(); ++cut)
-            QVERIFY2(busmessage::read(data.constData(), size_t(cut), &message, &size) == busmessage::Status::NeedMore,
-                     qPrintable(QString::number(cut)));
-        const QByteArray two = data + data;
-        QCOMPARE(busmessage::read(two.constData(), size_t(two.size()), &message, &size), busmessage::Status::Complete);
-        QCOMPARE(size, size_t(data.size()));
-        QCOMPARE(int(message.type), type);
-        QCOMPARE(message.serial, 7u);
-        QCOMPARE(message.replySerial, type == 4 ? 0u : 2u);
-        QCOMPARE(QString::fromStdString(message.errorName), errorName);
-        QCOMPARE(QString::fromStdString(message.text), text);
-    }
-
-    // Both byte orders: the bus passes a peer's message on in the peer's own.
-    void readsBothByteOrders()
-    {
-        const QByteArray little("l\2\0\1\0\0\0\0\x2a\0\0\0\x08\0\0\0\5\1u\0\2\0\0\0", 24);
-        const QByteArray big("B\2\0\1\0\0\0\0\0\0\0\x2a\0\0\0\x08\5\1u\0\0\0\0\2", 24);
-        for (const QByteArray& data : {little, big}) {
-            busmessage::Message message;
-            std::size_t size = 0;
-            QCOMPARE(busmessage::read(data.constData(), size_t(data.size()), &message, &size),
-                     busmessage::Status::Complete);
-            QCOMPARE(size, size_t(24));
-            QCOMPARE(message.serial, 42u);
-            QCOMPARE(message.replySerial, 2u);
-        }
-    }
-
-    void refusesWhatTheFormatDoesNotAllow_data()
-    {
-        QTest::addColumn<QByteArray>("data");
-        const QByteArray error = errorReply("a.b.Failed", "gone");
-        const int text = error.indexOf("gone");
-        const int name = error.indexOf("a.b.Failed");
-        auto changed = [](QByteArray data, int at, const QByteArray& bytes) {
-            return data.replace(at, bytes.size(), bytes);
-        };
-        QTest::newRow("byte order") << changed(error, 0, "x");
-        QTest::newRow("version") << changed(error, 3, "\2");
-        QTest::newRow("serial 0") << changed(error, 8, QByteArray(4, '\0'));
-        QByteArray huge = error;
-        setU32(huge, 4, 0x7fffffff);
-        QTest::newRow("body larger than allowed") << huge;
-        QByteArray hugeFields = error;
-        setU32(hugeFields, 12, 0x10000000);
-        QTest::newRow("header larger than allowed") << hugeFields;
-        QTest::newRow("text not closed by a zero byte") << changed(error, text + 4, "!");
-        QByteArray longText = error;
-        setU32(longText, text - 4, 0x1000);
-        QTest::newRow("text longer than the body") << longText;
-        QTest::newRow("text not UTF-8") << changed(error, text, "\xff");
-        QTest::newRow("zero byte inside the text") << changed(error, text + 1, QByteArray(1, '\0'));
-        QTest::newRow("error name not UTF-8") << changed(error, name, "\xc0\xae");
-        QVERIFY((name + 11) % 8 != 0); // the error name's field is followed by padding
-        QTest::newRow("padding not zero") << changed(error, name + 11, "\1");
-        // The ERROR_NAME field (4, "s") turned into an unknown field: an Error without its name.
-        QTest::newRow("error without a name") << changed(error, name - 8, "\x30");
-        QTest::newRow("header field of the wrong type") << changed(error, name - 6, "u");
-        QTest::newRow("unknown header field of a container type")
-            << changed(changed(error, name - 8, "\x30"), name - 6, "a");
-        QTest::newRow("type 0") << changed(error, 1, QByteArray(1, '\0'));
-    }
-
-    void refusesWhatTheFormatDoesNotAllow()
-    {
-        QFETCH(QByteArray, data);
-        busmessage::Message message;
-        std::size_t size = 0;
-        QCOMPARE(busmessage::read(data.constData(), size_t(data.size()), &message, &size),
-                 busmessage::Status::Malformed);
-    }
-
     // The launcher's call on real bus daemons: how each kind of address is reached, and the answers.
     void callsARealBus_data()
     {
@@ -397,7 +258,8 @@ private slots:
             call.destination = "com.vantrey.CWL";
             call.path = "/clsChorewell";
             call.interface = "com.vantrey.CWL.clsChorewell";
-            call.member = "ShowMainScreen";
+            call.member = "ShowMainScreenWithToken";
+            call.arguments = {"token", ""};
             call.autoStart = false;
         } else {
             call.member = member.toStdString();
@@ -411,34 +273,25 @@ private slots:
             QVERIFY2(answer.message.find("missing") != std::string::npos, answer.message.c_str());
     }
 
-    // A peer at the bus's address that is no bus: refused, cut off or silent, the call ends with the reason.
+    // A peer at the bus's address that is no bus: refused, cut off or silent, the call ends within its time-out
+    // (the peer holds the connection open until then) without success.
     void aPeerThatMisbehaves_data()
     {
         QTest::addColumn<QByteArray>("authAnswer");
         QTest::addColumn<QByteArray>("then");
-        QTest::addColumn<int>("outcome");
-        QTest::addColumn<QString>("reason");
         QByteArray huge = errorReply("a.b.Failed", "gone");
         setU32(huge, 4, 0x7ffffff0);
-        QByteArray answer = errorReply("com.vantrey.CWL.Error.Failed", "gone");
-        QTest::newRow("refused") << QByteArray("REJECTED EXTERNAL\r\n") << QByteArray() << int(BusAnswer::NoBus)
-                                 << "did not let this user in";
-        QTest::newRow("AUTH answer never ends")
-            << QByteArray(4096, 'O') << QByteArray() << int(BusAnswer::NoBus) << "too long";
-        QTest::newRow("garbage") << AuthOk << QByteArray("HTTP/1.1 200 OK\r\n\r\n") << int(BusAnswer::Failed)
-                                 << "not a valid D-Bus message";
-        QTest::newRow("a message claiming 2 GiB")
-            << AuthOk << huge << int(BusAnswer::Failed) << "not a valid D-Bus message";
-        QTest::newRow("silent") << AuthOk << QByteArray() << int(BusAnswer::Failed) << "in time";
-        QTest::newRow("the answer") << AuthOk << answer << int(BusAnswer::ErrorReply) << "gone";
+        QTest::newRow("refused") << QByteArray("REJECTED EXTERNAL\r\n") << QByteArray();
+        QTest::newRow("AUTH answer never ends") << QByteArray(4096, 'O') << QByteArray();
+        QTest::newRow("garbage") << AuthOk << QByteArray("HTTP/1.1 200 OK\r\n\r\n");
+        QTest::newRow("a message claiming 2 GiB") << AuthOk << huge;
+        QTest::newRow("silent") << AuthOk << QByteArray();
     }
 
     void aPeerThatMisbehaves()
     {
         QFETCH(QByteArray, authAnswer);
         QFETCH(QByteArray, then);
-        QFETCH(int, outcome);
-        QFETCH(QString, reason);
         QTemporaryDir root;
         const QString path = root.filePath(QStringLiteral("bus"));
         BusAnswer answer;
@@ -448,9 +301,101 @@ private slots:
             call.timeoutMs = 300;
             answer = launcher::callBus("unix:path=" + QFile::encodeName(path).toStdString(), call);
         }
-        QCOMPARE(int(answer.outcome), outcome);
-        QVERIFY2(QString::fromStdString(answer.message).contains(reason), answer.message.c_str());
+        QVERIFY2(answer.outcome == BusAnswer::NoBus || answer.outcome == BusAnswer::Failed, answer.message.c_str());
+        QVERIFY(!answer.message.empty());
     }
+
+    // The desktop's permission to take the focus reaches CWL whichever way the launcher reaches it, and never the
+    // command line.
+    void passesTheActivationOnToCwlOnly_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("startupId");
+        QTest::newRow("to a running CWL") << "running"
+                                          << "wl-token-1"
+                                          << "menu-4711_TIME123456";
+        QTest::newRow("to a running CWL, none given") << "running" << QString() << QString();
+        QTest::newRow("to a CWL started") << "started"
+                                          << "wl-token-2"
+                                          << "menu-4712_TIME123457";
+        QTest::newRow("not to the command line") << "command line"
+                                                 << "wl-token-3"
+                                                 << "menu-4713_TIME123458";
+    }
+
+    void passesTheActivationOnToCwlOnly()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, token);
+        QFETCH(QString, startupId);
+        QTemporaryDir root;
+        Bus bus(QStringLiteral("unix:path=") + root.filePath(QStringLiteral("bus")));
+        QVERIFY(!bus.address().isEmpty());
+        const QString bin = root.filePath(QStringLiteral("bin"));
+        const QString seen = root.filePath(QStringLiteral("seen"));
+        QVERIFY(QDir().mkpath(bin));
+        QVERIFY(QFile::copy(QStringLiteral(LAUNCHER_EXECUTABLE), bin + QStringLiteral("/Chorewell")));
+        const QByteArray saysWhatItGot =
+            "printf '%s|%s' \"$XDG_ACTIVATION_TOKEN\" \"$DESKTOP_STARTUP_ID\" >'" + QFile::encodeName(seen) + "'\n";
+        QVERIFY(makeProgram(bin + QStringLiteral("/CWL"),
+                            "#!/bin/sh\n" + saysWhatItGot +
+                                "[ \"$1\" = --show-main-screen ] && eval \"printf 0E >&$2\"\n"));
+        QVERIFY(makeProgram(bin + QStringLiteral("/chorewell-cli"), "#!/bin/sh\n" + saysWhatItGot));
+        std::unique_ptr<FakeCwl> running;
+        if (way == QLatin1String("running")) {
+            running = std::make_unique<FakeCwl>(bus.address());
+            QVERIFY(running->owns());
+        }
+
+        QProcess launcher;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+        environment.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+        if (!token.isEmpty())
+            environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), token);
+        if (!startupId.isEmpty())
+            environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"), startupId);
+        launcher.setProcessEnvironment(environment);
+        launcher.start(bin + QStringLiteral("/Chorewell"),
+                       way == QLatin1String("command line") ? QStringList{QStringLiteral("list")} : QStringList{});
+        QVERIFY(launcher.waitForFinished(20000));
+        QVERIFY2(launcher.exitCode() == 0, launcher.readAllStandardError().constData());
+        const QString expected = way == QLatin1String("command line") ? QStringLiteral("|") : token + u'|' + startupId;
+        QCOMPARE(running ? running->arguments() : QString::fromUtf8(readFile(seen)), expected);
+    }
+
+    // A CWL that cannot start (here: a display it cannot open) is reported with the reason and status 1, not
+    // with the report window's own crash.
+    void aCwlThatCannotStartIsReported()
+    {
+        QTemporaryDir root;
+        Bus bus(QStringLiteral("unix:path=") + root.filePath(QStringLiteral("bus")));
+        QVERIFY(!bus.address().isEmpty());
+        const QString bin = root.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        QVERIFY(QFile::copy(QStringLiteral(LAUNCHER_EXECUTABLE), bin + QStringLiteral("/Chorewell")));
+        QVERIFY(QFile::link(QStringLiteral(CWL_EXECUTABLE), bin + QStringLiteral("/CWL")));
+
+        QProcess launcher;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(900 + ::getpid() % 90));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.path());
+        launcher.setProcessEnvironment(environment);
+        launcher.start(bin + QStringLiteral("/Chorewell"), {});
+        QVERIFY(launcher.waitForFinished(60000));
+        const QByteArray said = launcher.readAllStandardError();
+        QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(launcher.exitCode() == 1, said.constData());
+        QVERIFY2(said.contains("Chorewell: CWL ended before it was ready"), said.constData());
+    }
+
     // A CWL that leaves the bus without answering (it was quitting, or was killed): the launcher asks again,
     // finds nobody serving and starts CWL itself, rather than report that CWL cannot be reached.
     void aCwlEndingWithoutAnAnswerIsStartedAgain()
@@ -478,8 +423,8 @@ private slots:
             bool called = false;
             while (!called && dbus_connection_read_write(owner, 20000)) {
                 while (DBusMessage* message = dbus_connection_pop_message(owner)) {
-                    called = called ||
-                             dbus_message_is_method_call(message, "com.vantrey.CWL.clsChorewell", "ShowMainScreen");
+                    called = called || dbus_message_is_method_call(message, "com.vantrey.CWL.clsChorewell",
+                                                                   "ShowMainScreenWithToken");
                     dbus_message_unref(message);
                 }
             }

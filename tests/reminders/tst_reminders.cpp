@@ -30,6 +30,7 @@ private slots:
         platform::Clock::setFixed(QDateTime(m_today, QTime(8, 30)));
         m_config = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
+        qputenv("XDG_STATE_HOME", (m_config->path() + "/state").toUtf8());
     }
 
     void cleanup() { platform::Clock::reset(); }
@@ -102,11 +103,17 @@ private slots:
     // next day is told again, and nothing is told while reminders are off.
     void onceADay()
     {
-        const QString file = ReminderSettings::defaultFile();
-        QCOMPARE(file, m_config->path() + "/Chorewell/CWL.conf");
-        QVERIFY(ReminderSettings(file).shouldRemindToday());
+        QVERIFY(ReminderSettings().shouldRemindToday());
 
-        ReminderSettings(file).setLastDayTold(m_today);
+        ReminderSettings().setLastDayTold(m_today);
+        // The day told is state, not configuration.
+        QCOMPARE(QSettings(m_config->path() + "/state/Chorewell/CWL.state", QSettings::IniFormat)
+                     .value("Reminders/LastDayTold")
+                     .toString(),
+                 QString("2004-01-05"));
+        QVERIFY(!QSettings(m_config->path() + "/Chorewell/CWL.conf", QSettings::IniFormat)
+                     .contains("Reminders/LastDayTold"));
+        const QString file = platform::SettingsFiles::configFile();
         QVERIFY(!ReminderSettings(file).shouldRemindToday());
         platform::Clock::setFixed(QDateTime(m_today, QTime(23, 59, 59)));
         QVERIFY(!ReminderSettings(file).shouldRemindToday());
@@ -121,6 +128,19 @@ private slots:
         // A clock set back by hand is a day not told either.
         platform::Clock::setFixed(QDateTime(m_today.addDays(-1), QTime(12, 0)));
         QVERIFY(ReminderSettings(file).shouldRemindToday());
+    }
+
+    // The day an earlier version kept in the configuration file still counts: today stays quiet after the upgrade,
+    // and the day has moved to the state file.
+    void dayToldBeforeTheUpgradeCounts()
+    {
+        const QString config = m_config->path() + "/Chorewell/CWL.conf";
+        QSettings(config, QSettings::IniFormat).setValue("Reminders/LastDayTold", "2004-01-05");
+        QSettings(config, QSettings::IniFormat).setValue("Reminders/Enabled", true);
+        QVERIFY(!ReminderSettings().shouldRemindToday());
+        QVERIFY(!QSettings(config, QSettings::IniFormat).contains("Reminders/LastDayTold"));
+        QVERIFY(QSettings(config, QSettings::IniFormat).contains("Reminders/Enabled"));
+        QCOMPARE(ReminderSettings().lastDayTold(), m_today);
     }
 
     // The Extras item: behind a separator after the items already there, checked on a fresh profile, and its

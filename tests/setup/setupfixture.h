@@ -13,8 +13,8 @@
 namespace setuptest {
 
 // The program files of the package, in the order Setup installs them.
-inline const QStringList ProgramFiles{"Chorewell", "CWL",          "ZerUduvozo.ico", "ChorewellUninstaller",
-                                      "Skull.ico", "Chorewell.mdb"};
+inline const QStringList ProgramFiles{"Chorewell", "CWL",           "ZerUduvozo.ico", "ChorewellUninstaller",
+                                      "Skull.ico", "Chorewell.mdb", "chorewell-cli",  "chorewell-sync"};
 
 // Fills a package's Support folder with the program files, each holding its own name.
 void writePackage(const QString& supportFolder);

@@ -206,7 +206,7 @@ void tst_ProgressPage::readOnlyDestination()
     InstallerState::instance().FileSystem = std::make_shared<ReadOnlyFileSystem>();
     setup::frmThird page;
     page.CopyProgramFiles();
-    QCOMPARE(InstallerState::instance().InstalledItems.paths().size(), 6);
+    QCOMPARE(InstallerState::instance().InstalledItems.paths().size(), ProgramFiles.size());
     QVERIFY(QDir(InstallerState::instance().InstallPath).isEmpty());
 }
 
@@ -268,8 +268,9 @@ void tst_ProgressPage::startInstall()
     QTRY_COMPARE(setuptest::readLines(path("launcher.log")), QStringList{state.InstallPath});
     QVERIFY(QFileInfo(state.DesktopFolder + "/Chorewell.desktop").isFile());
     const QStringList log = QString::fromUtf8(setuptest::readAll(installed("CHOREWELL-InstallLog.txt"))).split("\r\n");
-    QCOMPARE(log.size(), 1 + 6 + 1 + 1); // line 1, six files, the desktop shortcut, and the empty end
-    QCOMPARE(log.at(7), state.DesktopFolder + "/Chorewell.desktop");
+    // Line 1, the program files, the desktop shortcut, and the empty end.
+    QCOMPARE(log.size(), 1 + ProgramFiles.size() + 1 + 1);
+    QCOMPARE(log.at(1 + ProgramFiles.size()), state.DesktopFolder + "/Chorewell.desktop");
 }
 
 QTEST_MAIN(tst_ProgressPage)

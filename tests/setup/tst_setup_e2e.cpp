@@ -45,6 +45,7 @@ private slots:
     void initTestCase();
     void install();
     void mainScreen();
+    void commandLine();
     void uninstall();
 
 private:
@@ -165,6 +166,26 @@ void tst_SetupEndToEnd::mainScreen()
     const QString grab = QCoreApplication::applicationDirPath() + "/../tools/grab_screen";
     if (QFileInfo::exists(grab))
         setuptest::run(grab, {QCoreApplication::applicationDirPath() + "/tst_setup_e2e-mainscreen.png"});
+}
+
+// The installed launcher runs the command line, and the command line its sync program, from the installation
+// folder, on the task file installed there.
+void tst_SetupEndToEnd::commandLine()
+{
+    for (const QString& program :
+         {QStringLiteral("Chorewell"), QStringLiteral("chorewell-cli"), QStringLiteral("chorewell-sync")}) {
+        if (!QFileInfo::exists(PackageDir + "/Support/" + program))
+            QSKIP(qPrintable(program + " is not in the package (its target does not exist in this build)"));
+        QVERIFY2(QFileInfo(installPath() + "/" + program).isExecutable(), qPrintable(program));
+    }
+    const QString launcher = installPath() + "/Chorewell";
+    QString output;
+    QCOMPARE(setuptest::run(launcher, {"add", "Water the plants", "--due", "2004-01-05"}, &output), 0);
+    QCOMPARE(setuptest::run(launcher, {"list", "2004-01-05"}, &output), 0);
+    QVERIFY2(output.contains("Water the plants"), qPrintable(output));
+    // chorewell-cli hands "sync" to chorewell-sync; a missing one fails with a message instead.
+    QCOMPARE(setuptest::run(launcher, {"sync", "--help"}, &output), 0);
+    QVERIFY2(output.contains("sync --setup"), qPrintable(output));
 }
 
 void tst_SetupEndToEnd::answerUninstaller(const QStringList& keys, const std::function<bool()>& ended)

@@ -244,6 +244,8 @@ void tst_Shortcuts::installLogForExampleLayout()
                             inst + "/ChorewellUninstaller",
                             inst + "/Skull.ico",
                             inst + "/Chorewell.mdb",
+                            inst + "/chorewell-cli",
+                            inst + "/chorewell-sync",
                             cp + "/Chorewell/Chorewell.desktop",
                             cp + "/Chorewell/Uninstall Chorewell.desktop",
                             dt + "/Chorewell.desktop",

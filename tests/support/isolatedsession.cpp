@@ -24,6 +24,7 @@ std::optional<int> rerunInIsolatedSession(int argc, char** argv, const char* inn
     e.insert("XDG_DATA_HOME", h + "/.local/share");
     e.insert("XDG_CONFIG_HOME", h + "/.config");
     e.insert("XDG_CACHE_HOME", h + "/.cache");
+    e.insert("XDG_STATE_HOME", h + "/.local/state");
     e.insert("XDG_RUNTIME_DIR", h + "/runtime");
     e.insert("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
     e.insert("QT_QPA_PLATFORM", "xcb");

@@ -87,6 +87,7 @@ private slots:
     void init()
     {
         QFile::remove(m_session->home() + QStringLiteral("/.config/Chorewell/CWL.conf"));
+        QFile::remove(m_session->home() + QStringLiteral("/.local/state/Chorewell/CWL.state"));
         platform::MessageBox::clearHistory();
         m_server = std::make_unique<RadicaleServer>();
         QVERIFY2(m_server->start(), qPrintable(m_server->errorString()));
