@@ -342,11 +342,12 @@ private slots:
         int started = 0;
         int finished = 0;
         bool overlapped = false;
-        connect(m_scheduler.get(), &syncsettings::SyncScheduler::started, this, [&] {
+        QObject receiver; // ends the connections with this function, before the locals they write to
+        connect(m_scheduler.get(), &syncsettings::SyncScheduler::started, &receiver, [&] {
             overlapped = overlapped || started != finished;
             ++started;
         });
-        connect(m_scheduler.get(), &syncsettings::SyncScheduler::finished, this,
+        connect(m_scheduler.get(), &syncsettings::SyncScheduler::finished, &receiver,
                 [&](const caldav::SyncResult& result, bool recorded) {
                     QVERIFY2(result.ok && recorded, qPrintable(result.text()));
                     ++finished;
@@ -417,7 +418,9 @@ private slots:
         setUp(tasks, 1);
         m_scheduler->setChangeDelay(50ms);
         QList<caldav::SyncResult> results;
-        connect(m_scheduler.get(), &syncsettings::SyncScheduler::finished, this,
+        // A sync still running when the test ends finishes in cleanup(): the connection must end with results.
+        QObject receiver;
+        connect(m_scheduler.get(), &syncsettings::SyncScheduler::finished, &receiver,
                 [&](const caldav::SyncResult& result, bool) { results << result; });
         m_scheduler->start();
         QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 30000);
