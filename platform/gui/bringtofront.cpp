@@ -11,6 +11,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -58,9 +59,46 @@ bool activateOnX11(QWidget* window, quint32 time)
     return true;
 }
 
+// Ends the desktop's startup notification for this id (the busy pointer, a task-bar entry "starting"), with the
+// protocol's "remove" message in 20-byte pieces to the root window. Qt sends it itself only for the id this
+// program was started with; a CWL already running is handed the launcher's id over the bus.
+void endStartupNotification(const QString& startupId)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (startupId.isEmpty() || !x11 || !x11->connection())
+        return;
+    xcb_connection_t* connection = x11->connection();
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_atom_t begin = atom(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = atom(connection, "_NET_STARTUP_INFO");
+    if (!screen || begin == XCB_ATOM_NONE || more == XCB_ATOM_NONE)
+        return;
+    // The value quoted, with its own quotes and backslashes escaped; the message ends with its zero byte.
+    QByteArray id = startupId.toUtf8();
+    id.replace('\\', "\\\\").replace('"', "\\\"");
+    const QByteArray message = "remove: ID=\"" + id + "\"" + QByteArray(1, '\0');
+    const xcb_window_t sender = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, sender, screen->root, -100, -100, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
+    for (qsizetype sent = 0; sent < message.size(); sent += 20) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 8;
+        event.window = sender;
+        event.type = sent == 0 ? begin : more;
+        std::memcpy(event.data.data8, message.constData() + sent,
+                    size_t(std::min<qsizetype>(20, message.size() - sent)));
+        xcb_send_event(connection, 0, screen->root, XCB_EVENT_MASK_PROPERTY_CHANGE,
+                       reinterpret_cast<const char*>(&event));
+    }
+    xcb_destroy_window(connection, sender);
+    xcb_flush(connection);
+}
+
 void activate(QWidget* window, const Activation& activation)
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        endStartupNotification(activation.startupId);
         if (const quint32 time = startupIdTime(activation.startupId); time != 0 && activateOnX11(window, time))
             return;
     } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !activation.token.isEmpty()) {

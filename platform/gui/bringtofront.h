@@ -19,8 +19,8 @@ struct Activation {
 Activation takeStartupActivation();
 
 // The user asked for this window: shows it, unminimized, raised and focused as far as the desktop allows with the
-// given permission. On Wayland the focus is asked for once the window is on screen, as the compositor gives it
-// only to a mapped window.
+// given permission, and on X11 ends the desktop's startup notification for the startup id. On Wayland the focus is
+// asked for once the window is on screen, as the compositor gives it only to a mapped window.
 void bringToFront(QWidget* window, const Activation& activation = {});
 
 // The X11 time in a startup notification id ("..._TIME<n>"); 0 when it has none.

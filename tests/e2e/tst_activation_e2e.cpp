@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +24,7 @@
 
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -71,6 +73,62 @@ quint32 xServerTime()
     xcb_disconnect(connection);
     return time;
 }
+
+// The startup-notification messages sent to the root window, as the desktop that shows a start's busy pointer reads
+// them: each in pieces of 20 bytes from one window, the first of type _NET_STARTUP_INFO_BEGIN, up to a zero byte.
+class StartupMessages {
+public:
+    StartupMessages() : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_connection))
+            return;
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+        m_begin = atom("_NET_STARTUP_INFO_BEGIN");
+        m_more = atom("_NET_STARTUP_INFO");
+    }
+    ~StartupMessages() { xcb_disconnect(m_connection); }
+    StartupMessages(const StartupMessages&) = delete;
+    StartupMessages& operator=(const StartupMessages&) = delete;
+
+    // Every whole message received so far.
+    QList<QByteArray> received()
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && message->format == 8 &&
+                (message->type == m_begin || message->type == m_more)) {
+                QByteArray& text = m_pieces[message->window];
+                if (message->type == m_begin)
+                    text.clear();
+                const char* data = reinterpret_cast<const char*>(message->data.data8);
+                const qsizetype length = qstrnlen(data, 20);
+                text.append(data, length);
+                if (length < 20)
+                    m_whole.append(std::exchange(text, {}));
+            }
+            std::free(event);
+        }
+        return m_whole;
+    }
+
+private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_atom_t m_begin = XCB_ATOM_NONE;
+    xcb_atom_t m_more = XCB_ATOM_NONE;
+    QHash<xcb_window_t, QByteArray> m_pieces;
+    QList<QByteArray> m_whole;
+};
 
 QString netWmState(const QString& window)
 {
@@ -157,9 +215,10 @@ private slots:
         QVERIFY(activeWindow() != main);
 
         QProcessEnvironment environment = session.environment();
+        const QString id = QStringLiteral("menu-%1-test_TIME%2").arg(::getpid()).arg(xServerTime());
         if (startupId)
-            environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"),
-                               QStringLiteral("menu-%1-test_TIME%2").arg(::getpid()).arg(xServerTime()));
+            environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"), id);
+        StartupMessages messages;
         QString errors;
         QCOMPARE(session.run(session.launcherPath(), {}, nullptr, &errors, 30000, &environment), 0);
         QVERIFY2(errors.isEmpty(), qPrintable(errors));
@@ -167,6 +226,12 @@ private slots:
         QTRY_VERIFY(!netWmState(main).contains(QLatin1String("_NET_WM_STATE_HIDDEN")));
         QTRY_COMPARE(activeWindow(), main);
         QCOMPARE(session.cwlProcesses().size(), 1);
+        // The running CWL ends the desktop's startup notification for the id the launcher was given.
+        const QByteArray remove = "remove: ID=\"" + id.toUtf8() + '"';
+        if (startupId)
+            QTRY_VERIFY(messages.received().contains(remove));
+        else
+            QVERIFY(messages.received().isEmpty());
     }
 
     // On Wayland: a launcher holding a token the compositor issued brings the hidden main screen back focused;
