@@ -14,7 +14,7 @@ struct HelpTopic {
     QStringList paragraphs;
 };
 
-// The topics of the help window, in list order: the seven of the original guide, then the newer features.
+// The topics of the help window, in list order: the seven first topics, then one for each newer feature.
 const QList<HelpTopic>& HelpTopics();
 
 // A topic's text as the help window shows it: paragraphs separated by an empty line (two CR/LF pairs),

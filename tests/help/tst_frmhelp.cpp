@@ -152,7 +152,7 @@ private slots:
         QStringList titles;
         for (int i = 0; i < m_topic->count(); ++i)
             titles.append(m_topic->itemText(i));
-        // The seven topics of the original guide first, as they were; then one for each newer feature.
+        // The seven first topics as they were; then one for each newer feature.
         QCOMPARE(titles,
                  (QStringList{"The Main Screen", "Create A Task", "Changing A Status", "Changing A Date",
                               "The Past Due Screen", "Auto-Start Option", "Hiding and Closing", "Saving Your Changes",

@@ -87,9 +87,10 @@ void DavClient::send(const QByteArray& method, const QUrl& address, const QByteA
 {
     QUrl url = address;
     url.setUserInfo(QString());
-    if (const QString refused = refusal(url); !refused.isEmpty()) {
+    // A request refused before it is sent answers as a failed one would, from the event loop.
+    const auto refuse = [&](const QString& error) {
         DavReply reply;
-        reply.error = refused;
+        reply.error = error;
         ++m_pending;
         QMetaObject::invokeMethod(
             this,
@@ -100,24 +101,15 @@ void DavClient::send(const QByteArray& method, const QUrl& address, const QByteA
                 done(reply);
             },
             Qt::QueuedConnection);
+    };
+    if (const QString refused = refusal(url); !refused.isEmpty()) {
+        refuse(refused);
         return;
     }
-
     for (const auto& [name, value] : headers) {
         if (value.contains('\r') || value.contains('\n') || value.contains('\0')) {
-            DavReply reply;
-            reply.error = QStringLiteral("Chorewell did not send %1 %2: its %3 header held a line break.")
-                              .arg(QString::fromLatin1(method), url.path(), QString::fromLatin1(name));
-            ++m_pending;
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation = m_generation, done = std::move(done), reply] {
-                    if (generation != m_generation)
-                        return;
-                    --m_pending;
-                    done(reply);
-                },
-                Qt::QueuedConnection);
+            refuse(QStringLiteral("Chorewell did not send %1 %2: its %3 header held a line break.")
+                       .arg(QString::fromLatin1(method), url.path(), QString::fromLatin1(name)));
             return;
         }
     }
