@@ -1,6 +1,7 @@
 // chorewell-cli: the command line of Chorewell. The launcher "Chorewell" runs it when it is given arguments.
 #include "cli/commands.h"
 #include "cwl/store/taskconnection.h"
+#include "platform/core/language.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,6 +32,7 @@ int execSync(char* argv[], QIODevice& err)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    platform::language::install();
     QCoreApplication::setApplicationName(QStringLiteral("Chorewell"));
     QFile in;
     QFile out;

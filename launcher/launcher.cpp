@@ -60,18 +60,45 @@ int waitFor(pid_t pid)
     return status;
 }
 
+// A message for the user: its text, in English, with %1, %2... standing for the arguments. The launcher has no
+// translations of its own (no Qt, to start fast); CWL, which shows the message in a window, translates the text from
+// its catalogue (context "Launcher", where lupdate finds the texts marked below) before it fills in the arguments.
+#define QT_TRANSLATE_NOOP(context, text) text
+struct Message {
+    const char* text;
+    std::vector<std::string> arguments;
+
+    std::string english() const
+    {
+        std::string result;
+        for (const char* c = text; *c; ++c) {
+            const size_t index = c[0] == '%' && c[1] >= '1' && c[1] <= '9' ? size_t(c[1] - '1') : arguments.size();
+            if (index < arguments.size()) {
+                result += arguments[index];
+                ++c;
+            } else {
+                result += *c;
+            }
+        }
+        return result;
+    }
+};
+
 // Says why on stderr; with a display the user sees it in a window as well, which CWL shows for us. Whatever
 // becomes of that window (a display that cannot be opened ends CWL at once), the launcher ends with 1.
-int fail(const std::string& cwl, const std::string& text)
+int fail(const std::string& cwl, const Message& message)
 {
-    std::fprintf(stderr, "Chorewell: %s\n", text.c_str());
+    std::fprintf(stderr, "Chorewell: %s\n", message.english().c_str());
     if (!hasDisplay() || cwl.empty())
         return 1;
     std::fflush(stderr);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::execl(cwl.c_str(), cwl.c_str(), launchprotocol::ReportFailureOption, text.c_str(),
-                static_cast<char*>(nullptr));
+        std::vector<const char*> arguments{cwl.c_str(), launchprotocol::ReportFailureOption, message.text};
+        for (const std::string& argument : message.arguments)
+            arguments.push_back(argument.c_str());
+        arguments.push_back(nullptr);
+        ::execv(cwl.c_str(), const_cast<char* const*>(arguments.data()));
         ::_exit(127);
     }
     if (pid > 0)
@@ -114,10 +141,12 @@ std::string readAll(int fd)
 int startCwl(const std::string& folder, const std::string& cwl)
 {
     if (cwl.empty())
-        return fail(cwl, "Chorewell could not start CWL: " + folder + "/CWL is missing or not a program.");
+        return fail(
+            cwl, {QT_TRANSLATE_NOOP("Launcher", "Chorewell could not start CWL: %1/CWL is missing or not a program."),
+                  {folder}});
     int report[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, report) != 0)
-        return fail(cwl, std::string("Chorewell could not start CWL: ") + std::strerror(errno));
+        return fail(cwl, {QT_TRANSLATE_NOOP("Launcher", "Chorewell could not start CWL: %1"), {std::strerror(errno)}});
     const int log = openRuntimeFile(LogName);
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -147,16 +176,18 @@ int startCwl(const std::string& folder, const std::string& cwl)
         ::close(report[0]);
         if (log >= 0)
             ::close(log);
-        return fail(cwl, "Chorewell could not start CWL (" + cwl + "): " + std::strerror(forkError));
+        return fail(cwl, {QT_TRANSLATE_NOOP("Launcher", "Chorewell could not start CWL (%1): %2"),
+                          {cwl, std::strerror(forkError)}});
     }
     const std::string said = readAll(report[0]);
     ::close(report[0]);
     if (said.size() < 2) {
         waitFor(pid);
-        const std::string text = "CWL ended before it was ready (" + cwl + ")." + lastLines(log);
+        const Message message{QT_TRANSLATE_NOOP("Launcher", "CWL ended before it was ready (%1).%2"),
+                              {cwl, lastLines(log)}};
         if (log >= 0)
             ::close(log);
-        return fail(cwl, text);
+        return fail(cwl, message);
     }
     if (log >= 0)
         ::close(log);
@@ -269,17 +300,20 @@ int run(int argc, char* argv[])
     case BusAnswer::Returned:
         return 0;
     case BusAnswer::NoBus:
-        return fail(cwl, "Chorewell cannot reach CWL: there is no D-Bus session bus.\n" + answer.message);
+        return fail(cwl,
+                    {QT_TRANSLATE_NOOP("Launcher", "Chorewell cannot reach CWL: there is no D-Bus session bus.\n%1"),
+                     {answer.message}});
     case BusAnswer::ErrorReply:
         if (answer.errorName == NameHasNoOwner || answer.errorName == ServiceUnknown)
             return startCwl(folder, cwl);
         if (answer.errorName == CwlError)
-            return fail(cwl, answer.message);
-        return fail(cwl, "Chorewell could not reach CWL.\n" + answer.errorName + ": " + answer.message);
+            return fail(cwl, {"%1", {answer.message}});
+        return fail(cwl, {QT_TRANSLATE_NOOP("Launcher", "Chorewell could not reach CWL.\n%1: %2"),
+                          {answer.errorName, answer.message}});
     case BusAnswer::Failed:
         break;
     }
-    return fail(cwl, "Chorewell could not reach CWL.\n" + answer.message);
+    return fail(cwl, {QT_TRANSLATE_NOOP("Launcher", "Chorewell could not reach CWL.\n%1"), {answer.message}});
 }
 
 } // namespace launcher

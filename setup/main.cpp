@@ -1,4 +1,5 @@
 // Setup: installs Chorewell from the package folder it stands in.
+#include "platform/core/language.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
 #include "setup/frmlicense.h"
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    platform::language::install();
     QApplication::setApplicationName(QStringLiteral("Setup"));
     platform::MessageBox::setApplicationTitle(QStringLiteral("Setup"));
     // Setup ends when its last window is unloaded, not when the last one is hidden: the welcome page stays

@@ -1,4 +1,5 @@
 // ChorewellUninstaller: removes the installation it stands in, as Setup's install log describes it.
+#include "platform/core/language.h"
 #include "platform/gui/messagebox.h"
 #include "uninstaller/uninstaller.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    platform::language::install();
     QApplication::setApplicationName(QStringLiteral("ChorewellUninstaller"));
     platform::MessageBox::setApplicationTitle(QStringLiteral("Uninstall Chorewell"));
     try {

@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/sync/synccommand.h"
 #include "cwl/store/taskconnection.h"
+#include "platform/core/language.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    platform::language::install();
     QCoreApplication::setApplicationName(QStringLiteral("Chorewell"));
     QFile in;
     QFile out;

@@ -8,6 +8,7 @@
 #include "cwl/resources/icons.h"
 #include "cwl/sync/syncscheduler.h"
 #include "cwl/tray/frmsystray.h"
+#include "platform/core/language.h"
 #include "platform/core/launchprotocol.h"
 #include "platform/gui/bringtofront.h"
 #include "platform/gui/formregistry.h"
@@ -29,6 +30,7 @@ namespace {
 int registerOnly(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    platform::language::install();
     QString error;
     if (!ServiceRegistration::registerExecutable(QCoreApplication::applicationFilePath(), &error)) {
         QTextStream(stderr) << "CWL: " << error << '\n';
@@ -37,10 +39,17 @@ int registerOnly(int argc, char* argv[])
     return 0;
 }
 
-// The launcher's failure, in a window of the launcher's name.
-int reportFailure(int argc, char* argv[], const QString& failure)
+// The launcher's failure, in a window of the launcher's name: its text (English, translated here) with the
+// arguments that follow it in place of %1, %2...
+int reportFailure(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    platform::language::install();
+    // At most two arguments, filled in at once, so that one holding "%2" stays as it is.
+    const QString text = QCoreApplication::translate("Launcher", argv[2]);
+    const QString first = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const QString second = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
+    const QString failure = argc > 4 ? text.arg(first, second) : argc > 3 ? text.arg(first) : text;
     platform::MessageBox::setApplicationTitle(QStringLiteral("Chorewell"));
     platform::MessageBox::show(nullptr, failure, platform::MessageBox::OkOnly, platform::MessageBox::Critical);
     return 1;
@@ -78,8 +87,8 @@ int main(int argc, char* argv[])
         launcher = std::atoi(argv[2]);
         if (launcher <= STDERR_FILENO || ::fcntl(launcher, F_SETFD, FD_CLOEXEC) != 0)
             return 1;
-    } else if (argc == 3 && std::strcmp(argv[1], launchprotocol::ReportFailureOption) == 0) {
-        return reportFailure(argc, argv, QString::fromLocal8Bit(argv[2]));
+    } else if (argc >= 3 && std::strcmp(argv[1], launchprotocol::ReportFailureOption) == 0) {
+        return reportFailure(argc, argv);
     }
     // The bus sets this for a program it starts. It is not passed on to the programs CWL itself opens (a
     // browser for a link, say).
@@ -109,6 +118,7 @@ int main(int argc, char* argv[])
     // Desktops match the windows to the menu entry by this name (Wayland's app id, X11's desktop-file hint).
     QApplication::setDesktopFileName(QStringLiteral("com.vantrey.Chorewell"));
     platform::GuardedApplication app(argc, argv);
+    platform::language::install();
     qunsetenv("DESKTOP_STARTUP_ID");
     if (choosesPlatform)
         qunsetenv("QT_QPA_PLATFORM");

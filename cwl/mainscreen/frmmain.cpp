@@ -20,6 +20,7 @@
 #include "cwl/taskcommands/taskchanges.h"
 #include "cwl/taskcommands/undoactions.h"
 #include "platform/core/clock.h"
+#include "platform/core/language.h"
 #include "platform/gui/command.h"
 #include "platform/gui/eventpump.h"
 #include "platform/gui/formregistry.h"
@@ -125,6 +126,7 @@ void frmMain::buildWindow()
     top->addWidget(new QLabel(QStringLiteral("Date"), central));
     DTPicker1 = new QDateEdit(central);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
+    DTPicker1->setDisplayFormat(platform::language::pickerFormat());
     DTPicker1->setCalendarPopup(true);
     // The designed width, or wider where the desktop's font needs it for the whole date.
     DTPicker1->setMinimumWidth(std::max(twipsToPixels(1575), DTPicker1->sizeHint().width()));
@@ -346,7 +348,7 @@ void frmMain::ShowTasks(int m_SelectTaskID)
     m_shownDay = day;
 
     cmdToday->setEnabled(day != platform::Clock::today());
-    setWindowTitle(QStringLiteral("Chorewell      ") + QLocale().toString(day, QStringLiteral("dddd MMMM d, yyyy")));
+    setWindowTitle(QStringLiteral("Chorewell      ") + platform::language::longDate(day));
 
     const QList<store::Task> tasks = Store::DayTasks(*m_connection, day);
     const QHash<int, QString> repeats = taskcommands::repeatWords(*m_connection, tasks);

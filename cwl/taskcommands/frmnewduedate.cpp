@@ -4,6 +4,7 @@
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/taskcommands/taskchanges.h"
+#include "platform/core/language.h"
 #include "platform/gui/command.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
@@ -27,6 +28,7 @@ frmNewDueDate::frmNewDueDate(store::TaskConnection& connection, QWidget* owner)
     row->addWidget(new QLabel(QStringLiteral("New Due Date"), this));
     DTPicker1 = new QDateEdit(this);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
+    DTPicker1->setDisplayFormat(platform::language::pickerFormat());
     DTPicker1->setCalendarPopup(true);
     row->addWidget(DTPicker1, 1);
     layout->addLayout(row);

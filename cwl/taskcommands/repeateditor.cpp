@@ -2,6 +2,7 @@
 
 #include "cwl/repeat/simplerule.h"
 #include "platform/core/clock.h"
+#include "platform/core/language.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -118,6 +119,7 @@ RepeatEditor::RepeatEditor(QWidget* parent) : QWidget(parent)
     spnCount->setSuffix(QStringLiteral(" times"));
     spnCount->setAccessibleName(QStringLiteral("Times"));
     dtpUntil = new QDateEdit(m_ends);
+    dtpUntil->setDisplayFormat(platform::language::pickerFormat());
     dtpUntil->setCalendarPopup(true);
     dtpUntil->setAccessibleName(QStringLiteral("Last day"));
     dtpUntil->setDate(platform::Clock::today().addMonths(1));
