@@ -101,7 +101,8 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const
             return resources::spokenTask(entry.title, entry.status);
         if (index.column() == DaysLate) {
             const QString late = daysLate(entry);
-            return late.isEmpty() ? QStringLiteral("not late") : late;
+            //: What a screen reader says in the days-late column for a task that is not overdue.
+            return late.isEmpty() ? tr("not late") : late;
         }
         break;
     case Qt::ToolTipRole:
@@ -120,13 +121,17 @@ QVariant FindResultsModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     switch (section) {
     case Title:
-        return QStringLiteral("Title");
+        //: Column heading of the found tasks.
+        return tr("Title");
     case DueDate:
-        return QStringLiteral("Due Date");
+        //: Column heading of the found tasks.
+        return tr("Due Date");
     case DaysLate:
-        return QStringLiteral("Days Late");
+        //: Column heading of the found tasks: how many days each task is overdue.
+        return tr("Days Late");
     case Description:
-        return QStringLiteral("Description");
+        //: Column heading of the found tasks.
+        return tr("Description");
     }
     return {};
 }

@@ -26,22 +26,24 @@ frmFind::frmFind(const QString& databasePath, ShowTask showTask, QWidget* parent
     : QWidget(parent, Qt::Window), m_connection(databasePath), m_showTask(std::move(showTask))
 {
     setObjectName(QStringLiteral("frmFind"));
-    setWindowTitle(QStringLiteral("Find Tasks"));
+    setWindowTitle(tr("Find Tasks"));
     setWindowIcon(resources::dayPlannerIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* outer = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Find:"), this);
+    auto* label = new QLabel(tr("Find:"), this);
     row->addWidget(label);
     txtFind = new QLineEdit(this);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->setClearButtonEnabled(true);
-    txtFind->setPlaceholderText(QStringLiteral("Words in a title or description"));
-    txtFind->setAccessibleName(QStringLiteral("Find"));
+    txtFind->setPlaceholderText(tr("Words in a title or description"));
+    //: Screen readers' name of the box where the words to find are typed.
+    txtFind->setAccessibleName(tr("Find"));
     // The box's clear button is a control of its own to a screen reader.
     if (auto* clear = txtFind->findChild<QToolButton*>())
-        clear->setAccessibleName(QStringLiteral("Clear"));
+        //: Screen readers' name of the button that empties the find box.
+        clear->setAccessibleName(tr("Clear"));
     label->setBuddy(txtFind);
     row->addWidget(txtFind, 1);
     outer->addLayout(row);
@@ -49,7 +51,7 @@ frmFind::frmFind(const QString& databasePath, ShowTask showTask, QWidget* parent
     results = new FindResultsModel(this);
     lstResults = new QTreeView(this);
     lstResults->setObjectName(QStringLiteral("lstResults"));
-    lstResults->setAccessibleName(QStringLiteral("Tasks found"));
+    lstResults->setAccessibleName(tr("Tasks found"));
     lstResults->setModel(results);
     lstResults->setRootIsDecorated(false);
     // Equal rows let the view place ten thousand of them without asking for each one's size.
@@ -132,7 +134,7 @@ void frmFind::showAnswer(const BackgroundSearch::Answer& answer)
     if (TaskIndex::words(answer.text).isEmpty())
         lblFound->clear();
     else if (found == 0)
-        lblFound->setText(QStringLiteral("No tasks found"));
+        lblFound->setText(tr("No tasks found"));
     else
         lblFound->setText(found == 1 ? QStringLiteral("1 task found") : QStringLiteral("%1 tasks found").arg(found));
     lstResults->setAccessibleDescription(lblFound->text());

@@ -2,6 +2,7 @@
 
 #include "cwl/help/designfonts.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -136,7 +137,9 @@ QPixmap DrawBanner(const QSize& size)
     tagline.setLetterSpacing(QFont::AbsoluteSpacing, 2.5);
     p.setFont(tagline);
     p.setPen(QColor(200, 230, 201));
-    p.drawText(QPointF(58, 45), QStringLiteral("TO-DO LIST"));
+    //: The tag line under the program's name in the About window's banner: short, in capitals where the language has
+    //: them.
+    p.drawText(QPointF(58, 45), QCoreApplication::translate("Banner", "TO-DO LIST"));
 
     drawShields(p);
     return pixmap;

@@ -63,7 +63,7 @@ frmAbout::frmAbout(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(tr("About..."));
     setFixedSize(twipsSize(6105, 6600));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, background);
@@ -82,15 +82,18 @@ frmAbout::frmAbout(QWidget* parent)
 
     QLabel* title = addLabel("Label1", QStringLiteral("Vantrey Software"), 165, 1080, 5655, 495);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    addLabel("Label2", QStringLiteral("Program Title:"), 280, 1800, 1815, 375);
+    addLabel("Label2", tr("Program Title:"), 280, 1800, 1815, 375);
     lblAppName = addLabel("lblAppName", QString(), 2160, 1800, 3615, 375);
-    addLabel("Label3", QStringLiteral("Virtual Version:"), 120, 2280, 1815, 375);
+    //: The program's version as its users know it ("1.0").
+    addLabel("Label3", tr("Virtual Version:"), 120, 2280, 1815, 375);
     lblVirtualVersion = addLabel("lblVirtualVersion", QString(), 2160, 2280, 3015, 375);
-    addLabel("Label5", QStringLiteral("Hard Version:"), 340, 2760, 1695, 375);
+    //: The build's exact version number.
+    addLabel("Label5", tr("Hard Version:"), 340, 2760, 1695, 375);
     lblHardVersion = addLabel("lblHardVersion", QString(), 2160, 2760, 3015, 375);
-    addLabel("Label7", QStringLiteral("Vantrey Website:"), 120, 3960, 2655, 375);
+    //: Vantrey is the maker's name.
+    addLabel("Label7", tr("Vantrey Website:"), 120, 3960, 2655, 375);
     lblWebsite = addLabel("lblWebsite", BuildInfo::website(), 1320, 4320, 3855, 375);
-    addLabel("Label9", QStringLiteral("Questions, Comments, Tech Support:"), 120, 4800, 4455, 375);
+    addLabel("Label9", tr("Questions, Comments, Tech Support:"), 120, 4800, 4455, 375);
     lblEmail = addLabel("lblEmail", BuildInfo::supportEmail(), 1320, 5160, 4815, 375);
 
     for (QLabel* link : {lblWebsite, lblEmail}) {
@@ -101,7 +104,7 @@ frmAbout::frmAbout(QWidget* parent)
         link->installEventFilter(this);
     }
 
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose = new QPushButton(tr("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry({twipsPoint(2350, 5800), twipsSize(1455, 495)});
     cmdClose->setFont(DesignFonts::msSansSerif(8.25, true));
@@ -159,7 +162,8 @@ QLabel* frmAbout::addLabel(const char* name, const QString& text, int left, int 
 
 void frmAbout::Form_Load()
 {
-    ignoringErrors([this] { setWindowTitle(QStringLiteral("About ") + QStringLiteral("Chorewell") + "..."); });
+    //: %1 is the program's name.
+    ignoringErrors([this] { setWindowTitle(tr("About %1...").arg(QStringLiteral("Chorewell"))); });
     ignoringErrors([this] { lblAppName->setText(QStringLiteral("Chorewell")); });
     ignoringErrors([this] { lblVirtualVersion->setText(QStringLiteral("1.0")); });
     ignoringErrors([this] { lblHardVersion->setText(BuildInfo::hardVersionText(BuildInfo::version())); });

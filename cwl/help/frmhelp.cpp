@@ -32,11 +32,12 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Help"));
+    //: Title of the help window.
+    setWindowTitle(tr("Help"));
     // The desktop's font, so the help reads as well as the rest of the desktop does.
     resize(platform::twipsSize(7140, 5475));
 
-    Label1 = new QLabel(QStringLiteral("Help Topic:"), this);
+    Label1 = new QLabel(tr("Help Topic:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont bold = font();
     bold.setBold(true);
@@ -90,7 +91,7 @@ void frmHelp::Form_Load()
 {
     txtHelp->move(0, txtHelp->y());
     for (const HelpTopic& topic : HelpTopics())
-        txtTopic->addItem(topic.title);
+        txtTopic->addItem(HelpTopicTitle(topic));
     // Selecting an entry in code is a click as well, so the window opens on the first topic.
     txtTopic->setCurrentIndex(0);
     txtTopic_Click();

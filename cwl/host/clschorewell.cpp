@@ -42,9 +42,10 @@ QString clsChorewell::launch(QDBusConnection& bus, bool* serves, const platform:
         call.setAutoStartService(false);
         const QDBusMessage reply = bus.call(call);
         if (reply.type() == QDBusMessage::ErrorMessage) {
+            //: %1 is the session bus's own description of the failure.
             failure = reply.errorName() == ErrorName
                           ? reply.errorMessage()
-                          : QStringLiteral("Chorewell could not reach CWL.\n%1").arg(reply.errorMessage());
+                          : tr("Chorewell could not reach CWL.\n%1").arg(reply.errorMessage());
         }
     }
     if (!failure.isEmpty()) {
@@ -103,6 +104,6 @@ QString clsChorewell::loadMainScreen(QWidget** main)
     } catch (const std::exception& error) {
         return QString::fromStdString(error.what());
     } catch (...) {
-        return QStringLiteral("An unexpected error occurred.");
+        return tr("An unexpected error occurred.");
     }
 }

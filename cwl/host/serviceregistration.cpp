@@ -3,6 +3,7 @@
 #include "cwl/host/clschorewell.h"
 #include "platform/core/desktopentry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,19 +46,24 @@ bool registerExecutable(const QString& executable, QString* error)
 {
     if (!QFileInfo(executable).isAbsolute() || executable.contains(QLatin1Char('\n')) ||
         executable.contains(QLatin1Char('\r'))) {
-        *error = QStringLiteral("The program path cannot be registered: %1").arg(executable);
+        //: %1 is the program file's path.
+        *error = QCoreApplication::translate("ServiceRegistration", "The program path cannot be registered: %1")
+                     .arg(executable);
         return false;
     }
     if (registeredSystemWide(executable))
         return true;
     const QString path = serviceFilePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        *error = QStringLiteral("Could not create the folder of %1").arg(path);
+        //: %1 is a file's path.
+        *error = QCoreApplication::translate("ServiceRegistration", "Could not create the folder of %1").arg(path);
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(serviceFileText(executable).toUtf8()) < 0 || !file.commit()) {
-        *error = QStringLiteral("Could not write %1: %2").arg(path, file.errorString());
+        //: %1 is a file's path, %2 the system's reason.
+        *error =
+            QCoreApplication::translate("ServiceRegistration", "Could not write %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;

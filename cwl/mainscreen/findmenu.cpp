@@ -7,6 +7,7 @@
 #include "platform/gui/command.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,7 +37,7 @@ void showOnMainScreen(const QPointer<frmMain>& form, int taskId, const QDate& da
 void addMenuItems(QMenu* extras, frmMain* mainScreen)
 {
     extras->addSeparator();
-    QAction* findTasks = extras->addAction(QStringLiteral("Find Tasks..."));
+    QAction* findTasks = extras->addAction(QCoreApplication::translate("FindMenu", "Find Tasks..."));
     findTasks->setObjectName(QStringLiteral("mnuFindTasks"));
     findTasks->setShortcut(QKeySequence::Find);
     // The main screen's own shortcut, whatever has the focus inside it.

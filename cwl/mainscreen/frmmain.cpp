@@ -95,16 +95,17 @@ frmMain::frmMain(const QString& databasePath)
             return;
         told = true;
         lblBackground->setText(
-            QStringLiteral("This desktop has no notification area: \"Hide\" puts this window into the task bar, "
-                           "Chorewell keeps running in the background, and starting Chorewell again brings it back."));
+            tr("This desktop has no notification area: \"Hide\" puts this window into the task bar, "
+               "Chorewell keeps running in the background, and starting Chorewell again brings it back."));
         lblBackground->show();
     });
     // Said once, as the window opens, rather than at the first change that fails.
     if (m_connection->isReadOnly()) {
         QTimer::singleShot(0, this, [this] {
             MessageBox::show(this,
-                             QStringLiteral("The task database %1 can only be read: new tasks and changes to tasks "
-                                            "cannot be saved.")
+                             //: %1 is the task database's file path.
+                             tr("The task database %1 can only be read: new tasks and changes to tasks "
+                                "cannot be saved.")
                                  .arg(m_connection->path()),
                              MessageBox::OkOnly, MessageBox::Warning);
         });
@@ -123,7 +124,10 @@ void frmMain::buildWindow()
     outer->setContentsMargins(8, 8, 8, 8);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Date"), central));
+    //: Label of the box that picks the day shown.
+    auto* lblDate = new QLabel(tr("Date"), central);
+    lblDate->setObjectName(QStringLiteral("lblDate"));
+    top->addWidget(lblDate);
     DTPicker1 = new QDateEdit(central);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setDisplayFormat(platform::language::pickerFormat());
@@ -141,18 +145,23 @@ void frmMain::buildWindow()
         button->setFixedSize(side, side);
         return button;
     };
-    cmdPrev = smallButton(QStringLiteral("cmdPrev"), QStringLiteral("<"), QStringLiteral("Previous Day"));
-    cmdToday = smallButton(QStringLiteral("cmdToday"), QStringLiteral("T"), QStringLiteral("Today"));
-    cmdNext = smallButton(QStringLiteral("cmdNext"), QStringLiteral(">"), QStringLiteral("Next Day"));
+    //: The button that goes to the day before the one shown (its text is "<").
+    cmdPrev = smallButton(QStringLiteral("cmdPrev"), QStringLiteral("<"), tr("Previous Day"));
+    //: One letter on a small square button that goes to today: the first letter of "Today".
+    cmdToday = smallButton(QStringLiteral("cmdToday"), tr("T"), tr("Today"));
+    //: The button that goes to the day after the one shown (its text is ">").
+    cmdNext = smallButton(QStringLiteral("cmdNext"), QStringLiteral(">"), tr("Next Day"));
     top->addWidget(cmdPrev);
     top->addWidget(cmdToday);
     top->addWidget(cmdNext);
     top->addSpacing(6);
 
-    cmdAddNew = new QPushButton(QStringLiteral("Add New"), central);
+    //: Button: adds a new task.
+    cmdAddNew = new QPushButton(tr("Add New"), central);
     cmdAddNew->setObjectName(QStringLiteral("cmdAddNew"));
     top->addWidget(cmdAddNew);
-    cmdPastDue = new QPushButton(QStringLiteral("Past Due"), central);
+    //: Button that opens the list of overdue tasks (its text becomes "N Past Due" once counted).
+    cmdPastDue = new QPushButton(tr("Past Due"), central);
     cmdPastDue->setObjectName(QStringLiteral("cmdPastDue"));
     cmdPastDue->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(255, 0, 0); color: white;"
                                              " font-weight: bold; border: 1px solid rgb(128, 0, 0);"
@@ -178,18 +187,24 @@ void frmMain::buildWindow()
     tvwTasks->installEventFilter(this);
     body->addWidget(tvwTasks, 2);
 
-    Frame1 = new QGroupBox(QStringLiteral("Details"), central);
+    //: Frame around the selected task's title and description.
+    Frame1 = new QGroupBox(tr("Details"), central);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setMinimumHeight(twipsToPixels(3255));
     auto* details = new QVBoxLayout(Frame1);
     auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(new QLabel(QStringLiteral("Title:"), Frame1));
+    auto* lblTitle = new QLabel(tr("Title:"), Frame1);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    titleRow->addWidget(lblTitle);
     txtTitle = new QLineEdit(Frame1);
     txtTitle->setObjectName(QStringLiteral("txtTitle"));
     platform::allowAnyLength(txtTitle);
     titleRow->addWidget(txtTitle);
     details->addLayout(titleRow);
-    details->addWidget(new QLabel(QStringLiteral("Description"), Frame1));
+    //: Label above a task's description box.
+    auto* lblDescription = new QLabel(tr("Description"), Frame1);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    details->addWidget(lblDescription);
     txtDescription = new QPlainTextEdit(Frame1);
     txtDescription->setObjectName(QStringLiteral("txtDescription"));
     txtDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -200,13 +215,15 @@ void frmMain::buildWindow()
     lblRepeat->setObjectName(QStringLiteral("lblRepeat"));
     // Named for screen readers (a label without text takes the frame's name), its words the description; shown
     // only for a repeating task, keeping its place meanwhile.
-    lblRepeat->setAccessibleName(QStringLiteral("Repeats"));
+    //: Screen readers' name of the line that says how the selected task repeats.
+    lblRepeat->setAccessibleName(tr("Repeats"));
     QSizePolicy keepLabel = lblRepeat->sizePolicy();
     keepLabel.setRetainSizeWhenHidden(true);
     lblRepeat->setSizePolicy(keepLabel);
     lblRepeat->hide();
     updateRow->addWidget(lblRepeat, 1);
-    cmdUpdate = new QPushButton(QStringLiteral("Update"), Frame1);
+    //: Button: saves the edited title and description of the selected task.
+    cmdUpdate = new QPushButton(tr("Update"), Frame1);
     cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
     updateRow->addWidget(cmdUpdate);
     details->addLayout(updateRow);
@@ -232,27 +249,32 @@ void frmMain::buildWindow()
 
 void frmMain::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    mnuAddNew = file->addAction(QStringLiteral("Add New Task..."));
+    //: Menu bar.
+    QMenu* file = menuBar()->addMenu(tr("File"));
+    mnuAddNew = file->addAction(tr("Add New Task..."));
     mnuAddNew->setShortcut(QKeySequence::New);
     file->addSeparator();
-    mnuHide = file->addAction(QStringLiteral("Hide"));
+    //: Menu item: hides the main window (Chorewell keeps running).
+    mnuHide = file->addAction(tr("Hide"));
     mnuHide->setShortcut(Qt::Key_Escape);
-    mnuExit = file->addAction(QStringLiteral("Quit"));
+    mnuExit = file->addAction(tr("Quit"));
     mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    //: Menu bar.
+    QMenu* edit = menuBar()->addMenu(tr("Edit"));
     m_undoActions = new taskcommands::UndoActions(
         *m_connection, this, [this](int taskId) { showTask(taskId); }, [this]() { return SaveDetails(); });
     edit->addActions({m_undoActions->undoAction, m_undoActions->redoAction});
 
-    QMenu* extras = menuBar()->addMenu(QStringLiteral("Extras"));
-    mnuShowHelp = extras->addAction(QStringLiteral("Show Help"));
+    //: Menu bar: the menu of further commands (help, auto-start, about, find, sync...).
+    QMenu* extras = menuBar()->addMenu(tr("Extras"));
+    mnuShowHelp = extras->addAction(tr("Show Help"));
     mnuShowHelp->setShortcut(QKeySequence::HelpContents);
     extras->addSeparator();
-    mnuAutoStart = extras->addAction(QStringLiteral("Auto-Start Options"));
+    mnuAutoStart = extras->addAction(tr("Auto-Start Options"));
     extras->addSeparator();
-    mnuAbout = extras->addAction(QStringLiteral("About"));
+    //: Menu item: opens the About window.
+    mnuAbout = extras->addAction(tr("About"));
     find::addMenuItems(extras, this);
     calendarfiles::addCalendarFileItems(extras, this, *m_connection, [this]() { ShowTasks(SelectedTaskID); });
     reminders::addMenuItems(extras);
@@ -269,9 +291,11 @@ void frmMain::buildMenus()
     };
     m_taskMenu = new taskcommands::TaskMenu(taskcommands::TaskMenu::Kind::DayView, *m_connection, this, view, *this);
 
-    mnuNewTaskPopUp = new QMenu(QStringLiteral("New Task PopUp"), this);
+    //: Title of the pop-up menu of the empty task list (seldom shown; read by screen readers).
+    mnuNewTaskPopUp = new QMenu(tr("New Task PopUp"), this);
     mnuNewTaskPopUp->setObjectName(QStringLiteral("mnuNewTaskPopUp"));
-    mnuAddNewPopUp = mnuNewTaskPopUp->addAction(QStringLiteral("Add New"));
+    //: Pop-up menu item: adds a new task.
+    mnuAddNewPopUp = mnuNewTaskPopUp->addAction(tr("Add New"));
 }
 
 void frmMain::connectCommands()
@@ -318,7 +342,8 @@ void frmMain::connectCommands()
 
     // F10 opens the menu bar's first menu, from where the arrow keys reach every menu (the menus' names carry no
     // access keys).
-    auto* menus = new QAction(QStringLiteral("Menus"), this);
+    //: A keyboard command (F10) that opens the menu bar; not in any menu.
+    auto* menus = new QAction(tr("Menus"), this);
     menus->setShortcut(Qt::Key_F10);
     addAction(menus);
     connect(menus, &QAction::triggered, this, [this]() { menuBar()->setActiveAction(menuBar()->actions().first()); });
@@ -433,7 +458,7 @@ bool frmMain::SaveDetails()
     if (!detailsEdited())
         return true;
     if (txtTitle->text().isEmpty()) {
-        MessageBox::show(this, QStringLiteral("Please Enter A Title"));
+        MessageBox::show(this, tr("Please Enter A Title"));
         txtTitle->setFocus();
         return false;
     }
@@ -459,7 +484,8 @@ QList<int> frmMain::SelectedTaskIDs() const
 void frmMain::ShowRepeat(int taskId)
 {
     const QString words = taskId == 0 ? QString() : taskcommands::repeatWords(*m_connection, taskId);
-    const QString text = words.isEmpty() ? QString() : QStringLiteral("Repeats ") + words;
+    //: %1 says how the task repeats, e.g. "every 2 weeks on Monday".
+    const QString text = words.isEmpty() ? QString() : tr("Repeats %1").arg(words);
     lblRepeat->setText(text);
     lblRepeat->setToolTip(text);
     lblRepeat->setAccessibleDescription(words);
@@ -470,7 +496,8 @@ void frmMain::SetPastDueButton()
 {
     const int count = Store::CountPastDueTasks(*m_connection);
     if (count != 0) {
-        cmdPastDue->setText(QStringLiteral("%1 Past Due").arg(count));
+        //: The button that opens the list of overdue tasks; %n is how many there are.
+        cmdPastDue->setText(tr("%n Past Due", nullptr, count));
         cmdPastDue->show();
     } else {
         cmdPastDue->hide();
@@ -605,7 +632,7 @@ void frmMain::cmdUpdate_Click()
 {
     // An empty title is refused, as a new task's is; the typed text stays.
     if (txtTitle->text().isEmpty()) {
-        MessageBox::show(this, QStringLiteral("Please Enter A Title"));
+        MessageBox::show(this, tr("Please Enter A Title"));
         txtTitle->setFocus();
         return;
     }
@@ -794,15 +821,16 @@ void frmMain::quit()
 
 void frmMain::autoStartOptions()
 {
+    //: Asked before turning on (Yes) or off (No) Chorewell's start when the user logs on to the desktop.
     const auto answer =
-        MessageBox::show(this, QStringLiteral("Would you like Chorewell to start automatically when Windows starts?"),
+        MessageBox::show(this, tr("Would you like Chorewell to start automatically when Windows starts?"),
                          MessageBox::YesNo, MessageBox::Question);
     // The report does not depend on the outcome: a refused write is no reason to alarm the user here.
     if (answer == MessageBox::Yes) {
         autostart::EnableAutoStart();
-        MessageBox::show(this, QStringLiteral("Auto-Start Enabled"));
+        MessageBox::show(this, tr("Auto-Start Enabled"));
     } else {
         autostart::DisableAutoStart();
-        MessageBox::show(this, QStringLiteral("Auto-Start Disabled"));
+        MessageBox::show(this, tr("Auto-Start Disabled"));
     }
 }

@@ -30,12 +30,12 @@ frmNewTask::frmNewTask(store::TaskConnection& connection, const QDate& day, QWid
     : QDialog(owner), m_connection(connection)
 {
     setObjectName(QStringLiteral("frmNewTask"));
-    setWindowTitle(QStringLiteral("New Task"));
+    setWindowTitle(tr("New Task"));
     setWindowIcon(resources::statusIcon(store::StatusIncomplete));
 
     auto* layout = new QVBoxLayout(this);
     auto* dueRow = new QHBoxLayout;
-    dueRow->addWidget(new QLabel(QStringLiteral("Due:"), this));
+    dueRow->addWidget(new QLabel(tr("Due:"), this));
     DTPicker1 = new QDateEdit(this);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setCalendarPopup(true);
@@ -44,14 +44,15 @@ frmNewTask::frmNewTask(store::TaskConnection& connection, const QDate& day, QWid
     layout->addLayout(dueRow);
 
     auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(new QLabel(QStringLiteral("Title:"), this));
+    titleRow->addWidget(new QLabel(tr("Title:"), this));
     txtTitle = new QLineEdit(this);
     txtTitle->setObjectName(QStringLiteral("txtTitle"));
     platform::allowAnyLength(txtTitle);
     titleRow->addWidget(txtTitle);
     layout->addLayout(titleRow);
 
-    layout->addWidget(new QLabel(QStringLiteral("Description"), this));
+    //: Label above the new task's description box.
+    layout->addWidget(new QLabel(tr("Description"), this));
     txtDescription = new QPlainTextEdit(this);
     txtDescription->setObjectName(QStringLiteral("txtDescription"));
     txtDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -62,13 +63,13 @@ frmNewTask::frmNewTask(store::TaskConnection& connection, const QDate& day, QWid
     repeatEditor->setObjectName(QStringLiteral("repeatEditor"));
     layout->addWidget(repeatEditor);
 
-    chkSpecial = new QCheckBox(QStringLiteral("Mark As Special"), this);
+    chkSpecial = new QCheckBox(tr("Mark As Special"), this);
     chkSpecial->setObjectName(QStringLiteral("chkSpecial"));
     layout->addWidget(chkSpecial);
 
     auto* saveRow = new QHBoxLayout;
     saveRow->addStretch();
-    cmdSave = new QPushButton(QStringLiteral("Save"), this);
+    cmdSave = new QPushButton(tr("Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdSave->setDefault(true); // Return saves, except in the description, where it starts a new line
     saveRow->addWidget(cmdSave);
@@ -97,11 +98,11 @@ void frmNewTask::cmdSave_Click()
 {
     using platform::MessageBox;
     if (!DTPicker1->date().isValid()) {
-        MessageBox::show(this, QStringLiteral("Invalid Date"));
+        MessageBox::show(this, tr("Invalid Date"));
         return;
     }
     if (txtTitle->text().isEmpty()) {
-        MessageBox::show(this, QStringLiteral("Please Enter A Title"));
+        MessageBox::show(this, tr("Please Enter A Title"));
         return;
     }
     const QString status = chkSpecial->isChecked() ? store::StatusSpecial : store::StatusIncomplete;

@@ -2,6 +2,7 @@
 
 #include "cwl/mainscreen/frmmain.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,29 +13,37 @@
 
 namespace {
 
-void labelWith(frmMain& form, const QString& labelText, QWidget* control)
+// The label is found by its object name: its text is in the user's language.
+void labelWith(frmMain& form, const QString& labelName, QWidget* control)
 {
-    for (QLabel* label : form.findChildren<QLabel*>()) {
-        if (label->text() == labelText)
-            label->setBuddy(control);
-    }
+    if (auto* label = form.findChild<QLabel*>(labelName))
+        label->setBuddy(control);
 }
 
 } // namespace
 
 void nameControls(frmMain& form)
 {
-    form.DTPicker1->setAccessibleName(QStringLiteral("Date"));
-    labelWith(form, QStringLiteral("Date"), form.DTPicker1);
+    //: Screen readers' name of the box that picks the day shown.
+    form.DTPicker1->setAccessibleName(QCoreApplication::translate("MainScreenAccessibility", "Date"));
+    labelWith(form, QStringLiteral("lblDate"), form.DTPicker1);
     // The buttons' tool tips already say what they do.
-    form.cmdPrev->setAccessibleName(QStringLiteral("Previous Day"));
-    form.cmdToday->setAccessibleName(QStringLiteral("Today"));
-    form.cmdNext->setAccessibleName(QStringLiteral("Next Day"));
-    form.tvwTasks->setAccessibleName(QStringLiteral("Tasks"));
-    form.tvwTasks->setAccessibleDescription(QStringLiteral("The tasks due on the day shown"));
-    form.txtTitle->setAccessibleName(QStringLiteral("Title"));
-    labelWith(form, QStringLiteral("Title:"), form.txtTitle);
-    form.txtDescription->setAccessibleName(QStringLiteral("Description"));
-    labelWith(form, QStringLiteral("Description"), form.txtDescription);
-    form.cmdUpdate->setAccessibleDescription(QStringLiteral("Saves the title and description"));
+    //: Screen readers' name of the "<" button.
+    form.cmdPrev->setAccessibleName(QCoreApplication::translate("MainScreenAccessibility", "Previous Day"));
+    //: Screen readers' name of the "T" button, which goes to today.
+    form.cmdToday->setAccessibleName(QCoreApplication::translate("MainScreenAccessibility", "Today"));
+    //: Screen readers' name of the ">" button.
+    form.cmdNext->setAccessibleName(QCoreApplication::translate("MainScreenAccessibility", "Next Day"));
+    //: Screen readers' name of the list of the day's tasks.
+    form.tvwTasks->setAccessibleName(QCoreApplication::translate("MainScreenAccessibility", "Tasks"));
+    form.tvwTasks->setAccessibleDescription(
+        QCoreApplication::translate("MainScreenAccessibility", "The tasks due on the day shown"));
+    //: Screen readers' name of the selected task's title box.
+    form.txtTitle->setAccessibleName(QCoreApplication::translate("MainScreenAccessibility", "Title"));
+    labelWith(form, QStringLiteral("lblTitle"), form.txtTitle);
+    //: Screen readers' name of the selected task's description box.
+    form.txtDescription->setAccessibleName(QCoreApplication::translate("MainScreenAccessibility", "Description"));
+    labelWith(form, QStringLiteral("lblDescription"), form.txtDescription);
+    form.cmdUpdate->setAccessibleDescription(
+        QCoreApplication::translate("MainScreenAccessibility", "Saves the title and description"));
 }

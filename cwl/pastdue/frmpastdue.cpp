@@ -3,6 +3,7 @@
 #include "cwl/pastdue/pastduerefresh.h"
 #include "cwl/resources/icons.h"
 #include "cwl/store/appfunctions.h"
+#include "cwl/store/task.h"
 #include "cwl/store/taskconnection.h"
 #include "cwl/taskcommands/repeatmarks.h"
 #include "cwl/taskcommands/undoactions.h"
@@ -15,6 +16,7 @@
 #include "platform/gui/windowplace.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,21 +37,36 @@ enum Column { DueDate, DaysLate, Title, Description, Status };
 
 constexpr int SelectionPumpPasses = 8;
 
+// The status column shows the stored word, in the user's language; the stored word stays what it is.
+QString shownStatus(const QString& status)
+{
+    //: A task's status in the past-due list: still open.
+    if (status == store::StatusIncomplete)
+        return QCoreApplication::translate("frmPastDue", "INCOMPLETE", "task status");
+    //: A task's status in the past-due list: an open task marked to stand out.
+    if (status == store::StatusSpecial)
+        return QCoreApplication::translate("frmPastDue", "SPECIAL", "task status");
+    //: A task's status in the past-due list: done.
+    if (status == store::StatusComplete)
+        return QCoreApplication::translate("frmPastDue", "COMPLETE", "task status");
+    return status;
+}
+
 } // namespace
 
 frmPastDue::frmPastDue(store::TaskConnection& connection) : m_connection(connection)
 {
     setObjectName(QStringLiteral("frmPastDue"));
-    setWindowTitle(QStringLiteral("Past Due Tasks"));
+    setWindowTitle(tr("Past Due Tasks"));
     setWindowIcon(resources::dayPlannerIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
 
     lstTasks = new QTreeWidget(this);
     lstTasks->setObjectName(QStringLiteral("lstTasks"));
-    lstTasks->setAccessibleName(QStringLiteral("Past Due Tasks"));
-    lstTasks->setHeaderLabels({QStringLiteral("Due Date"), QStringLiteral("Days Late"), QStringLiteral("Title"),
-                               QStringLiteral("Description"), QStringLiteral("Status")});
+    lstTasks->setAccessibleName(tr("Past Due Tasks"));
+    //: Column headings of the past-due list.
+    lstTasks->setHeaderLabels({tr("Due Date"), tr("Days Late"), tr("Title"), tr("Description"), tr("Status")});
     lstTasks->setRootIsDecorated(false);
     lstTasks->setSortingEnabled(false);
     lstTasks->setAllColumnsShowFocus(true);
@@ -135,11 +152,13 @@ void frmPastDue::ShowPastDue()
         const QString rule = repeats.value(task.id);
         row->setText(Title, taskcommands::listedTitle(task.title, !rule.isEmpty()));
         if (!rule.isEmpty()) {
-            row->setToolTip(Title, QStringLiteral("Repeats ") + rule);
-            row->setData(Title, Qt::AccessibleTextRole, task.title + QStringLiteral(", repeats ") + rule);
+            //: %1 says how the task repeats, e.g. "every 2 weeks on Monday".
+            row->setToolTip(Title, tr("Repeats %1").arg(rule));
+            //: A repeating task as a screen reader reads it: %1 is its title, %2 how it repeats.
+            row->setData(Title, Qt::AccessibleTextRole, tr("%1, repeats %2").arg(task.title, rule));
         }
         row->setText(Description, task.description);
-        row->setText(Status, task.status);
+        row->setText(Status, shownStatus(task.status));
         rows.append(row);
     }
     lstTasks->addTopLevelItems(rows);

@@ -4,6 +4,8 @@
 #include "cwl/store/taskconnection.h"
 #include "platform/core/clock.h"
 
+#include <QCoreApplication>
+
 namespace reminders {
 
 DueCounts countDueTasks(store::TaskConnection& db)
@@ -37,9 +39,12 @@ QStringList reminderActions(const DueCounts& counts, bool serverHasActions)
 {
     if (!serverHasActions)
         return {};
-    QStringList actions{DefaultAction, QStringLiteral("Show Tasks"), ShowTasksAction, QStringLiteral("Show Tasks")};
+    //: A button of the reminder notification: shows the main window.
+    const QString showTasks = QCoreApplication::translate("Reminders", "Show Tasks");
+    QStringList actions{DefaultAction, showTasks, ShowTasksAction, showTasks};
+    //: A button of the reminder notification: opens the list of overdue tasks.
     if (counts.pastDue > 0)
-        actions << ShowPastDueAction << QStringLiteral("Show Past Due");
+        actions << ShowPastDueAction << QCoreApplication::translate("Reminders", "Show Past Due");
     return actions;
 }
 

@@ -4,6 +4,7 @@
 #include "cwl/reminders/remindersettings.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace reminders {
@@ -11,7 +12,7 @@ namespace reminders {
 void addMenuItems(QMenu* extras)
 {
     extras->addSeparator();
-    QAction* remind = extras->addAction(QStringLiteral("Remind Me Of Due Tasks"));
+    QAction* remind = extras->addAction(QCoreApplication::translate("Reminders", "Remind Me Of Due Tasks"));
     remind->setObjectName(QStringLiteral("mnuRemindDueTasks"));
     remind->setCheckable(true);
     remind->setChecked(ReminderSettings().enabled());

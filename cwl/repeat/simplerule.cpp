@@ -2,6 +2,7 @@
 
 #include "cwl/repeat/recurrence.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -13,8 +14,26 @@ namespace repeat {
 namespace {
 
 const char* const DayCodes[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
-const char* const DayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
-const char* const Ordinals[] = {"first", "second", "third", "fourth"};
+// English, as typed rules are read; the words shown are translated where they are put together (shown()).
+const char* const DayNames[] = {
+    QT_TRANSLATE_NOOP("RepeatWords", "Monday"),    QT_TRANSLATE_NOOP("RepeatWords", "Tuesday"),
+    QT_TRANSLATE_NOOP("RepeatWords", "Wednesday"), QT_TRANSLATE_NOOP("RepeatWords", "Thursday"),
+    QT_TRANSLATE_NOOP("RepeatWords", "Friday"),    QT_TRANSLATE_NOOP("RepeatWords", "Saturday"),
+    QT_TRANSLATE_NOOP("RepeatWords", "Sunday"),
+};
+//: Which weekday of the month, as in "every month on the first Monday".
+const char* const Ordinals[] = {
+    QT_TRANSLATE_NOOP("RepeatWords", "first"),
+    QT_TRANSLATE_NOOP("RepeatWords", "second"),
+    QT_TRANSLATE_NOOP("RepeatWords", "third"),
+    QT_TRANSLATE_NOOP("RepeatWords", "fourth"),
+};
+
+// A word of the tables above in the user's language.
+QString shown(const char* source)
+{
+    return QCoreApplication::translate("RepeatWords", source);
+}
 
 // libical numbers weekdays from Sunday = 1; QDate from Monday = 1.
 int qtWeekday(icalrecurrencetype_weekday day)
@@ -42,18 +61,35 @@ QString listWords(const QStringList& words)
 {
     if (words.size() <= 1)
         return words.join(QString());
-    return QStringList(words.mid(0, words.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           words.last();
+    //: Between the weekdays of a list, as in "Monday, Tuesday and Friday".
+    const QString head = QStringList(words.mid(0, words.size() - 1))
+                             .join(QCoreApplication::translate("RepeatWords", ", ", "between listed days"));
+    //: The end of a list of weekdays, as in "Monday, Tuesday and Friday": %1 is all but the last, %2 the last.
+    return QCoreApplication::translate("RepeatWords", "%1 and %2").arg(head, words.last());
 }
 
-QString every(int interval, const QString& unit)
+QString every(int interval, SimpleRule::Unit unit)
 {
-    return interval == 1 ? QStringLiteral("every ") + unit : QStringLiteral("every %1 %2s").arg(interval).arg(unit);
+    switch (unit) {
+    case SimpleRule::Unit::Days:
+        return interval == 1 ? QStringLiteral("every day") : QStringLiteral("every %1 days").arg(interval);
+    case SimpleRule::Unit::Weeks:
+        return interval == 1 ? QStringLiteral("every week") : QStringLiteral("every %1 weeks").arg(interval);
+    case SimpleRule::Unit::Months:
+        return interval == 1 ? QStringLiteral("every month") : QStringLiteral("every %1 months").arg(interval);
+    case SimpleRule::Unit::Years:
+        return interval == 1 ? QStringLiteral("every year") : QStringLiteral("every %1 years").arg(interval);
+    case SimpleRule::Unit::Weekdays:
+        break;
+    }
+    //: Repeats Monday to Friday.
+    return QCoreApplication::translate("RepeatWords", "every weekday");
 }
 
 QString nthWords(int nth)
 {
-    return nth == -1 ? QStringLiteral("last") : QString::fromLatin1(Ordinals[nth - 1]);
+    //: Which weekday of the month, as in "every month on the last Friday".
+    return nth == -1 ? QCoreApplication::translate("RepeatWords", "last") : shown(Ordinals[nth - 1]);
 }
 
 // A weekday by its name or the name's first two or more letters ("th", "thu", "thursday").
@@ -283,44 +319,37 @@ QString describe(const QString& rrule, bool fromDone)
         const QString text = normalized(rrule);
         return text.isEmpty() ? rrule : text;
     }
-    QString words;
-    switch (simple->unit) {
-    case SimpleRule::Unit::Days:
-        words = every(simple->interval, QStringLiteral("day"));
-        break;
-    case SimpleRule::Unit::Weekdays:
-        words = QStringLiteral("every weekday");
-        break;
-    case SimpleRule::Unit::Weeks: {
-        words = every(simple->interval, QStringLiteral("week"));
+    QString words = every(simple->interval, simple->unit);
+    if (simple->unit == SimpleRule::Unit::Weeks) {
         QStringList names;
         for (int day : simple->weekdays)
-            names.append(QString::fromLatin1(DayNames[day - 1]));
+            names.append(shown(DayNames[day - 1]));
+        //: %1 is how often ("every 2 weeks"), %2 the weekdays ("Monday and Thursday").
         if (!names.isEmpty())
-            words += QStringLiteral(" on ") + listWords(names);
-        break;
-    }
-    case SimpleRule::Unit::Months:
-        words = every(simple->interval, QStringLiteral("month"));
+            words = QCoreApplication::translate("RepeatWords", "%1 on %2").arg(words, listWords(names));
+    } else if (simple->unit == SimpleRule::Unit::Months) {
         if (simple->monthBy == SimpleRule::MonthBy::DayOfMonth) {
-            words += simple->monthDay == -1 ? QStringLiteral(" on the last day")
-                                            : QStringLiteral(" on day %1").arg(simple->monthDay);
+            //: %1 is how often ("every 2 months").
+            words = simple->monthDay == -1 ? QCoreApplication::translate("RepeatWords", "%1 on the last day").arg(words)
+                                           //: %1 is how often ("every 2 months"), %2 the day of the month (1 to 31).
+                                           : QCoreApplication::translate("RepeatWords", "%1 on day %2")
+                                                 .arg(words, QString::number(simple->monthDay));
         } else if (simple->monthBy == SimpleRule::MonthBy::NthWeekday) {
-            words += QStringLiteral(" on the ") + nthWords(simple->nth) + QLatin1Char(' ') +
-                     QString::fromLatin1(DayNames[simple->nthWeekday - 1]);
+            //: %1 is how often ("every month"), %2 which one ("first", ..., "last"), %3 the weekday ("Friday").
+            words = QCoreApplication::translate("RepeatWords", "%1 on the %2 %3")
+                        .arg(words, nthWords(simple->nth), shown(DayNames[simple->nthWeekday - 1]));
         }
-        break;
-    case SimpleRule::Unit::Years:
-        words = every(simple->interval, QStringLiteral("year"));
-        break;
     }
+    //: %1 is how often, e.g. "every 3 days": counted from when the task was done rather than from its due day.
     if (fromDone)
-        words += QStringLiteral(" after it is done");
+        words = QCoreApplication::translate("RepeatWords", "%1 after it is done").arg(words);
     if (simple->end == SimpleRule::End::After)
         words += simple->count == 1 ? QStringLiteral(", this time only")
                                     : QStringLiteral(", %1 more times").arg(simple->count);
+    //: %1 is the rule so far ("every week on Monday"), %2 the last day it repeats on.
     else if (simple->end == SimpleRule::End::On)
-        words += QStringLiteral(", until ") + simple->until.toString(QStringLiteral("MMMM d, yyyy"));
+        words = QCoreApplication::translate("RepeatWords", "%1, until %2")
+                    .arg(words, simple->until.toString(QStringLiteral("MMMM d, yyyy")));
     return words;
 }
 

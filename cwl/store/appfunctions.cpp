@@ -6,6 +6,7 @@
 #include "cwl/store/transaction.h"
 #include "platform/core/clock.h"
 
+#include <QCoreApplication>
 #include <QSqlRecord>
 
 #include <sqlite3.h>
@@ -55,7 +56,8 @@ bool executeReported(TaskConnection& db, const QString& sql, const QVariantList&
         db.execute(sql, values);
         return true;
     } catch (const StoreError& error) {
-        db.reportError(QStringLiteral("ERROR:\n") + error.description());
+        //: A message box; %1 is the database's own description of what failed.
+        db.reportError(QCoreApplication::translate("StoreErrors", "ERROR:\n%1").arg(error.description()));
         return false;
     }
 }
@@ -81,7 +83,8 @@ public:
     BulkStatement(TaskConnection& db, const char* sql) : m_db(db.sqliteHandle())
     {
         if (!m_db)
-            throw StoreError(QStringLiteral("The task database is not an SQLite database."));
+            throw StoreError(
+                QCoreApplication::translate("StoreErrors", "The task database is not an SQLite database."));
         if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr) != SQLITE_OK)
             fail();
     }
@@ -182,7 +185,10 @@ int GetNextID(TaskConnection& db, const QString& code)
             last = std::max(last, highest.value(0).toLongLong());
     }
     if (last >= std::numeric_limits<qint32>::max() || last < std::numeric_limits<qint32>::min())
-        throw StoreError(QStringLiteral("Overflow: the counter %1 has reached its largest value.").arg(code));
+        //: %1 is the counter's name in the task database (e.g. TASK_ID).
+        throw StoreError(
+            QCoreApplication::translate("StoreErrors", "Overflow: the counter %1 has reached its largest value.")
+                .arg(code));
     const int next = static_cast<int>(last) + 1;
     if (exists)
         db.execute(QStringLiteral("UPDATE sysIDS SET VALUE = ? WHERE CODE = ?"), {next, code});
@@ -209,7 +215,10 @@ int TakeTaskIds(TaskConnection& db, int count)
     const int first = GetNextID(db, TaskCounter);
     const qint64 last = qint64(first) + count - 1;
     if (last > std::numeric_limits<qint32>::max())
-        throw StoreError(QStringLiteral("Overflow: the counter %1 has reached its largest value.").arg(TaskCounter));
+        //: %1 is the counter's name in the task database (e.g. TASK_ID).
+        throw StoreError(
+            QCoreApplication::translate("StoreErrors", "Overflow: the counter %1 has reached its largest value.")
+                .arg(TaskCounter));
     if (count > 1)
         db.execute(QStringLiteral("UPDATE sysIDS SET VALUE = ? WHERE CODE = ?"), {int(last), TaskCounter});
     transaction.commit();
@@ -245,7 +254,7 @@ bool SetTaskDate(TaskConnection& db, int id, const QDate& date)
 {
     // Refused whatever the id, as the statement itself would be.
     if (!date.isValid()) {
-        db.reportError(QStringLiteral("ERROR:\nThe due date is not a valid date."));
+        db.reportError(QCoreApplication::translate("StoreErrors", "ERROR:\nThe due date is not a valid date."));
         return false;
     }
     return executeReported(db, QStringLiteral("UPDATE TASKS SET TASK_DATE = ? WHERE TASK_ID = ?"),
@@ -342,7 +351,8 @@ int CompleteOccurrence(TaskConnection& db, int id, const QDate& nextDay, const Q
     Transaction transaction(db);
     const std::optional<Task> task = FindTask(db, id);
     if (!task || !RepeatRules::Get(db, id))
-        throw StoreError(QStringLiteral("Task %1 does not repeat.").arg(id));
+        //: %1 is the task's number.
+        throw StoreError(QCoreApplication::translate("StoreErrors", "Task %1 does not repeat.").arg(id));
     Task done = *task;
     done.status = StatusComplete;
     const int doneId = AddTask(db, done);
@@ -354,11 +364,12 @@ int CompleteOccurrence(TaskConnection& db, int id, const QDate& nextDay, const Q
 void MoveToOccurrence(TaskConnection& db, int id, const QDate& nextDay, const QString& nextRule)
 {
     if (!nextDay.isValid())
-        throw StoreError(QStringLiteral("The due date is not a valid date."));
+        throw StoreError(QCoreApplication::translate("StoreErrors", "The due date is not a valid date."));
     Transaction transaction(db);
     const std::optional<RepeatRule> rule = RepeatRules::Get(db, id);
     if (!rule)
-        throw StoreError(QStringLiteral("Task %1 does not repeat.").arg(id));
+        //: %1 is the task's number.
+        throw StoreError(QCoreApplication::translate("StoreErrors", "Task %1 does not repeat.").arg(id));
     db.execute(QStringLiteral("UPDATE TASKS SET TASK_DATE = ? WHERE TASK_ID = ?"), {dayValue(nextDay), id});
     RepeatRules::Set(db, id, RepeatRule{nextRule, rule->fromDone});
     transaction.commit();

@@ -2,6 +2,7 @@
 
 #include "cwl/store/storeerror.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -31,7 +32,8 @@ const char* const Statements[] = {
 void createEmptyDatabase(const QString& path)
 {
     if (QFileInfo::exists(path))
-        throw StoreError(QStringLiteral("%1 already exists.").arg(path));
+        //: %1 is a file's path.
+        throw StoreError(QCoreApplication::translate("StoreErrors", "%1 already exists.").arg(path));
 
     const QString name = QStringLiteral("template-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QString failure;
@@ -53,7 +55,8 @@ void createEmptyDatabase(const QString& path)
     }
     QSqlDatabase::removeDatabase(name);
     if (!failure.isEmpty())
-        throw StoreError(QStringLiteral("Could not create %1: %2").arg(path, failure));
+        //: %1 is a file's path, %2 the reason.
+        throw StoreError(QCoreApplication::translate("StoreErrors", "Could not create %1: %2").arg(path, failure));
 }
 
 } // namespace store

@@ -31,7 +31,7 @@ QString describe(const QSqlError& error)
 {
     // SQLITE_BUSY, after the busy time-out: another connection holds the write lock.
     if (error.nativeErrorCode() == QLatin1String("5"))
-        return QStringLiteral("Another program is writing to the task file; try again.");
+        return QCoreApplication::translate("StoreErrors", "Another program is writing to the task file; try again.");
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     return text.trimmed();
 }
@@ -63,7 +63,7 @@ QString TaskConnection::open() const
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         if (!db.isValid()) {
-            failure = QStringLiteral("The SQLite database driver is not installed.");
+            failure = QCoreApplication::translate("StoreErrors", "The SQLite database driver is not installed.");
         } else {
             // mode=rw: open an existing file only, never create an empty database in its place.
             QUrl url = QUrl::fromLocalFile(m_path);
@@ -97,7 +97,9 @@ QString TaskConnection::open() const
     }
     if (!failure.isEmpty()) {
         QSqlDatabase::removeDatabase(name);
-        throw StoreError(QStringLiteral("The task database %1 could not be opened: %2").arg(m_path, failure));
+        //: %1 is the task database's file path, %2 the reason.
+        throw StoreError(QCoreApplication::translate("StoreErrors", "The task database %1 could not be opened: %2")
+                             .arg(m_path, failure));
     }
     return name;
 }
@@ -112,8 +114,9 @@ bool TaskConnection::replacedOnDisk() const
 void TaskConnection::reopen()
 {
     if (m_transactionDepth > 0)
-        throw StoreError(
-            QStringLiteral("The task database %1 cannot be opened again inside a transaction.").arg(m_path));
+        throw StoreError(QCoreApplication::translate(
+                             "StoreErrors", "The task database %1 cannot be opened again inside a transaction.")
+                             .arg(m_path));
     quint64 device = 0;
     quint64 inode = 0;
     // Noted before opening: should the file be replaced again meanwhile, the next look sees that too.

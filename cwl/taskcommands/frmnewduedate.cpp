@@ -20,12 +20,12 @@ frmNewDueDate::frmNewDueDate(store::TaskConnection& connection, QWidget* owner)
     : QDialog(owner), m_connection(connection)
 {
     setObjectName(QStringLiteral("frmNewDueDate"));
-    setWindowTitle(QStringLiteral("New Due Date"));
+    setWindowTitle(tr("New Due Date"));
     setWindowIcon(resources::dayPlannerIcon());
 
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("New Due Date"), this));
+    row->addWidget(new QLabel(tr("New Due Date"), this));
     DTPicker1 = new QDateEdit(this);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setDisplayFormat(platform::language::pickerFormat());
@@ -34,7 +34,7 @@ frmNewDueDate::frmNewDueDate(store::TaskConnection& connection, QWidget* owner)
     layout->addLayout(row);
     auto* saveRow = new QHBoxLayout;
     saveRow->addStretch();
-    cmdSave = new QPushButton(QStringLiteral("Save"), this);
+    cmdSave = new QPushButton(tr("Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdSave->setDefault(true); // Return saves, Escape cancels
     saveRow->addWidget(cmdSave);
@@ -55,9 +55,9 @@ void frmNewDueDate::setTaskID(int taskId)
 void frmNewDueDate::cmdSave_Click()
 {
     if (!DTPicker1->date().isValid()) {
-        platform::MessageBox::show(this, QStringLiteral("Invalid Date"));
+        platform::MessageBox::show(this, tr("Invalid Date"));
         return;
     }
-    taskcommands::setDate(m_connection, m_taskId, DTPicker1->date(), QStringLiteral("New Due Date"));
+    taskcommands::setDate(m_connection, m_taskId, DTPicker1->date(), tr("New Due Date"));
     accept();
 }

@@ -17,17 +17,18 @@ frmRepeat::frmRepeat(store::TaskConnection& connection, int taskId, QWidget* own
     : QDialog(owner), m_connection(connection), m_taskId(taskId)
 {
     setObjectName(QStringLiteral("frmRepeat"));
-    setWindowTitle(QStringLiteral("Repeat"));
+    //: Title of the dialog that sets how a task repeats.
+    setWindowTitle(tr("Repeat"));
     auto* layout = new QVBoxLayout(this);
     editor = new RepeatEditor(this);
     layout->addWidget(editor);
     layout->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);

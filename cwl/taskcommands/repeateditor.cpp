@@ -19,8 +19,32 @@ namespace taskcommands {
 
 namespace {
 
-const char* const ShortDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-const char* const LongDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+// Translated where they are shown.
+const char* const ShortDays[] = {
+    //: A weekday's check box in a weekly repeat: "on [Mon] [Tue] ...".
+    QT_TRANSLATE_NOOP("taskcommands::RepeatEditor", "Mon"), QT_TRANSLATE_NOOP("taskcommands::RepeatEditor", "Tue"),
+    QT_TRANSLATE_NOOP("taskcommands::RepeatEditor", "Wed"), QT_TRANSLATE_NOOP("taskcommands::RepeatEditor", "Thu"),
+    QT_TRANSLATE_NOOP("taskcommands::RepeatEditor", "Fri"), QT_TRANSLATE_NOOP("taskcommands::RepeatEditor", "Sat"),
+    QT_TRANSLATE_NOOP("taskcommands::RepeatEditor", "Sun"),
+};
+const char* const LongDays[] = {
+    QT_TRANSLATE_NOOP("taskcommands::RepeatEditor", "Monday"),
+    QT_TRANSLATE_NOOP("taskcommands::RepeatEditor", "Tuesday"),
+    QT_TRANSLATE_NOOP("taskcommands::RepeatEditor", "Wednesday"),
+    QT_TRANSLATE_NOOP("taskcommands::RepeatEditor", "Thursday"),
+    QT_TRANSLATE_NOOP("taskcommands::RepeatEditor", "Friday"),
+    QT_TRANSLATE_NOOP("taskcommands::RepeatEditor", "Saturday"),
+    QT_TRANSLATE_NOOP("taskcommands::RepeatEditor", "Sunday"),
+};
+// The unit after the interval box: "every [2] week(s)".
+const char* const Units[] = {
+    "",
+    //: After the interval box: "every [2] day(s)".
+    QT_TRANSLATE_NOOP("taskcommands::RepeatEditor", "day(s)"),
+    QT_TRANSLATE_NOOP("taskcommands::RepeatEditor", "week(s)"),
+    QT_TRANSLATE_NOOP("taskcommands::RepeatEditor", "month(s)"),
+    QT_TRANSLATE_NOOP("taskcommands::RepeatEditor", "year(s)"),
+};
 
 QHBoxLayout* row(QWidget* owner)
 {
@@ -37,21 +61,26 @@ RepeatEditor::RepeatEditor(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto* first = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("&Repeat:"), this);
+    auto* label = new QLabel(tr("&Repeat:"), this);
     cboRepeat = new QComboBox(this);
     cboRepeat->setObjectName(QStringLiteral("cboRepeat"));
-    cboRepeat->addItems({QStringLiteral("Never"), QStringLiteral("Daily"), QStringLiteral("Weekly"),
-                         QStringLiteral("Monthly"), QStringLiteral("Yearly"), QStringLiteral("Every weekday")});
+    // The choices are told apart by their place in the list, never by their text.
+    //: How often a task repeats: not at all.
+    cboRepeat->addItems({tr("Never", "repeat choice"), tr("Daily"), tr("Weekly"), tr("Monthly"), tr("Yearly"),
+                         //: Monday to Friday.
+                         tr("Every weekday")});
     label->setBuddy(cboRepeat);
     first->addWidget(label);
     first->addWidget(cboRepeat);
     m_every = new QWidget(this);
     auto* every = row(m_every);
-    every->addWidget(new QLabel(QStringLiteral("every"), m_every));
+    //: Before the interval box: "every [2] week(s)".
+    every->addWidget(new QLabel(tr("every"), m_every));
     spnInterval = new QSpinBox(m_every);
     spnInterval->setObjectName(QStringLiteral("spnInterval"));
     spnInterval->setRange(1, 999);
-    spnInterval->setAccessibleName(QStringLiteral("Every"));
+    //: Screen readers' name of the interval box ("every [2] weeks").
+    spnInterval->setAccessibleName(tr("Every"));
     every->addWidget(spnInterval);
     m_unit = new QLabel(m_every);
     every->addWidget(m_unit);
@@ -67,10 +96,11 @@ RepeatEditor::RepeatEditor(QWidget* parent) : QWidget(parent)
 
     m_weekdays = new QWidget(this);
     auto* days = row(m_weekdays);
-    days->addWidget(new QLabel(QStringLiteral("on"), m_weekdays));
+    //: Before the weekday check boxes: "on [Mon] [Tue] ...".
+    days->addWidget(new QLabel(tr("on", "before weekdays"), m_weekdays));
     for (int day = 0; day < 7; ++day) {
-        chkDay[day] = new QCheckBox(QString::fromLatin1(ShortDays[day]), m_weekdays);
-        chkDay[day]->setAccessibleName(QString::fromLatin1(LongDays[day]));
+        chkDay[day] = new QCheckBox(tr(ShortDays[day]), m_weekdays);
+        chkDay[day]->setAccessibleName(tr(LongDays[day]));
         days->addWidget(chkDay[day]);
     }
     days->addStretch();
@@ -79,20 +109,23 @@ RepeatEditor::RepeatEditor(QWidget* parent) : QWidget(parent)
     m_months = new QWidget(this);
     auto* months = new QGridLayout(m_months);
     months->setContentsMargins(0, 0, 0, 0);
-    optMonthDueDay = new QRadioButton(QStringLiteral("on the due day's date"), m_months);
-    optMonthDay = new QRadioButton(QStringLiteral("on day"), m_months);
+    //: A monthly task repeats on the same day of the month as its due day.
+    optMonthDueDay = new QRadioButton(tr("on the due day's date"), m_months);
+    //: Followed by a day-of-the-month box: "on day [15]".
+    optMonthDay = new QRadioButton(tr("on day"), m_months);
     spnMonthDay = new QSpinBox(m_months);
     spnMonthDay->setRange(1, 31);
-    spnMonthDay->setAccessibleName(QStringLiteral("Day of the month"));
-    optMonthNth = new QRadioButton(QStringLiteral("on the"), m_months);
+    spnMonthDay->setAccessibleName(tr("Day of the month"));
+    //: Followed by two lists: "on the [second] [Tuesday]" of each month.
+    optMonthNth = new QRadioButton(tr("on the"), m_months);
     cboNth = new QComboBox(m_months);
-    cboNth->addItems({QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third"),
-                      QStringLiteral("fourth"), QStringLiteral("last")});
-    cboNth->setAccessibleName(QStringLiteral("Which week"));
+    //: Which weekday of the month: "on the [first] [Monday]".
+    cboNth->addItems({tr("first"), tr("second"), tr("third"), tr("fourth"), tr("last")});
+    cboNth->setAccessibleName(tr("Which week"));
     cboNthWeekday = new QComboBox(m_months);
     for (const char* day : LongDays)
-        cboNthWeekday->addItem(QString::fromLatin1(day));
-    cboNthWeekday->setAccessibleName(QStringLiteral("Weekday"));
+        cboNthWeekday->addItem(tr(day));
+    cboNthWeekday->setAccessibleName(tr("Weekday"));
     auto* group = new QButtonGroup(this);
     for (QRadioButton* option : {optMonthDueDay, optMonthDay, optMonthNth})
         group->addButton(option);
@@ -109,24 +142,29 @@ RepeatEditor::RepeatEditor(QWidget* parent) : QWidget(parent)
     m_ends = new QWidget(this);
     auto* ends = new QGridLayout(m_ends);
     ends->setContentsMargins(0, 0, 0, 0);
-    auto* endsLabel = new QLabel(QStringLiteral("&Ends:"), m_ends);
+    auto* endsLabel = new QLabel(tr("&Ends:"), m_ends);
     cboEnds = new QComboBox(m_ends);
     cboEnds->setObjectName(QStringLiteral("cboEnds"));
-    cboEnds->addItems({QStringLiteral("never"), QStringLiteral("after"), QStringLiteral("on")});
+    //: "Ends: [never]", "Ends: [after] [3 times]", "Ends: [on] [a day]".
+    cboEnds->addItems({tr("never", "ends"), tr("after", "ends after N times"), tr("on", "ends on a day")});
     endsLabel->setBuddy(cboEnds);
     spnCount = new QSpinBox(m_ends);
     spnCount->setRange(1, 9999);
-    spnCount->setSuffix(QStringLiteral(" times"));
-    spnCount->setAccessibleName(QStringLiteral("Times"));
+    //: After the number in "Ends: after [3 times]"; keep the leading space where the language puts one.
+    spnCount->setSuffix(tr(" times"));
+    //: Screen readers' name of the box with how many times the task repeats.
+    spnCount->setAccessibleName(tr("Times"));
     dtpUntil = new QDateEdit(m_ends);
     dtpUntil->setDisplayFormat(platform::language::pickerFormat());
     dtpUntil->setCalendarPopup(true);
-    dtpUntil->setAccessibleName(QStringLiteral("Last day"));
+    //: Screen readers' name of the box with the day the repeating ends.
+    dtpUntil->setAccessibleName(tr("Last day"));
     dtpUntil->setDate(platform::Clock::today().addMonths(1));
-    auto* fromLabel = new QLabel(QStringLiteral("&Counted from:"), m_ends);
+    //: The next time is counted from the due day, or from when the task is done.
+    auto* fromLabel = new QLabel(tr("&Counted from:"), m_ends);
     cboFrom = new QComboBox(m_ends);
     cboFrom->setObjectName(QStringLiteral("cboFrom"));
-    cboFrom->addItems({QStringLiteral("the due day"), QStringLiteral("when it is done")});
+    cboFrom->addItems({tr("the due day"), tr("when it is done")});
     fromLabel->setBuddy(cboFrom);
     ends->addWidget(endsLabel, 0, 0);
     ends->addWidget(cboEnds, 0, 1);
@@ -154,9 +192,8 @@ void RepeatEditor::showParts()
     const int choice = cboRepeat->currentIndex();
     const bool simple = choice != Never && choice != Custom;
     m_every->setVisible(simple && choice != Weekdays);
-    static const char* const units[] = {"", "day(s)", "week(s)", "month(s)", "year(s)"};
     if (choice >= Days && choice <= Years)
-        m_unit->setText(QString::fromLatin1(units[choice]));
+        m_unit->setText(tr(Units[choice]));
     m_weekdays->setVisible(choice == Weeks);
     m_months->setVisible(choice == Months);
     m_ends->setVisible(simple);
@@ -175,7 +212,8 @@ void RepeatEditor::setRule(const std::optional<store::RepeatRule>& rule)
     const bool lastDay = simple && simple->monthBy == repeat::SimpleRule::MonthBy::DayOfMonth && simple->monthDay < 0;
     if (rule && (!simple || lastDay)) {
         m_custom = rule;
-        cboRepeat->addItem(QStringLiteral("As set elsewhere"));
+        //: Repeat choice for a rule this editor cannot show (made by another program); its words are shown below.
+        cboRepeat->addItem(tr("As set elsewhere"));
         lblCustom->setText(repeat::describe(rule->rrule, rule->fromDone));
         cboRepeat->setCurrentIndex(Custom);
         showParts();

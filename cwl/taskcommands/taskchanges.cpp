@@ -9,6 +9,7 @@
 #include "cwl/taskcommands/taskstep.h"
 #include "platform/core/clock.h"
 
+#include <QCoreApplication>
 #include <QUndoStack>
 
 #include <functional>
@@ -64,13 +65,15 @@ template <typename Change> auto recorded(store::TaskConnection& db, int id, cons
 
 QString statusStepName(const QString& status, const std::optional<TaskRow>& before)
 {
+    // Step names are the menu items' texts; Edit shows them as "Undo Mark Complete".
     if (status == store::StatusComplete)
-        return QStringLiteral("Mark Complete");
+        return QCoreApplication::translate("TaskSteps", "Mark Complete");
     if (status == store::StatusSpecial)
-        return QStringLiteral("Mark Special");
+        return QCoreApplication::translate("TaskSteps", "Mark Special");
     // Both "Mark Not Special" and "Mark Incomplete" store INCOMPLETE; the earlier status tells which it was.
     const bool wasSpecial = before && *before && (**before).value(3).toString().toUpper() == store::StatusSpecial;
-    return wasSpecial ? QStringLiteral("Mark Not Special") : QStringLiteral("Mark Incomplete");
+    return wasSpecial ? QCoreApplication::translate("TaskSteps", "Mark Not Special")
+                      : QCoreApplication::translate("TaskSteps", "Mark Incomplete");
 }
 
 StepOutcome step(store::TaskConnection& db, bool forward)
@@ -122,7 +125,8 @@ bool setStatus(store::TaskConnection& db, int id, const QString& status)
                 return done != 0;
             }
         } catch (const store::StoreError& error) {
-            db.reportError(QStringLiteral("ERROR:\n") + error.description());
+            //: A message box; %1 is the database's own description of what failed.
+            db.reportError(QCoreApplication::translate("TaskSteps", "ERROR:\n%1").arg(error.description()));
             return false;
         }
     }
@@ -131,13 +135,14 @@ bool setStatus(store::TaskConnection& db, int id, const QString& status)
 
 bool skipThisTime(store::TaskConnection& db, int id)
 {
-    return recorded(db, id, QStringLiteral("Skip This Time"),
+    return recorded(db, id, QCoreApplication::translate("TaskSteps", "Skip This Time"),
                     [&]() { return repeat::skipTask(db, id, platform::Clock::today()); });
 }
 
 void setRepeat(store::TaskConnection& db, int id, const std::optional<store::RepeatRule>& rule)
 {
-    recorded(db, id, QStringLiteral("Repeat"), [&]() {
+    //: The name of the step that sets how a task repeats, as in "Undo Repeat".
+    recorded(db, id, QCoreApplication::translate("TaskSteps", "Repeat"), [&]() {
         store::RepeatRules::Set(db, id, rule);
         return true;
     });
@@ -160,7 +165,7 @@ void procrastinate(store::TaskConnection& db, int id, int days)
 
 void deleteTask(store::TaskConnection& db, int id)
 {
-    recorded(db, id, QStringLiteral("Delete Task"), [&]() {
+    recorded(db, id, QCoreApplication::translate("TaskSteps", "Delete Task"), [&]() {
         Store::DeleteTask(db, id);
         return true;
     });
@@ -168,7 +173,8 @@ void deleteTask(store::TaskConnection& db, int id)
 
 void updateTitleAndDescription(store::TaskConnection& db, int id, const QString& title, const QString& description)
 {
-    recorded(db, id, QStringLiteral("Update"), [&]() {
+    //: The name of the step that saves an edited title and description, as in "Undo Update".
+    recorded(db, id, QCoreApplication::translate("TaskSteps", "Update"), [&]() {
         Store::UpdateTitleAndDescription(db, id, title, description);
         return true;
     });
@@ -184,7 +190,7 @@ int addTask(store::TaskConnection& db, const store::Task& task, const std::optio
     const int id = Store::AddTask(db, task, rule);
     // The task did not exist before: its number was free until now.
     if (const std::optional<TaskRow> after = tryReadRow(db, id); after && *after)
-        record(db, id, std::nullopt, *after, QStringLiteral("Add New Task"));
+        record(db, id, std::nullopt, *after, QCoreApplication::translate("TaskSteps", "Add New Task"));
     return id;
 }
 

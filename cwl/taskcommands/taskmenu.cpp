@@ -31,30 +31,33 @@ TaskMenu::TaskMenu(Kind kind, store::TaskConnection& connection, QWidget* owner,
 
 void TaskMenu::build(Kind kind)
 {
-    m_items.mnuPopUp = new QMenu(QStringLiteral("PopUp"), m_owner);
+    //: Title of a task's pop-up menu (seldom shown; read by screen readers).
+    m_items.mnuPopUp = new QMenu(tr("PopUp"), m_owner);
     m_items.mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
-    m_items.mnuMarkComplete = m_items.mnuPopUp->addAction(QStringLiteral("Mark Complete"));
+    m_items.mnuMarkComplete = m_items.mnuPopUp->addAction(tr("Mark Complete"));
     if (kind == Kind::DayView) {
-        m_items.mnuMarkSpecial = m_items.mnuPopUp->addAction(QStringLiteral("Mark Special"));
-        m_items.mnuMarkNotSpecial = m_items.mnuPopUp->addAction(QStringLiteral("Mark Not Special"));
-        m_items.mnuMarkIncomplete = m_items.mnuPopUp->addAction(QStringLiteral("Mark Incomplete"));
+        m_items.mnuMarkSpecial = m_items.mnuPopUp->addAction(tr("Mark Special"));
+        m_items.mnuMarkNotSpecial = m_items.mnuPopUp->addAction(tr("Mark Not Special"));
+        m_items.mnuMarkIncomplete = m_items.mnuPopUp->addAction(tr("Mark Incomplete"));
     }
-    m_items.mnuDeleteTask = m_items.mnuPopUp->addAction(QStringLiteral("Delete Task"));
+    m_items.mnuDeleteTask = m_items.mnuPopUp->addAction(tr("Delete Task"));
     // The task views take Delete on their lists; the menu shows the key, and takes it while it is open.
     m_items.mnuDeleteTask->setShortcut(QKeySequence::Delete);
     m_items.mnuDeleteTask->setShortcutContext(Qt::WidgetShortcut);
     m_items.mnuDeleteTask->setShortcutVisibleInContextMenu(true);
     m_items.mnuPopUp->addSeparator();
-    m_items.mnuDueToday = m_items.mnuPopUp->addAction(QStringLiteral("Due Today"));
-    m_items.mnuDueTomorrow = m_items.mnuPopUp->addAction(QStringLiteral("Due Tomorrow"));
-    QMenu* later = m_items.mnuPopUp->addMenu(QStringLiteral("Procrastinate"));
+    m_items.mnuDueToday = m_items.mnuPopUp->addAction(tr("Due Today"));
+    m_items.mnuDueTomorrow = m_items.mnuPopUp->addAction(tr("Due Tomorrow"));
+    //: Submenu that moves the task 1 to 7 days later.
+    QMenu* later = m_items.mnuPopUp->addMenu(tr("Procrastinate"));
     m_items.mnuProcrastinate = later->menuAction();
     for (int n = 1; n <= 7; ++n)
         m_items.mnuPro[n - 1] = later->addAction(n == 1 ? QStringLiteral("1 Day") : QStringLiteral("%1 Days").arg(n));
-    m_items.mnuNewDueDate = m_items.mnuPopUp->addAction(kind == Kind::DayView ? QStringLiteral("Choose Due Date...")
-                                                                              : QStringLiteral("Choose Due Date"));
-    m_items.mnuRepeat = m_items.mnuPopUp->addAction(QStringLiteral("Repeat..."));
-    m_items.mnuSkipThisTime = m_items.mnuPopUp->addAction(QStringLiteral("Skip This Time"));
+    //: Menu item that opens a dialog to pick the task's new day; the past-due list's item has no dots.
+    m_items.mnuNewDueDate =
+        m_items.mnuPopUp->addAction(kind == Kind::DayView ? tr("Choose Due Date...") : tr("Choose Due Date"));
+    m_items.mnuRepeat = m_items.mnuPopUp->addAction(tr("Repeat..."));
+    m_items.mnuSkipThisTime = m_items.mnuPopUp->addAction(tr("Skip This Time"));
     m_items.mnuSkipThisTime->setVisible(false);
 }
 
@@ -74,13 +77,10 @@ void TaskMenu::connectCommands()
     status(m_items.mnuMarkIncomplete, store::StatusIncomplete, true);
 
     connect(m_items.mnuDueToday, &QAction::triggered, this, [this]() {
-        act([this](int id) { setDate(m_connection, id, platform::Clock::today(), QStringLiteral("Due Today")); }, true);
+        act([this](int id) { setDate(m_connection, id, platform::Clock::today(), tr("Due Today")); }, true);
     });
     connect(m_items.mnuDueTomorrow, &QAction::triggered, this, [this]() {
-        act(
-            [this](int id) {
-                setDate(m_connection, id, platform::Clock::today().addDays(1), QStringLiteral("Due Tomorrow"));
-            },
+        act([this](int id) { setDate(m_connection, id, platform::Clock::today().addDays(1), tr("Due Tomorrow")); },
             true);
     });
     for (int days = 1; days <= 7; ++days) {
@@ -188,7 +188,8 @@ void TaskMenu::deleteTask()
         return;
     const QList<int> ids = selectedTasks();
     // One question for all of them.
-    const QString question = ids.size() == 1 ? QStringLiteral("Delete ") + m_view.deleteTitle() + QStringLiteral("?")
+    //: %1 is the task's title.
+    const QString question = ids.size() == 1 ? tr("Delete %1?").arg(m_view.deleteTitle())
                                              : QStringLiteral("Delete these %1 tasks?").arg(ids.size());
     if (MessageBox::show(m_owner, question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes || !self)
         return;
@@ -233,9 +234,8 @@ void TaskMenu::chooseDueDate()
         dialog.move(m_owner->pos() + platform::twipsPoint(500, 500));
         if (dialog.exec() == QDialog::Accepted && ids.size() > 1) {
             const QDate chosen = dialog.DTPicker1->date();
-            changeAll(m_connection, ids.mid(1), [this, chosen](int other) {
-                setDate(m_connection, other, chosen, QStringLiteral("New Due Date"));
-            });
+            changeAll(m_connection, ids.mid(1),
+                      [this, chosen](int other) { setDate(m_connection, other, chosen, tr("New Due Date")); });
         }
     }
     group.commit();

@@ -39,11 +39,12 @@ void UndoActions::run(bool forward)
         if (outcome.taskId == 0)
             return;
         if (!outcome.done) {
-            const QString verb = forward ? QStringLiteral("redone") : QStringLiteral("undone");
-            platform::MessageBox::show(
-                m_window,
-                QStringLiteral("\"%1\" cannot be %2: the task has been changed since.").arg(outcome.what, verb),
-                platform::MessageBox::OkOnly, platform::MessageBox::Information);
+            //: %1 is the step's name, e.g. "Mark Complete".
+            const QString message = forward ? tr("\"%1\" cannot be redone: the task has been changed since.")
+                                            //: %1 is the step's name, e.g. "Mark Complete".
+                                            : tr("\"%1\" cannot be undone: the task has been changed since.");
+            platform::MessageBox::show(m_window, message.arg(outcome.what), platform::MessageBox::OkOnly,
+                                       platform::MessageBox::Information);
         }
         if (self)
             m_shown(outcome.taskId);
@@ -53,8 +54,10 @@ void UndoActions::run(bool forward)
 void UndoActions::updateTexts()
 {
     const QUndoStack& stack = undoStack();
-    undoAction->setText(stack.canUndo() ? QStringLiteral("Undo %1").arg(stack.undoText()) : QStringLiteral("Undo"));
-    redoAction->setText(stack.canRedo() ? QStringLiteral("Redo %1").arg(stack.redoText()) : QStringLiteral("Redo"));
+    //: Edit menu item; %1 is the name of the step it undoes, e.g. "Mark Complete".
+    undoAction->setText(stack.canUndo() ? tr("Undo %1").arg(stack.undoText()) : tr("Undo"));
+    //: Edit menu item; %1 is the name of the step it redoes, e.g. "Mark Complete".
+    redoAction->setText(stack.canRedo() ? tr("Redo %1").arg(stack.redoText()) : tr("Redo"));
     undoAction->setEnabled(stack.canUndo());
     redoAction->setEnabled(stack.canRedo());
 }

@@ -47,13 +47,14 @@ frmSysTray::frmSysTray()
     saved.writeProperty(QStringLiteral("Font"), courier);
     SysTray1->readProperties(saved);
 
-    mnuTrayPopUp = new QMenu(QStringLiteral("Tray PopUp"), this);
+    //: Title of the notification-area icon's menu (seldom shown; read by screen readers).
+    mnuTrayPopUp = new QMenu(tr("Tray PopUp"), this);
     mnuTrayPopUp->setObjectName(QStringLiteral("mnuTrayPopUp"));
-    mnuHideTasks = mnuTrayPopUp->addAction(QStringLiteral("Hide Tasks"));
+    mnuHideTasks = mnuTrayPopUp->addAction(tr("Hide Tasks"));
     mnuHideTasks->setObjectName(QStringLiteral("mnuHideTasks"));
-    mnuShowTasks = mnuTrayPopUp->addAction(QStringLiteral("Show Tasks"));
+    mnuShowTasks = mnuTrayPopUp->addAction(tr("Show Tasks"));
     mnuShowTasks->setObjectName(QStringLiteral("mnuShowTasks"));
-    mnuExit = mnuTrayPopUp->addAction(QStringLiteral("Quit"));
+    mnuExit = mnuTrayPopUp->addAction(tr("Quit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     SetMenuItems();
 

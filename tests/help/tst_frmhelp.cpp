@@ -2,6 +2,7 @@
 #include "cwl/help/helptopics.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/twips.h"
+#include "tests/support/bracketlanguage.h"
 #include "tests/support/seams.h"
 
 #include <QAbstractItemView>
@@ -198,6 +199,19 @@ private slots:
         clickWithText(text);
         QCOMPARE(m_text->toPlainText(), topic < 0 ? QString() : shown(topic));
         QCOMPARE(HelpTextFor(text), topic < 0 ? QString() : HelpTopicText(HelpTopics().at(topic)));
+    }
+
+    // In another language the list shows the titles as translated, and a choice is matched against those.
+    void topicsInAnotherLanguage()
+    {
+        const BracketLanguage language({"HelpTopics"});
+        open();
+        QCOMPARE(m_topic->itemText(1), QStringLiteral("[Create A Task]"));
+        QVERIFY(m_text->toPlainText().startsWith(QStringLiteral("[The Main Screen has several components.")));
+        clickWithText(QStringLiteral("[cREATE a tASK]"));
+        QVERIFY(shown(1).startsWith(QStringLiteral("[To create a new task,")));
+        QCOMPARE(m_text->toPlainText(), shown(1));
+        QCOMPARE(HelpTextFor(QStringLiteral("Create A Task")), QString());
     }
 
     void typingChoosesNothing()

@@ -9,6 +9,7 @@
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
 #include "platform/gui/popupmenu.h"
+#include "tests/support/bracketlanguage.h"
 #include "tests/support/mainscreenfixture.h"
 
 #include <QApplication>
@@ -64,6 +65,23 @@ private slots:
         QVERIFY(!m_form->cmdToday->isEnabled());
         QCOMPARE(m_form->SelectedTaskID, 0);
         QVERIFY(platform::FormRegistry::instance().isLoaded("FRMMAIN"));
+    }
+
+    // Screen readers name the boxes by their labels, in whatever language the labels are.
+    void labelsStayWithTheirBoxesInAnotherLanguage()
+    {
+        const BracketLanguage language({"frmMain"});
+        frmMain& form = open();
+        const auto labelOf = [&form](const QWidget* box) {
+            for (const QLabel* label : form.findChildren<QLabel*>()) {
+                if (label->buddy() == box)
+                    return label->text();
+            }
+            return QString();
+        };
+        QCOMPARE(labelOf(form.DTPicker1), QStringLiteral("[Date]"));
+        QCOMPARE(labelOf(form.txtTitle), QStringLiteral("[Title:]"));
+        QCOMPARE(labelOf(form.txtDescription), QStringLiteral("[Description]"));
     }
 
     void listsTheDayAndShowsTheFirstTask()

@@ -1,5 +1,6 @@
 #include "cwl/repeat/recurrence.h"
 #include "cwl/repeat/simplerule.h"
+#include "tests/support/bracketlanguage.h"
 
 #include <QtTest>
 
@@ -159,6 +160,20 @@ private slots:
                      repeat::next(rule, From::Due, QDate(2024, 1, 10), QDate(2024, 1, 12))->day);
         }
         QCOMPARE(repeat::describe(rule, false), words);
+    }
+
+    // Rules in words follow the user's language; rules as typed (the command line's --repeat) stay English.
+    void wordsInAnotherLanguage()
+    {
+        const BracketLanguage language({"RepeatWords"});
+        QCOMPARE(repeat::describe(QStringLiteral("FREQ=WEEKLY;BYDAY=MO,TH"), false),
+                 QStringLiteral("[every week on [[Monday] and [Thursday]]]"));
+        QCOMPARE(repeat::describe(QStringLiteral("FREQ=MONTHLY;BYDAY=-1FR"), true),
+                 QStringLiteral("[[every month on the [last] [Friday]] after it is done]"));
+        QCOMPARE(repeat::ruleFromText(QStringLiteral("every 2 weeks on mon,thu")),
+                 QStringLiteral("FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,TH"));
+        QCOMPARE(repeat::ruleFromText(QStringLiteral("every month on the second tuesday")),
+                 QStringLiteral("FREQ=MONTHLY;BYDAY=2TU"));
     }
 
     void ruleFromText_data()
