@@ -2,6 +2,7 @@
 
 #include "platform/core/checkwindowcontract.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QSqlDatabase>
@@ -20,7 +21,9 @@ const QString ConnectionName = QStringLiteral("ADO25Test");
 bool exercise(QSqlDatabase& db, QString* reason)
 {
     const auto fail = [reason](const QSqlQuery& query, const char* step) {
-        *reason = QStringLiteral("%1 failed: %2").arg(QLatin1String(step), query.lastError().text());
+        //: %1 is the step (create, insert, select or drop, kept in English), %2 the database's reason.
+        *reason = QCoreApplication::translate("DataAccessCheck", "%1 failed: %2")
+                      .arg(QLatin1String(step), query.lastError().text());
         return false;
     };
     QSqlQuery query(db);
@@ -37,7 +40,7 @@ bool exercise(QSqlDatabase& db, QString* reason)
     if (!query.exec())
         return fail(query, "select");
     if (!query.next() || query.value(0).toString() != probe) {
-        *reason = QStringLiteral("the stored row did not read back");
+        *reason = QCoreApplication::translate("DataAccessCheck", "the stored row did not read back");
         return false;
     }
     query.finish();
@@ -51,23 +54,26 @@ bool exercise(QSqlDatabase& db, QString* reason)
 bool databaseWorks(QString* reason)
 {
     if (!QSqlDatabase::isDriverAvailable(Driver)) {
-        *reason = QStringLiteral("Qt's SQLite driver (QSQLITE) is not installed");
+        *reason = QCoreApplication::translate("DataAccessCheck", "Qt's SQLite driver (QSQLITE) is not installed");
         return false;
     }
     QTemporaryDir folder;
     if (!folder.isValid()) {
-        *reason = QStringLiteral("no temporary folder: ") + folder.errorString();
+        //: %1 is the system's reason.
+        *reason = QCoreApplication::translate("DataAccessCheck", "no temporary folder: %1").arg(folder.errorString());
         return false;
     }
     bool works = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(Driver, ConnectionName);
         if (!db.isValid()) {
-            *reason = QStringLiteral("Qt's SQLite driver (QSQLITE) does not load");
+            *reason = QCoreApplication::translate("DataAccessCheck", "Qt's SQLite driver (QSQLITE) does not load");
         } else {
             db.setDatabaseName(folder.filePath(QStringLiteral("ADO25Test.mdb")));
             if (!db.open())
-                *reason = QStringLiteral("the test database does not open: ") + db.lastError().text();
+                //: %1 is the database's reason.
+                *reason = QCoreApplication::translate("DataAccessCheck", "the test database does not open: %1")
+                              .arg(db.lastError().text());
             else
                 works = exercise(db, reason);
             db.close();
@@ -81,20 +87,25 @@ bool reportSuccess(QString* reason)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        *reason = QStringLiteral("no session bus: ") + bus.lastError().message();
+        //: %1 is the bus's reason.
+        *reason = QCoreApplication::translate("DataAccessCheck", "no session bus: %1").arg(bus.lastError().message());
         return false;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(platform::checkwindow::Service, platform::checkwindow::Path,
                                                        platform::checkwindow::Interface, platform::checkwindow::Method);
-    call << QStringLiteral("ADO Test") << QStringLiteral("ADO Test: SUCCESS");
+    call << platform::checkwindow::Caption << platform::checkwindow::SuccessCaption;
     // Setup takes its verdict about three seconds after starting this program; a later answer is useless.
     const QDBusMessage reply = bus.call(call, QDBus::Block, 3000);
     if (reply.type() == QDBusMessage::ErrorMessage) {
-        *reason = QStringLiteral("Setup did not take the report: ") + reply.errorMessage();
+        //: %1 is Setup's answer.
+        *reason = QCoreApplication::translate("DataAccessCheck", "Setup did not take the report: %1")
+                      .arg(reply.errorMessage());
         return false;
     }
     if (reply.arguments().isEmpty() || !reply.arguments().first().toBool()) {
-        *reason = QStringLiteral("Setup has no window captioned \"ADO Test\"");
+        //: %1 is the window's caption as the programs name it (kept in English).
+        *reason = QCoreApplication::translate("DataAccessCheck", "Setup has no window captioned \"%1\"")
+                      .arg(platform::checkwindow::Caption);
         return false;
     }
     return true;

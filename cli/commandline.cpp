@@ -2,6 +2,7 @@
 
 #include "cwl/repeat/simplerule.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QUrl>
@@ -9,8 +10,6 @@
 namespace cli {
 
 namespace {
-
-const QString DayForms = QStringLiteral("YYYY-MM-DD, today, tomorrow, yesterday, +N or -N");
 
 struct VerbInfo {
     Command::Verb verb;
@@ -61,8 +60,11 @@ QString parseRule(const QString& text, bool neverAllowed)
         return {};
     const QString rule = repeat::ruleFromText(text);
     if (rule.isEmpty())
-        usage(QStringLiteral("\"%1\" is not a repeat rule (an RRULE such as FREQ=WEEKLY;BYDAY=WE, or words such as "
-                             "daily, weekdays, \"every 3 days\", \"every 2 weeks on mon,thu\")")
+        //: %1 is what was given. Keep FREQ=WEEKLY;BYDAY=WE and the quoted rule words in English: they are what
+        //: the command line reads.
+        usage(QCoreApplication::translate(
+                  "CommandLine", "\"%1\" is not a repeat rule (an RRULE such as FREQ=WEEKLY;BYDAY=WE, or words "
+                                 "such as daily, weekdays, \"every 3 days\", \"every 2 weeks on mon,thu\")")
                   .arg(text));
     return rule;
 }
@@ -79,7 +81,7 @@ int parseId(const QString& text)
     bool ok = false;
     const int id = text.toInt(&ok);
     if (!digits.match(text).hasMatch() || !ok || id <= 0)
-        usage(QStringLiteral("\"%1\" is not a task id (a whole number above 0)").arg(text));
+        usage(QCoreApplication::translate("CommandLine", "\"%1\" is not a task id (a whole number above 0)").arg(text));
     return id;
 }
 
@@ -87,7 +89,10 @@ QDate parseDayArgument(const QString& text, const QDate& today)
 {
     const auto day = parseDay(text, today);
     if (!day)
-        usage(QStringLiteral("\"%1\" is not a day (%2)").arg(text, DayForms));
+        //: %1 is what was given. Keep YYYY-MM-DD and the day words in English: they are what the command line reads.
+        usage(QCoreApplication::translate("CommandLine",
+                                          "\"%1\" is not a day (YYYY-MM-DD, today, tomorrow, yesterday, +N or -N)")
+                  .arg(text));
     return *day;
 }
 
@@ -134,16 +139,16 @@ Command parseCommandLine(const QStringList& arguments, const QDate& today)
         return command;
     }
     if (arguments.isEmpty())
-        usage(QStringLiteral("no command given"));
+        usage(QCoreApplication::translate("CommandLine", "no command given"));
     if (arguments.first() == QLatin1String("--version")) {
         if (arguments.size() > 1)
-            usage(QStringLiteral("--version takes no arguments"));
+            usage(QCoreApplication::translate("CommandLine", "--version takes no arguments"));
         command.verb = Command::Version;
         return command;
     }
     const auto found = verbs().constFind(arguments.first());
     if (found == verbs().cend())
-        usage(QStringLiteral("unknown command \"%1\"").arg(arguments.first()));
+        usage(QCoreApplication::translate("CommandLine", "unknown command \"%1\"").arg(arguments.first()));
     const VerbInfo& info = found.value();
     const QString& verb = arguments.first();
     command.verb = info.verb;
@@ -166,7 +171,8 @@ Command parseCommandLine(const QStringList& arguments, const QDate& today)
         const QString name = equals < 0 ? argument : argument.left(equals);
         if (info.flags.contains(name)) {
             if (equals >= 0)
-                usage(QStringLiteral("%1 takes no value").arg(name));
+                //: %1 is an option's name (--json).
+                usage(QCoreApplication::translate("CommandLine", "%1 takes no value").arg(name));
             given.insert(name, QString());
         } else if (info.valued.contains(name)) {
             QString value;
@@ -175,26 +181,35 @@ Command parseCommandLine(const QStringList& arguments, const QDate& today)
             else if (i + 1 < arguments.size())
                 value = arguments[++i];
             else
-                usage(QStringLiteral("%1 needs a value").arg(name));
+                //: %1 is an option's name (--due).
+                usage(QCoreApplication::translate("CommandLine", "%1 needs a value").arg(name));
             if (given.contains(name))
-                usage(QStringLiteral("%1 is given twice").arg(name));
+                //: %1 is an option's name (--due).
+                usage(QCoreApplication::translate("CommandLine", "%1 is given twice").arg(name));
             given.insert(name, value);
         } else {
-            usage(QStringLiteral("\"%1\" is not an option of %2").arg(argument, verb));
+            //: %1 is what was given, %2 the command's name (add, list...).
+            usage(QCoreApplication::translate("CommandLine", "\"%1\" is not an option of %2").arg(argument, verb));
         }
     }
-    if (positionals.size() < info.positionals)
-        usage(QStringLiteral("%1 needs %2")
-                  .arg(verb, info.positionals == 2 ? QStringLiteral("two arguments") : QStringLiteral("an argument")));
+    if (positionals.size() < info.positionals) {
+        //: %1 is the command's name (move, procrastinate...).
+        const QString two = QCoreApplication::translate("CommandLine", "%1 needs two arguments");
+        //: %1 is the command's name (add, done...).
+        const QString one = QCoreApplication::translate("CommandLine", "%1 needs an argument");
+        usage((info.positionals == 2 ? two : one).arg(verb));
+    }
     if (positionals.size() > info.positionals + info.optional)
-        usage(QStringLiteral("too many arguments for %1: \"%2\"").arg(verb, positionals.last()));
+        //: %1 is the command's name, %2 the first argument too many.
+        usage(QCoreApplication::translate("CommandLine", "too many arguments for %1: \"%2\"")
+                  .arg(verb, positionals.last()));
 
     command.json = given.contains(QStringLiteral("--json"));
     switch (command.verb) {
     case Command::Add:
         command.title = positionals[0];
         if (command.title.trimmed().isEmpty())
-            usage(QStringLiteral("Please Enter A Title"));
+            usage(QCoreApplication::translate("CommandLine", "Please Enter A Title"));
         command.description = given.value(QStringLiteral("--description"));
         command.special = given.contains(QStringLiteral("--special"));
         command.day = given.contains(QStringLiteral("--due"))
@@ -205,9 +220,11 @@ Command parseCommandLine(const QStringList& arguments, const QDate& today)
         if (given.contains(QStringLiteral("--repeat-from"))) {
             const QString from = given.value(QStringLiteral("--repeat-from"));
             if (from != QLatin1String("due") && from != QLatin1String("done"))
-                usage(QStringLiteral("--repeat-from takes due or done, not \"%1\"").arg(from));
+                //: Keep --repeat-from, due and done in English. %1 is what was given.
+                usage(QCoreApplication::translate("CommandLine", "--repeat-from takes due or done, not \"%1\"")
+                          .arg(from));
             if (command.rrule.isEmpty())
-                usage(QStringLiteral("--repeat-from goes with --repeat"));
+                usage(QCoreApplication::translate("CommandLine", "--repeat-from goes with --repeat"));
             command.repeatFromDone = from == QLatin1String("done");
         }
         break;
@@ -219,7 +236,7 @@ Command parseCommandLine(const QStringList& arguments, const QDate& today)
         const bool pastDue = given.contains(QStringLiteral("--past-due"));
         const bool all = given.contains(QStringLiteral("--all"));
         if (int(pastDue) + int(all) + int(!positionals.isEmpty()) > 1)
-            usage(QStringLiteral("list takes one of DAY, --past-due or --all"));
+            usage(QCoreApplication::translate("CommandLine", "list takes one of DAY, --past-due or --all"));
         command.scope = pastDue ? Command::PastDue : all ? Command::All : Command::OneDay;
         command.day = positionals.isEmpty() ? today : parseDayArgument(positionals[0], today);
         break;
@@ -233,38 +250,46 @@ Command parseCommandLine(const QStringList& arguments, const QDate& today)
         static const QRegularExpression count(QStringLiteral("^\\+?\\d{1,7}$"));
         const int days = count.match(positionals[1]).hasMatch() ? positionals[1].toInt() : 0;
         if (days <= 0)
-            usage(QStringLiteral("\"%1\" is not a number of days (a whole number above 0)").arg(positionals[1]));
+            usage(QCoreApplication::translate("CommandLine", "\"%1\" is not a number of days (a whole number above 0)")
+                      .arg(positionals[1]));
         command.days = days;
         break;
     }
     case Command::Export:
     case Command::Import:
         command.file = positionals[0];
+        //: Keep "export", "import" and "-" in English: they are what the command line reads.
+        if (command.file.isEmpty() && command.verb == Command::Export)
+            usage(QCoreApplication::translate("CommandLine", "export needs a file name, or - for standard output"));
         if (command.file.isEmpty())
-            usage(QStringLiteral("%1 needs a file name, or - for standard %2")
-                      .arg(verb, command.verb == Command::Export ? QStringLiteral("output") : QStringLiteral("input")));
+            usage(QCoreApplication::translate("CommandLine", "import needs a file name, or - for standard input"));
         break;
     case Command::Sync:
         command.setup = given.contains(QStringLiteral("--setup"));
         command.allowMassDelete = given.contains(QStringLiteral("--allow-mass-delete"));
         if (command.setup && command.allowMassDelete)
-            usage(QStringLiteral("--allow-mass-delete is for a sync, not for sync --setup"));
+            usage(
+                QCoreApplication::translate("CommandLine", "--allow-mass-delete is for a sync, not for sync --setup"));
         if (!command.setup) {
             if (!positionals.isEmpty())
-                usage(QStringLiteral("sync takes no arguments (to set it up: sync --setup URL USER)"));
+                usage(QCoreApplication::translate("CommandLine",
+                                                  "sync takes no arguments (to set it up: sync --setup URL USER)"));
             break;
         }
         if (positionals.size() < 2)
-            usage(QStringLiteral("sync --setup needs URL and USER"));
+            usage(QCoreApplication::translate("CommandLine", "sync --setup needs URL and USER"));
         command.url = positionals[0];
         command.user = positionals[1];
         // Not repeated back when it holds a password: that would put it on the terminal and in logs.
         if (!QUrl(command.url).password().isEmpty())
-            usage(QStringLiteral("URL must not hold a password: it is read from standard input"));
+            usage(QCoreApplication::translate("CommandLine",
+                                              "URL must not hold a password: it is read from standard input"));
         if (!isServerAddress(QUrl(command.url, QUrl::StrictMode)))
-            usage(QStringLiteral("\"%1\" is not a server address (an http:// or https:// URL)").arg(command.url));
+            usage(QCoreApplication::translate("CommandLine",
+                                              "\"%1\" is not a server address (an http:// or https:// URL)")
+                      .arg(command.url));
         if (command.user.trimmed().isEmpty())
-            usage(QStringLiteral("sync --setup needs a user name"));
+            usage(QCoreApplication::translate("CommandLine", "sync --setup needs a user name"));
         break;
     default: // show, done, undone, special, delete, skip
         command.id = parseId(positionals[0]);
@@ -275,68 +300,97 @@ Command parseCommandLine(const QStringList& arguments, const QDate& today)
 
 QString helpText()
 {
-    return QStringLiteral(
-        "Usage: Chorewell [COMMAND [ARGUMENTS]]\n"
-        "\n"
-        "With no command, shows the main screen. With a command, works on the task file directly and prints\n"
-        "the result; it never opens a window.\n"
-        "\n"
-        "Commands:\n"
-        "  add TITLE [--due DAY] [--description TEXT] [--special] [--repeat RULE [--repeat-from due|done]]\n"
-        "                         add a task (due today unless --due says otherwise); prints its id\n"
-        "  list [DAY | --past-due | --all] [--json]\n"
-        "                         list the tasks due on DAY (default: today), every past-due task with the\n"
-        "                         days it is late, or every task\n"
-        "  show ID [--json]       show one task whole\n"
-        "  done ID                mark the task complete; a repeating task stays complete on its day and\n"
-        "                         moves on to its next time\n"
-        "  undone ID              mark the task incomplete (also takes away special)\n"
-        "  special ID             mark the task special\n"
-        "  delete ID              delete the task\n"
-        "  move ID DAY            make the task due on DAY\n"
-        "  procrastinate ID N     make the task due N days after its own due day\n"
-        "  repeat ID RULE|never   make the task repeat by RULE, or stop it repeating\n"
-        "  skip ID                move a repeating task on to its next time without completing it\n"
-        "  export FILE | -        write every task to an iCalendar file (- for standard output)\n"
-        "  import FILE | -        add or update tasks from the VTODOs of an iCalendar file (- for standard\n"
-        "                         input); prints \"N added, M updated, K skipped\"\n"
-        "  sync                   send this file's changes to the task list on the server and fetch its\n"
-        "                         changes; prints \"N sent, M received, K conflicts\"\n"
-        "  sync --allow-mass-delete  the same, also when the server lost most of the synced tasks (without\n"
-        "                         it, such a sync deletes none of them here and says so)\n"
-        "  sync --setup URL USER  find the task list at the server's address URL for USER and keep them for\n"
-        "                         sync; the password is read from standard input and kept in the desktop's\n"
-        "                         secret service\n"
-        "  --help                 show this text\n"
-        "  --version              show the version\n"
-        "\n"
-        "DAY is YYYY-MM-DD, today, tomorrow, yesterday, +N or -N (N days from today).\n"
-        "ID is the number that add prints and list shows. Put -- before a TITLE that begins with \"-\".\n"
-        "\n"
-        "--json prints an array of objects with id, title, description, due (YYYY-MM-DD), status\n"
-        "(\"incomplete\", \"complete\" or \"special\"), daysLate (0 unless the task is past due), repeat (the\n"
-        "task's RRULE, or null) and repeatFrom (\"due\" or \"done\", or null).\n"
-        "\n"
-        "RULE is an iCalendar RRULE value (FREQ=WEEKLY;BYDAY=WE) or words: daily, weekly, monthly, yearly,\n"
-        "weekdays, \"every 3 days\", \"every 2 weeks on mon,thu\", \"every month on day 15\",\n"
-        "\"every month on the last friday\". A task repeats from its due day (a fixed schedule: the first time\n"
-        "after the later of its day and today) unless --repeat-from done counts from the day it is done.\n"
-        "\n"
-        "Import reads every VTODO: SUMMARY is the title, DESCRIPTION the description, the day is DUE's\n"
-        "(else DTSTART's, else today), STATUS:COMPLETED makes it complete, otherwise PRIORITY 1 to 4 makes it\n"
-        "special. Other components (events, journal entries) are counted as skipped. A VTODO whose UID belongs\n"
-        "to a task already (exported from here, or imported before) updates that task. A file that cannot be\n"
-        "read changes nothing and the error names its line. The UIDs are kept in Chorewell.sync beside the\n"
-        "task file.\n"
-        "\n"
-        "Sync works with a CalDAV server (Nextcloud, Radicale, Fastmail, iCloud and others). URL may be the\n"
-        "server's address or the address of the task list itself. When the server holds several task lists,\n"
-        "sync --setup lists them and ends with status 1: run it again with the address of the one to use.\n"
-        "Plain http is accepted only to this machine (localhost, 127.0.0.1, ::1); for anything else use\n"
-        "https, or accept plain http in Extras > Sync Settings... of the main screen. The same settings are\n"
-        "used by the main screen, which also syncs by itself every 15 minutes (as set there).\n"
-        "\n"
-        "Exit status: 0 success, 1 the work failed (the reason is on standard error), 2 a usage error.\n");
+    // One text per paragraph, so that a translator works on whole paragraphs; the lines are broken by hand, as a
+    // terminal shows them.
+    static const char* const paragraphs[] = {
+        //: The first line of --help. Keep "Chorewell", COMMAND and ARGUMENTS in English.
+        QT_TRANSLATE_NOOP("CommandLine", "Usage: Chorewell [COMMAND [ARGUMENTS]]"),
+        QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "With no command, shows the main screen. With a command, works on the task file directly and prints\n"
+            "the result; it never opens a window."),
+        //: The commands in --help. Translate "Commands:" and the descriptions (the right column, which starts at
+        //: column 26); keep the command names, the option names and the words in capitals (TITLE, DAY, ID, FILE,
+        //: RULE, URL, USER) in English, and the quoted reports as the program prints them in your language.
+        QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "Commands:\n"
+            "  add TITLE [--due DAY] [--description TEXT] [--special] [--repeat RULE [--repeat-from due|done]]\n"
+            "                         add a task (due today unless --due says otherwise); prints its id\n"
+            "  list [DAY | --past-due | --all] [--json]\n"
+            "                         list the tasks due on DAY (default: today), every past-due task with the\n"
+            "                         days it is late, or every task\n"
+            "  show ID [--json]       show one task whole\n"
+            "  done ID                mark the task complete; a repeating task stays complete on its day and\n"
+            "                         moves on to its next time\n"
+            "  undone ID              mark the task incomplete (also takes away special)\n"
+            "  special ID             mark the task special\n"
+            "  delete ID              delete the task\n"
+            "  move ID DAY            make the task due on DAY\n"
+            "  procrastinate ID N     make the task due N days after its own due day\n"
+            "  repeat ID RULE|never   make the task repeat by RULE, or stop it repeating\n"
+            "  skip ID                move a repeating task on to its next time without completing it\n"
+            "  export FILE | -        write every task to an iCalendar file (- for standard output)\n"
+            "  import FILE | -        add or update tasks from the VTODOs of an iCalendar file (- for standard\n"
+            "                         input); prints \"N added, M updated, K skipped\"\n"
+            "  sync                   send this file's changes to the task list on the server and fetch its\n"
+            "                         changes; prints \"N sent, M received, K conflicts\"\n"
+            "  sync --allow-mass-delete  the same, also when the server lost most of the synced tasks (without\n"
+            "                         it, such a sync deletes none of them here and says so)\n"
+            "  sync --setup URL USER  find the task list at the server's address URL for USER and keep them for\n"
+            "                         sync; the password is read from standard input and kept in the desktop's\n"
+            "                         secret service\n"
+            "  --help                 show this text\n"
+            "  --version              show the version"),
+        //: Keep the day words, YYYY-MM-DD, DAY, ID, TITLE, "add" and "list" in English: they are what the command
+        //: line reads.
+        QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "DAY is YYYY-MM-DD, today, tomorrow, yesterday, +N or -N (N days from today).\n"
+            "ID is the number that add prints and list shows. Put -- before a TITLE that begins with \"-\"."),
+        //: Keep --json, the key names and the quoted values in English: they are what --json prints.
+        QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "--json prints an array of objects with id, title, description, due (YYYY-MM-DD), status\n"
+            "(\"incomplete\", \"complete\" or \"special\"), daysLate (0 unless the task is past due), repeat (the\n"
+            "task's RRULE, or null) and repeatFrom (\"due\" or \"done\", or null)."),
+        //: Keep RULE, the RRULE, the rule words (daily ... "every month on the last friday") and --repeat-from done
+        //: in English: they are what the command line reads.
+        QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "RULE is an iCalendar RRULE value (FREQ=WEEKLY;BYDAY=WE) or words: daily, weekly, monthly, yearly,\n"
+            "weekdays, \"every 3 days\", \"every 2 weeks on mon,thu\", \"every month on day 15\",\n"
+            "\"every month on the last friday\". A task repeats from its due day (a fixed schedule: the first time\n"
+            "after the later of its day and today) unless --repeat-from done counts from the day it is done."),
+        //: Keep VTODO, SUMMARY, DESCRIPTION, DUE, DTSTART, STATUS:COMPLETED, PRIORITY, UID and Chorewell.sync as they
+        //: are.
+        QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "Import reads every VTODO: SUMMARY is the title, DESCRIPTION the description, the day is DUE's\n"
+            "(else DTSTART's, else today), STATUS:COMPLETED makes it complete, otherwise PRIORITY 1 to 4 makes it\n"
+            "special. Other components (events, journal entries) are counted as skipped. A VTODO whose UID belongs\n"
+            "to a task already (exported from here, or imported before) updates that task. A file that cannot be\n"
+            "read changes nothing and the error names its line. The UIDs are kept in Chorewell.sync beside the\n"
+            "task file."),
+        //: Keep URL, sync --setup and the addresses as they are; "Extras > Sync Settings..." names the main screen's
+        //: menu items as they are translated there.
+        QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "Sync works with a CalDAV server (Nextcloud, Radicale, Fastmail, iCloud and others). URL may be the\n"
+            "server's address or the address of the task list itself. When the server holds several task lists,\n"
+            "sync --setup lists them and ends with status 1: run it again with the address of the one to use.\n"
+            "Plain http is accepted only to this machine (localhost, 127.0.0.1, ::1); for anything else use\n"
+            "https, or accept plain http in Extras > Sync Settings... of the main screen. The same settings are\n"
+            "used by the main screen, which also syncs by itself every 15 minutes (as set there)."),
+        //: The last line of --help. Keep the numbers.
+        QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "Exit status: 0 success, 1 the work failed (the reason is on standard error), 2 a usage error."),
+    };
+    QStringList text;
+    for (const char* paragraph : paragraphs)
+        text.append(QCoreApplication::translate("CommandLine", paragraph));
+    return text.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
 }
 
 } // namespace cli

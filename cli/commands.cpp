@@ -11,6 +11,7 @@
 #include "cwl/sync/ical/taskcalendar.h"
 #include "platform/core/clock.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDevice>
 #include <QIODevice>
@@ -86,9 +87,23 @@ QString shown(const QString& text, bool multiline = false)
     return result;
 }
 
+// The status as --json gives it, whatever the language.
 QString statusWord(const QString& status)
 {
     return status.toLower();
+}
+
+// The status as a person reads it in a list or a task.
+QString shownStatus(const QString& status)
+{
+    if (status == store::StatusComplete)
+        //: A task's status in "Chorewell list" and "Chorewell show".
+        return QCoreApplication::translate("CommandLine", "complete");
+    if (status == store::StatusSpecial)
+        //: A task's status in "Chorewell list" and "Chorewell show".
+        return QCoreApplication::translate("CommandLine", "special");
+    //: A task's status in "Chorewell list" and "Chorewell show".
+    return QCoreApplication::translate("CommandLine", "incomplete");
 }
 
 int daysLate(const store::Task& task, const QDate& today)
@@ -132,7 +147,7 @@ void printList(QIODevice& out, const QList<store::Task>& tasks, const QDate& tod
         QString line = QStringLiteral("%1  %2  %3  %4")
                            .arg(task.id, width)
                            .arg(task.date.toString(Qt::ISODate), -10)
-                           .arg(statusWord(task.status), -10)
+                           .arg(shownStatus(task.status), -10)
                            .arg(shown(task.title));
         const int late = daysLate(task, today);
         if (late > 0)
@@ -143,18 +158,34 @@ void printList(QIODevice& out, const QList<store::Task>& tasks, const QDate& tod
 
 void printTask(store::TaskConnection& db, QIODevice& out, const store::Task& task, const QDate& today)
 {
-    QString text = QStringLiteral("ID:          %1\n"
-                                  "Title:       %2\n"
-                                  "Due:         %3\n"
-                                  "Status:      %4\n")
-                       .arg(task.id)
-                       .arg(shown(task.title), task.date.toString(Qt::ISODate), statusWord(task.status));
-    if (const int late = daysLate(task, today))
-        text += QStringLiteral("Days late:   %1\n").arg(late);
+    // The labels, translated, make one column: the values start one space after the longest.
+    //: The labels of "Chorewell show"; the values are lined up after the longest of them.
+    const QString id = QCoreApplication::translate("CommandLine", "ID:");
+    const QString title = QCoreApplication::translate("CommandLine", "Title:");
+    //: The day the task is due.
+    const QString due = QCoreApplication::translate("CommandLine", "Due:");
+    const QString status = QCoreApplication::translate("CommandLine", "Status:");
+    //: Followed by the number of days a past-due task is late.
+    const QString late = QCoreApplication::translate("CommandLine", "Days late:");
+    //: Followed by the task's repeat rule in words and, in parentheses, as an RRULE.
+    const QString repeats = QCoreApplication::translate("CommandLine", "Repeats:");
+    const QString description = QCoreApplication::translate("CommandLine", "Description:");
+    qsizetype width = 0;
+    for (const QString* label : {&id, &title, &due, &status, &late, &repeats, &description})
+        width = qMax(width, label->size() + 1);
+    const auto line = [width](const QString& label, const QString& value) {
+        return label.leftJustified(width) + value + QLatin1Char('\n');
+    };
+    QString text = line(id, QString::number(task.id)) + line(title, shown(task.title)) +
+                   line(due, task.date.toString(Qt::ISODate)) + line(status, shownStatus(task.status));
+    if (const int days = daysLate(task, today))
+        text += line(late, QString::number(days));
     if (const std::optional<store::RepeatRule> rule = store::RepeatRules::Get(db, task.id))
-        text +=
-            QStringLiteral("Repeats:     %1 (%2)\n").arg(repeat::describe(rule->rrule, rule->fromDone), rule->rrule);
-    text += QStringLiteral("Description:");
+        text += line(repeats,
+                     //: %1 is the task's repeat rule in words, %2 the same rule as an RRULE.
+                     QCoreApplication::translate("CommandLine", "%1 (%2)")
+                         .arg(repeat::describe(rule->rrule, rule->fromDone), rule->rrule));
+    text += description;
     text += task.description.isEmpty() ? QStringLiteral("\n") : QStringLiteral("\n") + shown(task.description, true);
     if (!text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
@@ -165,7 +196,7 @@ store::Task existingTask(store::TaskConnection& db, int id)
 {
     const std::optional<store::Task> task = Store::FindTask(db, id);
     if (!task)
-        throw WorkError{QStringLiteral("There is no task with the id %1.").arg(id)};
+        throw WorkError{QCoreApplication::translate("CommandLine", "There is no task with the id %1.").arg(id)};
     return *task;
 }
 
@@ -176,7 +207,9 @@ ical::ImportReport importFrom(store::TaskConnection& db, const QString& file, QI
         return ical::importCalendar(db, in);
     QFile source(file);
     if (!source.open(QIODevice::ReadOnly))
-        throw WorkError{QStringLiteral("The file %1 could not be opened: %2").arg(file, source.errorString())};
+        //: %1 is the file's path, %2 the system's reason.
+        throw WorkError{QCoreApplication::translate("CommandLine", "The file %1 could not be opened: %2")
+                            .arg(file, source.errorString())};
     return ical::importCalendar(db, source);
 }
 
@@ -196,7 +229,9 @@ int exportTo(store::TaskConnection& db, const QString& file, QIODevice& out)
     // failed write reports its own reason (a full disk) rather than a later flush's.
     QSaveFile target(file);
     const auto failed = [&] {
-        return WorkError{QStringLiteral("The file %1 could not be written: %2").arg(file, target.errorString())};
+        //: %1 is the file's path, %2 the system's reason.
+        return WorkError{QCoreApplication::translate("CommandLine", "The file %1 could not be written: %2")
+                             .arg(file, target.errorString())};
     };
     if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw failed();
@@ -216,7 +251,7 @@ int execute(const Command& command, const QStringList& arguments, const QString&
     // Sync opens the task file itself, when it has something to do.
     if (command.verb == Command::Sync) {
         if (!syncRunner())
-            throw WorkError{QStringLiteral("This program cannot sync.")};
+            throw WorkError{QCoreApplication::translate("CommandLine", "This program cannot sync.")};
         return syncRunner()(command, arguments, taskFile, in, out, err);
     }
 
@@ -277,7 +312,9 @@ int execute(const Command& command, const QStringList& arguments, const QString&
     case Command::Skip:
         existingTask(db, command.id);
         if (!repeat::skipTask(db, command.id, today))
-            throw WorkError{QStringLiteral("Task %1 does not repeat again.").arg(command.id)};
+            //: %1 is the task's id.
+            throw WorkError{
+                QCoreApplication::translate("CommandLine", "Task %1 does not repeat again.").arg(command.id)};
         return Success;
     case Command::Undone:
     case Command::Special: {
@@ -311,8 +348,13 @@ int execute(const Command& command, const QStringList& arguments, const QString&
         try {
             write(out, importFrom(db, command.file, in).text() + QLatin1Char('\n'));
         } catch (const ical::IcalError& error) {
-            const QString source = command.file == QLatin1String("-") ? QStringLiteral("standard input") : command.file;
-            throw WorkError{QStringLiteral("%1 cannot be imported: %2").arg(source, error.description())};
+            //: %1 says what is wrong in it (with its line).
+            const QString fromInput =
+                QCoreApplication::translate("CommandLine", "standard input cannot be imported: %1");
+            //: %1 is the file's path, %2 what is wrong in it (with its line).
+            const QString fromFile = QCoreApplication::translate("CommandLine", "%1 cannot be imported: %2");
+            throw WorkError{command.file == QLatin1String("-") ? fromInput.arg(error.description())
+                                                               : fromFile.arg(command.file, error.description())};
         }
         return Success;
     }
@@ -338,7 +380,10 @@ int run(const QStringList& arguments, const QString& taskFile, QIODevice& in, QI
         command = parseCommandLine(arguments, platform::Clock::today());
     } catch (const UsageError& error) {
         report(err,
-               QStringLiteral("Chorewell: %1\nTry \"Chorewell --help\" for more information.\n").arg(error.message));
+               //: %1 is what is wrong with the command line. Keep "Chorewell --help" as it is.
+               QCoreApplication::translate("CommandLine",
+                                           "Chorewell: %1\nTry \"Chorewell --help\" for more information.\n")
+                   .arg(error.message));
         return UsageFailure;
     }
     try {
@@ -352,7 +397,9 @@ int run(const QStringList& arguments, const QString& taskFile, QIODevice& in, QI
         flush(out);
         return status;
     } catch (const OutputError& error) {
-        report(err, QStringLiteral("Chorewell: standard output could not be written: %1\n").arg(error.reason));
+        //: %1 is the system's reason.
+        report(err, QCoreApplication::translate("CommandLine", "Chorewell: standard output could not be written: %1\n")
+                        .arg(error.reason));
     } catch (const WorkError& error) {
         report(err, error.message + QLatin1Char('\n'));
     } catch (const store::StoreError& error) {

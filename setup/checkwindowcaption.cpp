@@ -66,13 +66,15 @@ bool CheckWindowCaption::callerIsAllowed()
 bool CheckWindowCaption::SetWindowText(const QString& caption, const QString& text)
 {
     if (!callerIsAllowed()) {
-        sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Only the data-access test that Setup started may "
-                                                                "set the check window's caption."));
+        sendErrorReply(QDBusError::AccessDenied,
+                       tr("Only the data-access test that Setup started may set the check window's caption."));
         return false;
     }
-    if (!m_window || m_window->windowTitle() != caption)
+    // Compared with the caption the test program knows, never with the translated one the window shows.
+    if (!m_window || m_caption != caption)
         return false;
-    m_window->setWindowTitle(text);
+    m_caption = text;
+    m_window->setWindowTitle(text == platform::checkwindow::SuccessCaption ? tr("ADO Test: SUCCESS") : text);
     return true;
 }
 

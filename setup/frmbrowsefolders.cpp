@@ -45,7 +45,7 @@ frmBrowseFolders::frmBrowseFolders(frmSecond* owner)
     setObjectName(QStringLiteral("frmBrowseFolders"));
     platform::FormRegistry::instance().add(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Locate Folder"));
+    setWindowTitle(tr("Locate Folder"));
     setFixedSize(twipsSize(5025, 3885));
 
     const auto place = [](QWidget* widget, int left, int top, int width, int height) {
@@ -58,24 +58,24 @@ frmBrowseFolders::frmBrowseFolders(frmSecond* owner)
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setContextMenuPolicy(Qt::NoContextMenu);
     place(Dir1, 120, 600, 4815, 1890);
-    Label1 = new QLabel(QStringLiteral("Install Folder"), this);
+    Label1 = new QLabel(tr("Install Folder"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(twipsPoint(120, 2640));
     txtFolder = new QLineEdit(this);
     txtFolder->setObjectName(QStringLiteral("txtFolder"));
     txtFolder->setReadOnly(true);
     place(txtFolder, 120, 2880, 4815, 285);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     place(cmdCancel, 2640, 3360, 1095, 375);
-    cmdAccept = new QPushButton(QStringLiteral("Accept"), this);
+    cmdAccept = new QPushButton(tr("Accept"), this);
     cmdAccept->setObjectName(QStringLiteral("cmdAccept"));
     place(cmdAccept, 3840, 3360, 1095, 375);
     cmdAccept->setDefault(true);
 
     mnuPopUp = new QMenu(QStringLiteral("PopUp"), this);
     mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
-    mnuAccept = mnuPopUp->addAction(QStringLiteral("Accept Folder"));
+    mnuAccept = mnuPopUp->addAction(tr("Accept Folder"));
     mnuAccept->setObjectName(QStringLiteral("mnuAccept"));
 
     fillDrives();

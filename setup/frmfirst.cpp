@@ -67,7 +67,8 @@ frmFirst::frmFirst(QWidget* parent)
     Frame1->setPalette(banner);
     Frame1->setGeometry(QRect(twipsPoint(120, 120), twipsSize(5415, 1215)));
 
-    Label1 = new QLabel(QStringLiteral("Install Powered By Vantrey Software"), Frame1);
+    //: Vantrey Software is the maker's name.
+    Label1 = new QLabel(tr("Install Powered By Vantrey Software"), Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(twipsPoint(1320, 360));
     Label1->adjustSize();
@@ -83,16 +84,17 @@ frmFirst::frmFirst(QWidget* parent)
     lblMain->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMain->setGeometry(QRect(twipsPoint(120, 1800), twipsSize(5415, 255)));
 
-    lblWizzard = new QLabel(QStringLiteral("This wizzard will guide you through the installation."), this);
+    //: "wizzard" is spelt so in English on purpose; translate it as "wizard".
+    lblWizzard = new QLabel(tr("This wizzard will guide you through the installation."), this);
     lblWizzard->setObjectName(QStringLiteral("lblWizzard"));
     lblWizzard->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblWizzard->setGeometry(QRect(twipsPoint(120, 2160), twipsSize(5415, 255)));
 
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(QRect(twipsPoint(2640, 4080), twipsSize(1335, 375)));
 
-    cmdContinue = new QPushButton(QStringLiteral("Continue >"), this);
+    cmdContinue = new QPushButton(tr("Continue >"), this);
     cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
     cmdContinue->setGeometry(QRect(twipsPoint(4200, 4080), twipsSize(1335, 375)));
     cmdContinue->setDefault(true);
@@ -115,7 +117,8 @@ void frmFirst::showEvent(QShowEvent* event)
 
 void frmFirst::Form_Load()
 {
-    lblMain->setText(QStringLiteral("You are about to install ") + QStringLiteral("Chorewell"));
+    //: %1 is the program's name.
+    lblMain->setText(tr("You are about to install %1").arg(QStringLiteral("Chorewell")));
     InstallerState& state = InstallerState::instance();
     state.SupportFolder = AppFunctions::joinPath(AppFunctions::SetupFolder(), package::SupportFolderName);
     state.WaitTimer = std::make_shared<clsWaitableTimer>();
@@ -147,9 +150,10 @@ bool frmFirst::EnsureFileSystemObject()
     platform::pumpEvents(1);
     if (state.FileSystem)
         return true;
-    platform::MessageBox::show(
-        nullptr, QStringLiteral("Unable to register required file.") + QStringLiteral("\n") + QStringLiteral("(") +
-                     AppFunctions::joinPath(state.SystemFolder, QStringLiteral("scrrun.dll")) + QStringLiteral(")"));
+    platform::MessageBox::show(nullptr,
+                               //: %1 is the path of the file.
+                               tr("Unable to register required file.\n(%1)")
+                                   .arg(AppFunctions::joinPath(state.SystemFolder, QStringLiteral("scrrun.dll"))));
     AppFunctions::EndSetup();
     return false;
 }
@@ -196,8 +200,9 @@ void frmFirst::cmdContinue_Click()
         options->show();
         close();
     } catch (const std::exception& error) {
-        platform::MessageBox::show(this, QStringLiteral("Setup could not check this computer: ") +
-                                             QString::fromLocal8Bit(error.what()));
+        //: %1 is the reason.
+        platform::MessageBox::show(
+            this, tr("Setup could not check this computer: %1").arg(QString::fromLocal8Bit(error.what())));
     }
     m_checking = false;
 }

@@ -49,10 +49,10 @@ frmLicense::frmLicense(QWidget* parent)
     setObjectName(QStringLiteral("frmLicense"));
     platform::FormRegistry::instance().add(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("End-User License"));
+    setWindowTitle(tr("End-User License"));
     resize(twipsSize(10275, 9045));
 
-    lblTop = new QLabel(QStringLiteral("Please read the License Agreement before continuing..."), this);
+    lblTop = new QLabel(tr("Please read the License Agreement before continuing..."), this);
     lblTop->setObjectName(QStringLiteral("lblTop"));
     lblTop->setAlignment(Qt::AlignCenter);
     lblTop->setFont(boldFont(font(), 12));
@@ -79,7 +79,7 @@ frmLicense::frmLicense(QWidget* parent)
     lblCheckLeft->setPalette(band);
     place(lblCheckLeft, 4200, 7800, 375, 495);
 
-    chkAccept = new QCheckBox(QStringLiteral("I have read and accept all parts of the license agreement."), this);
+    chkAccept = new QCheckBox(tr("I have read and accept all parts of the license agreement."), this);
     chkAccept->setObjectName(QStringLiteral("chkAccept"));
     chkAccept->setAutoFillBackground(true);
     chkAccept->setPalette(band);
@@ -87,11 +87,11 @@ frmLicense::frmLicense(QWidget* parent)
     place(chkAccept, 4560, 7800, 5535, 495);
     widenToFit(chkAccept);
 
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     place(cmdCancel, 7080, 8400, 1335, 375);
 
-    cmdContinue = new QPushButton(QStringLiteral("Continue >"), this);
+    cmdContinue = new QPushButton(tr("Continue >"), this);
     cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
     place(cmdContinue, 8640, 8400, 1335, 375);
     cmdContinue->hide();
@@ -213,55 +213,57 @@ QString frmLicense::agreementText()
 {
     const QString crlf = QStringLiteral("\r\n");
     QString text;
-    text += QStringLiteral("LICENSE ACCEPTANCE.") + crlf + crlf;
-    text += QStringLiteral("BY CONTINUING THIS INSTALLATION, OR BY INSTALLING, COPYING OR OTHERWISE USING THE "
-                           "SOFTWARE, YOU AGREE TO BE BOUND BY ALL OF THE TERMS OF THIS LICENSE. IF YOU DO NOT "
-                           "AGREE TO THEM, CANCEL THE INSTALLATION NOW AND DO NOT USE THE SOFTWARE.") +
+    text += tr("LICENSE ACCEPTANCE.") + crlf + crlf;
+    text += tr("BY CONTINUING THIS INSTALLATION, OR BY INSTALLING, COPYING OR OTHERWISE USING THE "
+               "SOFTWARE, YOU AGREE TO BE BOUND BY ALL OF THE TERMS OF THIS LICENSE. IF YOU DO NOT "
+               "AGREE TO THEM, CANCEL THE INSTALLATION NOW AND DO NOT USE THE SOFTWARE.") +
             crlf + crlf;
-    text += QStringLiteral("You may install and use one copy of the software on one computer. The following "
-                           "restrictions apply to every copy:") +
+    text += tr("You may install and use one copy of the software on one computer. The following "
+               "restrictions apply to every copy:") +
             crlf;
-    text += QStringLiteral("YOU MAY NOT REVERSE ENGINEER, DECOMPILE OR DISASSEMBLE THE SOFTWARE, EXCEPT WHERE THE "
-                           "LAW THAT APPLIES EXPRESSLY PERMITS IT.") +
+    text += tr("YOU MAY NOT REVERSE ENGINEER, DECOMPILE OR DISASSEMBLE THE SOFTWARE, EXCEPT WHERE THE "
+               "LAW THAT APPLIES EXPRESSLY PERMITS IT.") +
             crlf;
-    text += QStringLiteral("YOU MAY NOT MODIFY, RENT, LEASE OR LEND THE SOFTWARE, NOR CREATE WORKS DERIVED FROM "
-                           "IT.") +
+    text += tr("YOU MAY NOT MODIFY, RENT, LEASE OR LEND THE SOFTWARE, NOR CREATE WORKS DERIVED FROM "
+               "IT.") +
             crlf;
     text += crlf;
-    text += QStringLiteral("LICENSE TERMS") + crlf + crlf;
-    text += QStringLiteral("These License Terms govern your Use of ") + ProductName + crlf + crlf;
+    text += tr("LICENSE TERMS") + crlf + crlf;
+    //: %1 is the program's name.
+    text += tr("These License Terms govern your Use of %1").arg(ProductName) + crlf + crlf;
 
-    const struct {
+    // Translated as they are shown; %1 in a body is the maker's name.
+    static const struct {
         const char* heading;
-        QString body;
+        const char* body;
     } sections[] = {
-        {"     2. License Grant.",
-         QStringLiteral("%1 grants you a non-exclusive, non-transferable license to use one copy of the software on "
-                        "one computer. \"Use\" means storing, loading, installing and running the software.")},
-        {"     3. Ownership.",
-         QStringLiteral("The software is owned and copyrighted by %1. Your license confers no title or ownership in "
-                        "the software and is not a sale of any rights in it.")},
-        {"     4. Copies and Adaptations.",
-         QStringLiteral("You may make one copy of the software for archival purposes only. Every copy must carry "
-                        "the copyright notices of %1. You may not otherwise copy or adapt the software.")},
-        {"     5. No Disassembly.",
-         QStringLiteral("You may not disassemble or decompile the software without the prior written consent of "
-                        "%1.")},
-        {"     6. Transfer.",
-         QStringLiteral("Your license ends when you transfer the software. You may transfer it only together with "
-                        "these terms, after which you keep no copy, and only with the written consent of %1.")},
-        {"     7. Termination.",
-         QStringLiteral("%1 may end this license when you fail to keep any of its terms. When it ends, you must "
-                        "destroy the software together with every copy of it.")},
-        {"     8. Export Requirements.",
-         QStringLiteral("You may not export or re-export the software or any copy of it in breach of the export "
-                        "laws and rules that apply to it.")},
+        {QT_TR_NOOP("2. License Grant."),
+         QT_TR_NOOP("%1 grants you a non-exclusive, non-transferable license to use one copy of the software on "
+                    "one computer. \"Use\" means storing, loading, installing and running the software.")},
+        {QT_TR_NOOP("3. Ownership."),
+         QT_TR_NOOP("The software is owned and copyrighted by %1. Your license confers no title or ownership in "
+                    "the software and is not a sale of any rights in it.")},
+        {QT_TR_NOOP("4. Copies and Adaptations."),
+         QT_TR_NOOP("You may make one copy of the software for archival purposes only. Every copy must carry "
+                    "the copyright notices of %1. You may not otherwise copy or adapt the software.")},
+        {QT_TR_NOOP("5. No Disassembly."),
+         QT_TR_NOOP("You may not disassemble or decompile the software without the prior written consent of "
+                    "%1.")},
+        {QT_TR_NOOP("6. Transfer."),
+         QT_TR_NOOP("Your license ends when you transfer the software. You may transfer it only together with "
+                    "these terms, after which you keep no copy, and only with the written consent of %1.")},
+        {QT_TR_NOOP("7. Termination."),
+         QT_TR_NOOP("%1 may end this license when you fail to keep any of its terms. When it ends, you must "
+                    "destroy the software together with every copy of it.")},
+        {QT_TR_NOOP("8. Export Requirements."),
+         QT_TR_NOOP("You may not export or re-export the software or any copy of it in breach of the export "
+                    "laws and rules that apply to it.")},
     };
     for (const auto& section : sections) {
-        QString body = section.body;
+        QString body = tr(section.body);
         if (body.contains(QLatin1String("%1")))
             body = body.arg(Maker);
-        text += QString::fromLatin1(section.heading) + crlf + body + crlf + crlf;
+        text += QStringLiteral("     ") + tr(section.heading) + crlf + body + crlf + crlf;
     }
     return text;
 }

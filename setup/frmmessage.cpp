@@ -17,7 +17,8 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
 {
     setObjectName(QStringLiteral("frmMessage"));
     platform::FormRegistry::instance().add(this);
-    setWindowTitle(QStringLiteral("Complete..."));
+    //: The title of the window that says the installation is complete.
+    setWindowTitle(tr("Complete..."));
     setFixedSize(twipsSize(6480, 1440));
     setAutoFillBackground(true);
     QPalette grey = palette();
@@ -32,7 +33,7 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     black.setColor(QPalette::Window, Qt::black);
     Picture1->setPalette(black);
 
-    Label1 = new QLabel(QStringLiteral("Installation Complete"), Picture1);
+    Label1 = new QLabel(tr("Installation Complete"), Picture1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(QRect(twipsPoint(720, 360), twipsSize(4935, 495)));
     Label1->setAlignment(Qt::AlignCenter);

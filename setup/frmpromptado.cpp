@@ -53,27 +53,27 @@ frmPromptADO::frmPromptADO(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmPromptADO"));
     platform::FormRegistry::instance().add(this);
-    setWindowTitle(QStringLiteral("Installation"));
+    setWindowTitle(tr("Installation"));
     setFixedSize(twipsSize(5685, 4575));
     setFont(boldFont(font(), 8.25));
 
-    Label1 = new QLabel(QStringLiteral("Required Component Missing"), this);
+    Label1 = new QLabel(tr("Required Component Missing"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(boldFont(font(), 13.5));
     Label1->setGeometry(QRect(twipsPoint(600, 120), twipsSize(4215, 495)));
     widenToFit(Label1);
 
-    Label2 = new QLabel(QStringLiteral("In order for this program to function correctly, your computer must have "
-                                       "Microsoft MDAC 2.5 or higher installed.  This is a free component available "
-                                       "from Microsoft.  Broadband users can usually download the required file in "
-                                       "under 2 minutes. Dial-Up connections may take as long as 20 minutes."),
+    Label2 = new QLabel(tr("In order for this program to function correctly, your computer must have "
+                           "Microsoft MDAC 2.5 or higher installed.  This is a free component available "
+                           "from Microsoft.  Broadband users can usually download the required file in "
+                           "under 2 minutes. Dial-Up connections may take as long as 20 minutes."),
                         this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setGeometry(QRect(twipsPoint(240, 600), twipsSize(5055, 1215)));
 
-    Frame1 = new QGroupBox(QStringLiteral("Please Make A Selection"), this);
+    Frame1 = new QGroupBox(tr("Please Make A Selection"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(QRect(twipsPoint(240, 1920), twipsSize(5175, 1815)));
     const auto option = [this](const char* name, const QString& text, int top) {
@@ -83,13 +83,12 @@ frmPromptADO::frmPromptADO(QWidget* parent)
         button->setGeometry(QRect(twipsPoint(480, top), QSize(width, button->heightForWidth(width))));
         return button;
     };
-    optInstall = option("optInstall", QStringLiteral("Install MDAC 2.5   (Recommended)"), 360);
-    optSkip = option("optSkip",
-                     QStringLiteral("Continue the installation without MDAC, and install MDAC manually later"), 840);
-    optAbort = option("optAbort", QStringLiteral("Abort the installation"), 1440);
+    optInstall = option("optInstall", tr("Install MDAC 2.5   (Recommended)"), 360);
+    optSkip = option("optSkip", tr("Continue the installation without MDAC, and install MDAC manually later"), 840);
+    optAbort = option("optAbort", tr("Abort the installation"), 1440);
     optInstall->setChecked(true);
 
-    cmdContinue = new QPushButton(QStringLiteral("OK"), this);
+    cmdContinue = new QPushButton(tr("OK"), this);
     cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
     cmdContinue->setGeometry(QRect(twipsPoint(4200, 4080), twipsSize(1335, 375)));
     cmdContinue->setDefault(true);
@@ -111,8 +110,8 @@ void frmPromptADO::cmdContinue_Click()
         } else if (optSkip->isChecked()) {
             confirmSkip();
         } else if (optAbort->isChecked()) {
-            const auto answer = MessageBox::show(
-                this, QStringLiteral("Are you sure you want to abort the entire installation?"), MessageBox::YesNo);
+            const auto answer = MessageBox::show(this, tr("Are you sure you want to abort the entire installation?"),
+                                                 MessageBox::YesNo);
             if (answer == MessageBox::Yes)
                 endSetup();
         }
@@ -125,9 +124,8 @@ void frmPromptADO::confirmSkip()
 {
     const auto answer = MessageBox::show(
         this,
-        QStringLiteral("Skipping the MDAC installation is not recommended.  This program may not function "
-                       "correctly. ") +
-            QStringLiteral("\n\n") + QStringLiteral("Are you sure you want to skip the MDAC installation?"),
+        tr("Skipping the MDAC installation is not recommended.  This program may not function correctly. \n\n"
+           "Are you sure you want to skip the MDAC installation?"),
         MessageBox::YesNo);
     if (answer == MessageBox::Yes)
         accept();
@@ -152,9 +150,9 @@ void frmPromptADO::LaunchInstallLink()
 {
     try {
         MessageBox::show(this,
-                         QStringLiteral("PLEASE NOTE:") + QStringLiteral("\n") +
-                             QStringLiteral("You will need to restart the ") + ProductName +
-                             QStringLiteral(" installation after MDAC has been installed."),
+                         //: %1 is the program's name.
+                         tr("PLEASE NOTE:\nYou will need to restart the %1 installation after MDAC has been installed.")
+                             .arg(ProductName),
                          MessageBox::OkOnly, MessageBox::Information);
         OpenInternet(downloadAddress(), 1);
     } catch (const std::exception& error) {

@@ -45,7 +45,7 @@ frmSecond::frmSecond(QWidget* parent)
         widget->setGeometry(QRect(twipsPoint(left, top), twipsSize(width, height)));
     };
 
-    frameInstallPath = new QGroupBox(QStringLiteral("Installation Folder"), this);
+    frameInstallPath = new QGroupBox(tr("Installation Folder"), this);
     frameInstallPath->setObjectName(QStringLiteral("frameInstallPath"));
     place(frameInstallPath, 120, 120, 5415, 855);
     txtInstallPath = new QLineEdit(frameInstallPath);
@@ -76,21 +76,21 @@ frmSecond::frmSecond(QWidget* parent)
         box.second->addButton(button);
         return button;
     };
-    const auto start = frame("frameStartMenu", QStringLiteral("Add to Start Menu"), 1080);
+    const auto start = frame("frameStartMenu", tr("Add to Start Menu"), 1080);
     frameStartMenu = start.first;
-    optStartAllUsers = option(start, "optStartAllUsers", QStringLiteral("All Users"), 300);
-    optStartThisUser = option(start, "optStartThisUser", QStringLiteral("This User Only"), 600);
-    optStartNone = option(start, "optStartNone", QStringLiteral("Do not add to the Start Menu"), 900);
-    const auto desktop = frame("frameDesktop", QStringLiteral("Create Desktop Icon"), 2520);
+    optStartAllUsers = option(start, "optStartAllUsers", tr("All Users"), 300);
+    optStartThisUser = option(start, "optStartThisUser", tr("This User Only"), 600);
+    optStartNone = option(start, "optStartNone", tr("Do not add to the Start Menu"), 900);
+    const auto desktop = frame("frameDesktop", tr("Create Desktop Icon"), 2520);
     frameDesktop = desktop.first;
-    optIconAllUsers = option(desktop, "optIconAllUsers", QStringLiteral("All Users"), 300);
-    optIconThisUser = option(desktop, "optIconThisUser", QStringLiteral("This User Only"), 600);
-    optIconNone = option(desktop, "optIconNone", QStringLiteral("Do not add a Desktop Icon"), 900);
+    optIconAllUsers = option(desktop, "optIconAllUsers", tr("All Users"), 300);
+    optIconThisUser = option(desktop, "optIconThisUser", tr("This User Only"), 600);
+    optIconNone = option(desktop, "optIconNone", tr("Do not add a Desktop Icon"), 900);
 
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     place(cmdCancel, 2640, 4080, 1335, 375);
-    cmdContinue = new QPushButton(QStringLiteral("Continue >"), this);
+    cmdContinue = new QPushButton(tr("Continue >"), this);
     cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
     place(cmdContinue, 4200, 4080, 1335, 375);
     cmdContinue->setDefault(true);
@@ -183,7 +183,7 @@ void frmSecond::cmdContinue_Click()
     txtInstallPath->setText(txtInstallPath->text().trimmed());
     QString path = txtInstallPath->text();
     if (path.isEmpty()) {
-        MessageBox::show(this, QStringLiteral("Please select an Installation Folder"));
+        MessageBox::show(this, tr("Please select an Installation Folder"));
         return;
     }
     if (path.endsWith(QLatin1Char('/')))
@@ -194,14 +194,14 @@ void frmSecond::cmdContinue_Click()
         AppFunctions::CreateFolderTree(path);
     platform::pumpEvents(1);
     if (!absolute || !folderExists(path)) {
-        MessageBox::show(this, QStringLiteral("The folder ") + path + QStringLiteral(" could not be created.") +
-                                   QStringLiteral("\n") + QStringLiteral("Please select another folder"));
+        //: %1 is the folder's path.
+        MessageBox::show(this, tr("The folder %1 could not be created.\nPlease select another folder").arg(path));
         return;
     }
     // A folder that exists but may not be written would end in an installation of nothing.
     if (!AppFunctions::FolderIsWritable(path)) {
-        MessageBox::show(this, QStringLiteral("The folder ") + path + QStringLiteral(" cannot be written to.") +
-                                   QStringLiteral("\n") + QStringLiteral("Please select another folder"));
+        //: %1 is the folder's path.
+        MessageBox::show(this, tr("The folder %1 cannot be written to.\nPlease select another folder").arg(path));
         return;
     }
     InstallerState& state = InstallerState::instance();

@@ -26,11 +26,12 @@ frmTestADO::frmTestADO(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmTestADO"));
     platform::FormRegistry::instance().add(this);
-    setWindowTitle(QStringLiteral("ADO Test"));
+    //: The title of the window that checks the data-access components (ADO).
+    setWindowTitle(tr("ADO Test"));
     setFixedSize(twipsSize(6180, 990));
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral("Checking For ADO Components..."), this);
+    Label1 = new QLabel(tr("Checking For ADO Components..."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont big = font();
     big.setBold(true);
@@ -96,7 +97,8 @@ void frmTestADO::Form_Activate()
     try {
         platform::pumpEvents(2);
         Activated = true;
-        setWindowTitle(QStringLiteral("ADO Test"));
+        setWindowTitle(tr("ADO Test"));
+        m_caption->reset();
         Timer1->stop();
         Timer1->setInterval(1000);
         TickCount = 0;
@@ -127,7 +129,7 @@ void frmTestADO::Timer1_Timer()
     }
     Timer1->stop();
     platform::pumpEvents(1);
-    if (windowTitle().toUpper().contains(QLatin1String("SUCCESS"))) {
+    if (m_caption->caption().toUpper().contains(QLatin1String("SUCCESS"))) {
         finish();
         return;
     }

@@ -12,7 +12,8 @@ class CheckWindowCaption;
 
 // The data-access check window: on its first showing it starts "ADO25Test" from the Support folder and,
 // three ticks of a one-second timer later, takes its one verdict from its own caption, which the test program
-// changes (through CheckWindowCaption) to a text containing SUCCESS when the components work. Without that
+// changes (through CheckWindowCaption, which keeps it in English) to a text containing SUCCESS when the
+// components work. Without that
 // it hides the welcome page and asks the user how to go on (frmPromptADO). The user cannot close it.
 class frmTestADO : public QDialog {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
 
     // The process id of the started test program, 0 when none is running.
     qint64 testProcessId() const;
+
+    // The caption as the test program sees and sets it.
+    CheckWindowCaption* captionObject() const { return m_caption; }
 
     QLabel* Label1 = nullptr;
     QTimer* Timer1 = nullptr;

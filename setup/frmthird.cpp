@@ -49,18 +49,20 @@ frmThird::frmThird(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmThird"));
     platform::FormRegistry::instance().add(this);
-    setWindowTitle(QStringLiteral("Vantrey Installer"));
+    //: Vantrey is the maker's name.
+    setWindowTitle(tr("Vantrey Installer"));
     setFixedSize(twipsSize(5430, 2100));
 
-    frameStatus = new QGroupBox(QStringLiteral("Status"), this);
+    frameStatus = new QGroupBox(tr("Status"), this);
     frameStatus->setObjectName(QStringLiteral("frameStatus"));
     frameStatus->setGeometry(QRect(twipsPoint(120, 60), twipsSize(5175, 795)));
-    lblStatus = new QLabel(QStringLiteral("Initalizing..."), frameStatus);
+    //: "Initalizing" is spelt so in English on purpose; translate it as "Initializing".
+    lblStatus = new QLabel(tr("Initalizing..."), frameStatus);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setAlignment(Qt::AlignCenter);
     lblStatus->setGeometry(QRect(twipsPoint(120, 330), twipsSize(4935, 315)));
 
-    frameProgress = new QGroupBox(QStringLiteral("Progress"), this);
+    frameProgress = new QGroupBox(tr("Progress"), this);
     frameProgress->setObjectName(QStringLiteral("frameProgress"));
     frameProgress->setGeometry(QRect(twipsPoint(120, 960), twipsSize(5175, 975)));
     Picture1 = new QWidget(frameProgress);
@@ -168,26 +170,30 @@ void frmThird::StartInstall()
         bool pause;
         int percent;
     };
+    // The statuses are translated when shown; their English names the step in the log.
     const Row rows[] = {
         // The folder tree was made when the options page was confirmed.
-        {"Creating Folders...", nullptr, true, 10},
-        {"Regestering Dlls...",
+        {QT_TR_NOOP("Creating Folders..."), nullptr, true, 10},
+        //: "Regestering" is spelt so in English on purpose; translate it as "Registering".
+        {QT_TR_NOOP("Regestering Dlls..."),
          [] {
              Installation::InstallSystemFiles();
              return QStringList();
          },
          true, 15},
-        {"Copying Files...", &Installation::CopyProgramFiles, true, 30},
-        {"Verifying Files...", &Installation::VerifyProgramFiles, true, 50},
-        {"Creating Icons...", &Installation::CreateIcons, true, 75},
-        {"Wiriting Install Log...",
+        {QT_TR_NOOP("Copying Files..."), &Installation::CopyProgramFiles, true, 30},
+        {QT_TR_NOOP("Verifying Files..."), &Installation::VerifyProgramFiles, true, 50},
+        //: The shortcuts in the menu and on the desktop.
+        {QT_TR_NOOP("Creating Icons..."), &Installation::CreateIcons, true, 75},
+        //: "Wiriting" is spelt so in English on purpose; translate it as "Writing".
+        {QT_TR_NOOP("Wiriting Install Log..."),
          [] {
              const InstallerState& state = InstallerState::instance();
              return AppFunctions::WriteInstallLog() ? QStringList()
                                                     : QStringList{AppFunctions::installLogPath(state.InstallPath)};
          },
          true, 85},
-        {"Cleaning Up...",
+        {QT_TR_NOOP("Cleaning Up..."),
          [this] {
              FinishScrollingProgressBar();
              return QStringList();
@@ -195,7 +201,7 @@ void frmThird::StartInstall()
          false, 100},
     };
     for (const Row& row : rows) {
-        const QString status = QString::fromLatin1(row.status);
+        const QString status = tr(row.status);
         ignoringErrors(row.status, [&] { Status(status); });
         QStringList failed;
         try {
@@ -216,7 +222,7 @@ void frmThird::StartInstall()
     }
 
     ignoringErrors("complete", [&] {
-        Status(QStringLiteral("Installation Complete"));
+        Status(tr("Installation Complete"));
         hide();
         platform::pumpEvents(1);
         frmMessage message(this);
@@ -249,8 +255,9 @@ void frmThird::stopInstall(const QString& status, const QStringList& failed)
     ignoringErrors("log", [] { AppFunctions::WriteInstallLog(); });
     ignoringErrors("stop", [&] {
         platform::MessageBox::show(this,
-                                   QStringLiteral("Setup stopped at \"%1\": this could not be put in place:\n\n%2\n\n"
-                                                  "Chorewell is not installed completely and was not started.")
+                                   //: %1 is the step (such as "Copying Files..."), %2 the files or reasons, one a line.
+                                   tr("Setup stopped at \"%1\": this could not be put in place:\n\n%2\n\n"
+                                      "Chorewell is not installed completely and was not started.")
                                        .arg(status, failed.join(QLatin1Char('\n'))),
                                    platform::MessageBox::OkOnly, platform::MessageBox::Critical);
     });

@@ -5,6 +5,7 @@
 #include "setup/frmtestado.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,13 +21,14 @@ std::function<void()>& endSetupHook()
 
 QString invalidInstallationMessage()
 {
-    return QStringLiteral("Invalid Installation Scenerio.") + QStringLiteral("\n\n") +
-           QStringLiteral("If you are attempting to perform this installation from a CD or other ") +
-           QStringLiteral("write-protected drive, please move the installation package to the root folder ") +
-           QStringLiteral("of the computer.  This is usually the C:\\") + QStringLiteral("\n\n") +
-           QStringLiteral("If the package is already on the local drive, make sure your computer administrator ") +
-           QStringLiteral("has given you rights to create, edit, and delete files, as well as install programs ") +
-           QStringLiteral("and register .dll and .ocx files");
+    //: "Scenerio" is spelt so in English on purpose; translate it as "Scenario".
+    return QCoreApplication::translate(
+        "SetupChecks",
+        "Invalid Installation Scenerio.\n\n"
+        "If you are attempting to perform this installation from a CD or other write-protected drive, please move "
+        "the installation package to the root folder of the computer.  This is usually the C:\\\n\n"
+        "If the package is already on the local drive, make sure your computer administrator has given you rights "
+        "to create, edit, and delete files, as well as install programs and register .dll and .ocx files");
 }
 
 bool TestWriteRights()

@@ -113,8 +113,9 @@ std::optional<QStringList> Uninstaller::readLog(Result& result)
 {
     QFile log(logPath());
     if (!log.open(QIODevice::ReadOnly)) {
-        result.message = QStringLiteral("Chorewell is not installed in %1: there is no install log \"%2\" there. "
-                                        "Nothing was removed.")
+        //: %1 is the folder, %2 the install log's file name.
+        result.message = tr("Chorewell is not installed in %1: there is no install log \"%2\" there. "
+                            "Nothing was removed.")
                              .arg(m_installFolder, LogName);
         return std::nullopt;
     }
@@ -128,8 +129,9 @@ std::optional<QStringList> Uninstaller::readLog(Result& result)
     const QString installPath = lines.first().startsWith(prefix) ? lines.first().mid(prefix.size()) : QString();
     if (!isPlainAbsolute(installPath) ||
         QFileInfo(installPath).canonicalFilePath() != QFileInfo(m_installFolder).canonicalFilePath()) {
-        result.message = QStringLiteral("The install log in %1 does not describe this folder, so it cannot be "
-                                        "trusted. Nothing was removed.")
+        //: %1 is the folder.
+        result.message = tr("The install log in %1 does not describe this folder, so it cannot be "
+                            "trusted. Nothing was removed.")
                              .arg(m_installFolder);
         return std::nullopt;
     }
@@ -236,8 +238,9 @@ bool Uninstaller::askAboutDatabase(const QList<Entry>& entries, QWidget* parent,
             continue;
         const auto answer = platform::MessageBox::show(
             parent,
-            QStringLiteral("Delete the task database as well?\n\n%1\n\nIt holds all your tasks. "
-                           "Answer No to keep it.")
+            //: %1 is the task database's path. "No" is the button of that name.
+            tr("Delete the task database as well?\n\n%1\n\nIt holds all your tasks. "
+               "Answer No to keep it.")
                 .arg(entry.path),
             platform::MessageBox::YesNo, platform::MessageBox::Question, platform::MessageBox::No);
         if (answer == platform::MessageBox::Yes)
@@ -269,15 +272,15 @@ void Uninstaller::removeFolders(QList<Entry> entries, Result& result)
 
 QString Uninstaller::closingMessage(const Result& result) const
 {
-    QString message = result.databaseKept
-                          ? QStringLiteral("Chorewell has been removed. Your task database was kept in %1; run the "
-                                           "uninstaller there to remove it later.")
-                                .arg(m_installFolder)
-                          : QStringLiteral("Chorewell has been removed.");
+    //: %1 is the folder that keeps the task database.
+    QString message = result.databaseKept ? tr("Chorewell has been removed. Your task database was kept in %1; run "
+                                               "the uninstaller there to remove it later.")
+                                                .arg(m_installFolder)
+                                          : tr("Chorewell has been removed.");
     if (!result.refused.isEmpty())
-        message += QStringLiteral("\n\nThese entries of the install log lie outside the installation "
-                                  "and were left alone:\n") +
-                   result.refused.join(QLatin1Char('\n'));
+        //: %1 is the message above this one, %2 the entries of the install log, one a line.
+        message = tr("%1\n\nThese entries of the install log lie outside the installation and were left alone:\n%2")
+                      .arg(message, result.refused.join(QLatin1Char('\n')));
     return message;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/filesystem.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,8 @@ namespace uninstall {
 // above it). Paths are compared where they really lead (every folder resolved), so a symbolic link never
 // takes a removal outside; a link the log names is removed as a link. Running it again does no harm.
 class Uninstaller {
+    Q_DECLARE_TR_FUNCTIONS(Uninstaller)
+
 public:
     struct Result {
         bool logFound = false;     // a log of this folder was there and readable

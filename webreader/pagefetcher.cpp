@@ -60,11 +60,11 @@ void PageFetcher::setProxy(const QNetworkProxy& proxy)
 QString PageFetcher::openUrl(const QString& address)
 {
     if (m_executing)
-        throw FetchError(QStringLiteral("Still executing last request"));
+        throw FetchError(tr("Still executing last request"));
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme();
     if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
-        throw FetchError(QStringLiteral("URL is malformed"));
+        throw FetchError(tr("URL is malformed"));
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -91,7 +91,7 @@ QString PageFetcher::openUrl(const QString& address)
         loop.exec();
     }
     if (!self)
-        throw FetchError(QStringLiteral("The request was cancelled"));
+        throw FetchError(tr("The request was cancelled"));
     m_executing = false;
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply,
                                                                          [](QNetworkReply* r) { r->deleteLater(); });
@@ -102,7 +102,8 @@ QString PageFetcher::openUrl(const QString& address)
         throw FetchError(reply->errorString());
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 400)
-        throw FetchError(QStringLiteral("HTTP status %1").arg(status));
+        //: %1 is the HTTP status code, such as 404.
+        throw FetchError(tr("HTTP status %1").arg(status));
     return decode(reply->readAll(), reply->rawHeader("Content-Type"));
 }
 

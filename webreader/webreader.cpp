@@ -9,6 +9,7 @@
 #include "webreader/propertyerror.h"
 #include "webreader/richtextbox.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPointer>
@@ -52,7 +53,7 @@ QColor toColour(const QVariant& value)
         if (ok && number >= 0 && number <= 0xFFFFFF)
             return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
     }
-    throw PropertyError(QStringLiteral("Invalid property value"));
+    throw PropertyError(QCoreApplication::translate("webreader::WebReader", "Invalid property value"));
 }
 
 int toCount(const QVariant& value)
@@ -60,9 +61,10 @@ int toCount(const QVariant& value)
     bool ok = false;
     const qlonglong number = value.toLongLong(&ok);
     if (!ok)
-        throw PropertyError(QStringLiteral("Type mismatch"));
+        //: A property read back for the control holds the wrong kind of value.
+        throw PropertyError(QCoreApplication::translate("webreader::WebReader", "Type mismatch"));
     if (number < 0 || number > std::numeric_limits<int>::max())
-        throw PropertyError(QStringLiteral("Invalid property value"));
+        throw PropertyError(QCoreApplication::translate("webreader::WebReader", "Invalid property value"));
     return int(number);
 }
 
@@ -168,7 +170,8 @@ void WebReader::ReadProperties(platform::PropertyBag& bag)
         [&] {
             const QVariant html = bag.readProperty(QStringLiteral("HTMLText"), QString());
             if (!html.canConvert<QString>())
-                throw PropertyError(QStringLiteral("Type mismatch"));
+                //: A property read back for the control holds the wrong kind of value.
+                throw PropertyError(tr("Type mismatch"));
             m_html = html.toString();
         },
     };

@@ -8,6 +8,7 @@
 #include "cwl/sync/secretstore.h"
 #include "cwl/sync/syncrun.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -74,7 +75,8 @@ std::optional<QString> readPassword(QIODevice& in, QIODevice& err, const QString
         {
             // Echo goes off before the prompt shows, so nothing typed after it is ever echoed.
             const NoEcho quiet(file->handle());
-            write(err, QStringLiteral("Password for %1: ").arg(user));
+            //: The prompt for the password at a terminal; %1 is the user name on the server.
+            write(err, QCoreApplication::translate("CommandLine", "Password for %1: ").arg(user));
             line = file->readLine();
         }
         write(err, QStringLiteral("\n"));
@@ -101,16 +103,19 @@ int setup(const cli::Command& command, QIODevice& in, QIODevice& out, QIODevice&
                                    saved.server.port() == account.server.port();
     if (account.server.scheme().toLower() == QLatin1String("http") && !caldav::isLoopback(account.server) &&
         !account.insecureHttpAccepted) {
-        write(err, QStringLiteral("Plain http to %1 would send the password and the tasks unencrypted: use an "
-                                  "https address, or accept plain http for this server in Extras > Sync Settings... "
-                                  "of the main screen.\n")
+        //: %1 is the server's host name. "Extras > Sync Settings..." names the main screen's menu items as they
+        //: are translated there.
+        write(err, QCoreApplication::translate("CommandLine",
+                                               "Plain http to %1 would send the password and the tasks unencrypted: "
+                                               "use an https address, or accept plain http for this server in Extras > "
+                                               "Sync Settings... of the main screen.\n")
                        .arg(account.server.host()));
         return cli::Failure;
     }
 
     const std::optional<QString> password = readPassword(in, err, account.user);
     if (!password || password->isEmpty()) {
-        write(err, QStringLiteral("No password was given on standard input.\n"));
+        write(err, QCoreApplication::translate("CommandLine", "No password was given on standard input.\n"));
         return cli::Failure;
     }
 
@@ -135,7 +140,9 @@ int setup(const cli::Command& command, QIODevice& in, QIODevice& out, QIODevice&
         return cli::Failure;
     }
     if (lists.isEmpty()) {
-        write(err, QStringLiteral("No task lists were found at %1.\n").arg(account.server.toDisplayString()));
+        //: %1 is the server's address.
+        write(err, QCoreApplication::translate("CommandLine", "No task lists were found at %1.\n")
+                       .arg(account.server.toDisplayString()));
         return cli::Failure;
     }
     if (lists.size() > 1) {
@@ -153,11 +160,14 @@ int setup(const cli::Command& command, QIODevice& in, QIODevice& out, QIODevice&
     secrets::SecretStore::writeNow(account.secretKey(), *password);
     account.collection = lists.first().url;
     account.save();
-    const QString name =
-        lists.first().displayName.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(lists.first().displayName);
-    write(
-        out,
-        QStringLiteral("Sync is set up with the task list%1 at %2.\n").arg(name, account.collection.toDisplayString()));
+    const QString name = lists.first().displayName;
+    const QString address = account.collection.toDisplayString();
+    //: %1 is the task list's address on the server.
+    const QString unnamed = QCoreApplication::translate("CommandLine", "Sync is set up with the task list at %1.\n");
+    //: %1 is the task list's name, %2 its address on the server.
+    const QString named =
+        QCoreApplication::translate("CommandLine", "Sync is set up with the task list \"%1\" at %2.\n");
+    write(out, name.isEmpty() ? unnamed.arg(address) : named.arg(name, address));
     return cli::Success;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/gui/messagebox.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -20,7 +21,12 @@ namespace calendarfiles {
 
 namespace {
 
-const QString Filter = QStringLiteral("iCalendar files (*.ics);;All files (*)");
+// The file dialogs' filter, translated when a dialog opens.
+QString filter()
+{
+    //: The file types of the Export and Import dialogs; keep the patterns in parentheses and the ";;".
+    return QCoreApplication::translate("CalendarFiles", "iCalendar files (*.ics);;All files (*)");
+}
 
 std::optional<QString>& queuedName()
 {
@@ -44,15 +50,16 @@ QString saveName(QWidget* parent)
 {
     if (auto name = std::exchange(queuedName(), std::nullopt))
         return *name;
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export Tasks"),
-                                        startFolder() + QStringLiteral("/Chorewell.ics"), Filter);
+    return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("CalendarFiles", "Export Tasks"),
+                                        startFolder() + QStringLiteral("/Chorewell.ics"), filter());
 }
 
 QString openName(QWidget* parent)
 {
     if (auto name = std::exchange(queuedName(), std::nullopt))
         return *name;
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Import Tasks"), startFolder(), Filter);
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("CalendarFiles", "Import Tasks"),
+                                        startFolder(), filter());
 }
 
 void setNextName(const QString& name)
@@ -72,7 +79,9 @@ void exportTasks(QWidget* parent, store::TaskConnection& db)
     // write reports its own reason (a full disk).
     QSaveFile file(path);
     const auto failed = [&] {
-        return ical::IcalError(QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString()));
+        //: %1 is the file's path, %2 the system's reason.
+        return ical::IcalError(QCoreApplication::translate("CalendarFiles", "The file %1 could not be written: %2")
+                                   .arg(path, file.errorString()));
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw failed();
@@ -95,14 +104,19 @@ void importTasks(QWidget* parent, store::TaskConnection& db, const std::function
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ical::IcalError(QStringLiteral("The file %1 could not be opened: %2").arg(path, file.errorString()));
+        //: %1 is the file's path, %2 the system's reason.
+        throw ical::IcalError(QCoreApplication::translate("CalendarFiles", "The file %1 could not be opened: %2")
+                                  .arg(path, file.errorString()));
     ical::ImportReport report;
     try {
         // One step for Undo, however many tasks the file brings.
-        taskcommands::recordFileChange(db, QStringLiteral("Import Tasks"),
+        //: The step in the Edit menu's Undo and Redo items.
+        taskcommands::recordFileChange(db, QCoreApplication::translate("CalendarFiles", "Import Tasks", "undo step"),
                                        [&]() { report = ical::importCalendar(db, file); });
     } catch (const ical::IcalError& error) {
-        throw ical::IcalError(QStringLiteral("%1 cannot be imported: %2").arg(path, error.description()));
+        //: %1 is the file's path, %2 what is wrong in it (with its line).
+        throw ical::IcalError(
+            QCoreApplication::translate("CalendarFiles", "%1 cannot be imported: %2").arg(path, error.description()));
     }
     if (changed)
         changed();
@@ -112,8 +126,8 @@ void importTasks(QWidget* parent, store::TaskConnection& db, const std::function
 void addCalendarFileItems(QMenu* menu, QWidget* parent, store::TaskConnection& db, std::function<void()> changed)
 {
     menu->addSeparator();
-    QAction* exportItem = menu->addAction(QStringLiteral("Export Tasks..."));
-    QAction* importItem = menu->addAction(QStringLiteral("Import Tasks..."));
+    QAction* exportItem = menu->addAction(QCoreApplication::translate("CalendarFiles", "Export Tasks..."));
+    QAction* importItem = menu->addAction(QCoreApplication::translate("CalendarFiles", "Import Tasks..."));
     exportItem->setObjectName(QStringLiteral("mnuExportTasks"));
     importItem->setObjectName(QStringLiteral("mnuImportTasks"));
     QObject::connect(exportItem, &QAction::triggered, parent,

@@ -45,45 +45,47 @@ frmSyncSettings::frmSyncSettings(SyncScheduler& scheduler, QWidget* parent)
       m_discovery(new caldav::Discovery(*m_network, this))
 {
     setObjectName(QStringLiteral("frmSyncSettings"));
-    setWindowTitle(QStringLiteral("Sync Settings"));
+    setWindowTitle(tr("Sync Settings"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     txtServer = new QLineEdit;
     txtServer->setPlaceholderText(QStringLiteral("https://dav.example.org/"));
-    txtServer->setAccessibleName(QStringLiteral("Server address"));
+    txtServer->setAccessibleName(tr("Server address"));
     txtUser = new QLineEdit;
-    txtUser->setAccessibleName(QStringLiteral("User name"));
+    txtUser->setAccessibleName(tr("User name"));
     txtPassword = new QLineEdit;
     txtPassword->setEchoMode(QLineEdit::Password);
-    txtPassword->setAccessibleName(QStringLiteral("Password"));
-    cmdFindLists = new QPushButton(QStringLiteral("Find Task Lists"));
+    txtPassword->setAccessibleName(tr("Password"));
+    cmdFindLists = new QPushButton(tr("Find Task Lists"));
     cboTaskList = new QComboBox;
-    cboTaskList->setAccessibleName(QStringLiteral("Task list"));
+    cboTaskList->setAccessibleName(tr("Task list"));
     cboTaskList->setMinimumContentsLength(40);
     spnInterval = new QSpinBox;
     spnInterval->setRange(0, 24 * 60);
     spnInterval->setSuffix(QStringLiteral(" minutes"));
-    spnInterval->setSpecialValueText(QStringLiteral("only by hand"));
-    spnInterval->setAccessibleName(QStringLiteral("Sync every"));
+    //: Shown in the "Sync every" box instead of 0 minutes: CWL never syncs by itself.
+    spnInterval->setSpecialValueText(tr("only by hand"));
+    spnInterval->setAccessibleName(tr("Sync every"));
     lblLastSync = new QLabel;
     lblLastSync->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblLastSync->setWordWrap(true);
-    lblLastSync->setAccessibleName(QStringLiteral("Last sync"));
+    lblLastSync->setAccessibleName(tr("Last sync"));
     lblStatus = new QLabel;
     lblStatus->setWordWrap(true);
-    lblStatus->setAccessibleName(QStringLiteral("Status"));
-    cmdSave = new QPushButton(QStringLiteral("Save"));
-    cmdSyncNow = new QPushButton(QStringLiteral("Sync Now"));
-    cmdClose = new QPushButton(QStringLiteral("Close"));
+    //: Accessible name of the line that says what the window is doing or what went wrong.
+    lblStatus->setAccessibleName(tr("Status"));
+    cmdSave = new QPushButton(tr("Save"));
+    cmdSyncNow = new QPushButton(tr("Sync Now"));
+    cmdClose = new QPushButton(tr("Close"));
 
     auto* form = new QFormLayout;
-    form->addRow(buddyLabel(QStringLiteral("&Server address:"), txtServer), txtServer);
-    form->addRow(buddyLabel(QStringLiteral("&User name:"), txtUser), txtUser);
-    form->addRow(buddyLabel(QStringLiteral("&Password:"), txtPassword), txtPassword);
+    form->addRow(buddyLabel(tr("&Server address:"), txtServer), txtServer);
+    form->addRow(buddyLabel(tr("&User name:"), txtUser), txtUser);
+    form->addRow(buddyLabel(tr("&Password:"), txtPassword), txtPassword);
     form->addRow(QString(), cmdFindLists);
-    form->addRow(buddyLabel(QStringLiteral("&Task list:"), cboTaskList), cboTaskList);
-    form->addRow(buddyLabel(QStringLiteral("Sync &every:"), spnInterval), spnInterval);
-    form->addRow(buddyLabel(QStringLiteral("Last sync:"), lblLastSync), lblLastSync);
+    form->addRow(buddyLabel(tr("&Task list:"), cboTaskList), cboTaskList);
+    form->addRow(buddyLabel(tr("Sync &every:"), spnInterval), spnInterval);
+    form->addRow(buddyLabel(tr("Last sync:"), lblLastSync), lblLastSync);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdSyncNow);
     buttons->addStretch();
@@ -100,8 +102,7 @@ frmSyncSettings::frmSyncSettings(SyncScheduler& scheduler, QWidget* parent)
     connect(cmdSyncNow, &QPushButton::clicked, this, [this] { platform::runCommand(this, [this] { syncNow(); }); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(m_discovery, &caldav::Discovery::finished, this, &frmSyncSettings::listsFound);
-    connect(&m_scheduler, &SyncScheduler::started, this,
-            [this] { lblLastSync->setText(QStringLiteral("Syncing...")); });
+    connect(&m_scheduler, &SyncScheduler::started, this, [this] { lblLastSync->setText(tr("Syncing...")); });
     connect(&m_scheduler, &SyncScheduler::finished, this, &frmSyncSettings::syncFinished);
     for (QLineEdit* box : {txtServer, txtUser, txtPassword})
         connect(box, &QLineEdit::textEdited, this, &frmSyncSettings::edited);
@@ -125,7 +126,7 @@ void frmSyncSettings::load()
     spnInterval->setValue(account.intervalMinutes);
     showLastSync();
     if (m_scheduler.isRunning())
-        lblLastSync->setText(QStringLiteral("Syncing..."));
+        lblLastSync->setText(tr("Syncing..."));
     m_changed = false;
     if (account.user.isEmpty() || account.server.isEmpty())
         return;
@@ -143,12 +144,16 @@ void frmSyncSettings::showLastSync()
 {
     const caldav::LastSync last = caldav::LastSync::load();
     if (!last.finished.isValid()) {
-        lblLastSync->setText(QStringLiteral("Never"));
+        //: The time of the last sync when there has been none.
+        lblLastSync->setText(tr("Never"));
         return;
     }
     const QString when = QLocale().toString(last.finished.toLocalTime(), QLocale::ShortFormat);
-    lblLastSync->setText(last.ok ? QStringLiteral("%1: %2").arg(when, last.text)
-                                 : QStringLiteral("%1: failed: %2").arg(when, last.text));
+    //: %1 is the date and time of the last sync, %2 what it did ("3 sent, 1 received, 0 conflicts").
+    const QString succeeded = tr("%1: %2");
+    //: %1 is the date and time of the last sync, %2 the reason it failed.
+    const QString failed = tr("%1: failed: %2");
+    lblLastSync->setText((last.ok ? succeeded : failed).arg(when, last.text));
 }
 
 void frmSyncSettings::setStatus(const QString& text)
@@ -171,12 +176,12 @@ std::optional<QUrl> frmSyncSettings::server()
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        setStatus(QStringLiteral("Enter the server's address, such as https://dav.example.org/."));
+        setStatus(tr("Enter the server's address, such as https://dav.example.org/."));
         txtServer->setFocus();
         return std::nullopt;
     }
     if (!url.userInfo().isEmpty()) {
-        setStatus(QStringLiteral("Enter the user name and password in their own boxes, not in the address."));
+        setStatus(tr("Enter the user name and password in their own boxes, not in the address."));
         txtServer->setFocus();
         return std::nullopt;
     }
@@ -190,12 +195,13 @@ bool frmSyncSettings::plainHttpAccepted(const QUrl& url)
         return true;
     const auto answer = platform::MessageBox::show(
         this,
-        QStringLiteral("%1 is a plain http address: your user name, password and tasks would cross the network "
-                       "unencrypted, where others can read them. Use it anyway?")
+        //: %1 is the server's address.
+        tr("%1 is a plain http address: your user name, password and tasks would cross the network "
+           "unencrypted, where others can read them. Use it anyway?")
             .arg(url.toDisplayString()),
         platform::MessageBox::YesNo, platform::MessageBox::Warning, platform::MessageBox::No);
     if (answer != platform::MessageBox::Yes) {
-        setStatus(QStringLiteral("Use an https address to sync safely."));
+        setStatus(tr("Use an https address to sync safely."));
         return false;
     }
     m_acceptedHttpServer = url;
@@ -208,14 +214,14 @@ void frmSyncSettings::findTaskLists()
     if (!url)
         return;
     if (txtUser->text().trimmed().isEmpty() || txtPassword->text().isEmpty()) {
-        setStatus(QStringLiteral("Enter the user name and the password first."));
+        setStatus(tr("Enter the user name and the password first."));
         (txtUser->text().trimmed().isEmpty() ? txtUser : txtPassword)->setFocus();
         return;
     }
     if (!plainHttpAccepted(*url))
         return;
     cmdFindLists->setEnabled(false);
-    setStatus(QStringLiteral("Looking for task lists..."));
+    setStatus(tr("Looking for task lists..."));
     m_discovery->start(*url, txtUser->text().trimmed(), txtPassword->text(), sameServer(*url, m_acceptedHttpServer));
 }
 
@@ -229,18 +235,19 @@ void frmSyncSettings::listsFound(const QList<caldav::TaskList>& lists, const QSt
     const QUrl chosen = cboTaskList->currentData().toUrl();
     cboTaskList->clear();
     for (const caldav::TaskList& list : lists) {
+        //: A task list in the list to choose from: %1 is its name, %2 its address.
         const QString name = list.displayName.isEmpty()
                                  ? list.url.toDisplayString()
-                                 : QStringLiteral("%1 (%2)").arg(list.displayName, list.url.toDisplayString());
+                                 : tr("%1 (%2)").arg(list.displayName, list.url.toDisplayString());
         cboTaskList->addItem(name, list.url);
         if (list.url == chosen)
             cboTaskList->setCurrentIndex(cboTaskList->count() - 1);
     }
     m_changed = true;
     if (lists.isEmpty())
-        setStatus(QStringLiteral("The server holds no task lists for this user."));
+        setStatus(tr("The server holds no task lists for this user."));
     else if (lists.size() == 1)
-        setStatus(QStringLiteral("One task list found."));
+        setStatus(tr("One task list found."));
     else
         setStatus(QStringLiteral("%1 task lists found: choose the one to sync with.").arg(lists.size()));
 }
@@ -256,11 +263,11 @@ void frmSyncSettings::save(std::function<void()> done)
     const QString password = txtPassword->text();
     const QUrl collection = cboTaskList->currentData().toUrl();
     if (user.isEmpty() || password.isEmpty()) {
-        setStatus(QStringLiteral("Enter the user name and the password first."));
+        setStatus(tr("Enter the user name and the password first."));
         return;
     }
     if (collection.isEmpty()) {
-        setStatus(QStringLiteral("Find the task lists and choose one first."));
+        setStatus(tr("Find the task lists and choose one first."));
         return;
     }
     if (!plainHttpAccepted(*url))
@@ -276,12 +283,13 @@ void frmSyncSettings::save(std::function<void()> done)
 
     // The password first: when the secret service cannot keep it, nothing is saved.
     m_saving = true;
-    setStatus(QStringLiteral("Saving..."));
+    setStatus(tr("Saving..."));
     secrets::SecretStore::write(account.secretKey(), password, this,
                                 [this, account, previous, done = std::move(done)](const QString& error) {
                                     m_saving = false;
                                     if (!error.isEmpty()) {
-                                        setStatus(error + QStringLiteral(" Nothing was saved."));
+                                        //: %1 says why the secret service could not keep the password.
+                                        setStatus(tr("%1 Nothing was saved.").arg(error));
                                         return;
                                     }
                                     account.save();
@@ -290,7 +298,7 @@ void frmSyncSettings::save(std::function<void()> done)
                                         secrets::SecretStore::remove(previous.secretKey(), this, [](const QString&) {});
                                     m_changed = false;
                                     m_scheduler.reconfigure();
-                                    setStatus(QStringLiteral("Saved."));
+                                    setStatus(tr("Saved."));
                                     if (done)
                                         done();
                                 });
@@ -338,7 +346,7 @@ frmSyncSettings* openSyncSettings(QWidget* mainScreen)
 void addSyncSettingsItem(QMenu* extras, QWidget* mainScreen)
 {
     extras->addSeparator();
-    QAction* settings = extras->addAction(QStringLiteral("Sync Settings..."));
+    QAction* settings = extras->addAction(frmSyncSettings::tr("Sync Settings..."));
     settings->setObjectName(QStringLiteral("mnuSyncSettings"));
     QObject::connect(settings, &QAction::triggered, mainScreen, [mainScreen] {
         platform::runCommand(mainScreen, [mainScreen] {

@@ -2,6 +2,7 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
@@ -27,21 +28,36 @@ bool secretServiceOnBus()
     return activatable.isValid() && activatable.value().contains(SecretServiceBusName);
 }
 
+enum class Action { Store, Read, Remove };
+
 // What the user is told when a job fails: what could not be done, and why in the service's own words. The
 // service never echoes a secret back, so its text is safe to show.
-QString failure(const QKeychain::Job& job, const QString& what)
+QString failure(const QKeychain::Job& job, Action action)
 {
     QString reason;
     if (job.error() == QKeychain::AccessDeniedByUser || job.error() == QKeychain::AccessDenied)
-        reason = QStringLiteral("the secret service refused access");
+        reason = QCoreApplication::translate("SecretStore", "the secret service refused access");
     else if (job.error() == QKeychain::NoBackendAvailable || !secretServiceOnBus())
-        reason = QStringLiteral("no secret service (org.freedesktop.secrets) is available on this desktop");
+        reason = QCoreApplication::translate(
+            "SecretStore", "no secret service (org.freedesktop.secrets) is available on this desktop");
     else
-        reason = QStringLiteral("the secret service could not be reached");
+        reason = QCoreApplication::translate("SecretStore", "the secret service could not be reached");
     const QString detail = job.errorString().trimmed();
     if (!detail.isEmpty())
-        reason += QStringLiteral(" (%1)").arg(detail);
-    return QStringLiteral("The password %1: %2.").arg(what, reason);
+        //: %1 is why the password could not be kept or read, %2 the secret service's own words for it.
+        reason = QCoreApplication::translate("SecretStore", "%1 (%2)").arg(reason, detail);
+    switch (action) {
+    case Action::Store:
+        //: %1 is why, such as "the secret service refused access".
+        return QCoreApplication::translate("SecretStore", "The password was not stored: %1.").arg(reason);
+    case Action::Read:
+        //: %1 is why, such as "the secret service refused access".
+        return QCoreApplication::translate("SecretStore", "The password could not be read: %1.").arg(reason);
+    case Action::Remove:
+        break;
+    }
+    //: %1 is why, such as "the secret service refused access".
+    return QCoreApplication::translate("SecretStore", "The password could not be removed: %1.").arg(reason);
 }
 
 // Every job works under our service name and never falls back to a plain file, whatever QtKeychain's default.
@@ -70,8 +86,7 @@ void write(const QString& key, const QString& secret, QObject* context, std::fun
     auto* job = newJob<QKeychain::WritePasswordJob>(key);
     job->setTextData(secret);
     QObject::connect(job, &QKeychain::Job::finished, context, [done = std::move(done)](QKeychain::Job* finished) {
-        done(finished->error() == QKeychain::NoError ? QString()
-                                                     : failure(*finished, QStringLiteral("was not stored")));
+        done(finished->error() == QKeychain::NoError ? QString() : failure(*finished, Action::Store));
     });
     job->start();
 }
@@ -87,7 +102,7 @@ void read(const QString& key, QObject* context,
         else if (reader->error() == QKeychain::EntryNotFound)
             done(std::nullopt, QString());
         else
-            done(std::nullopt, failure(*reader, QStringLiteral("could not be read")));
+            done(std::nullopt, failure(*reader, Action::Read));
     });
     job->start();
 }
@@ -98,7 +113,7 @@ void remove(const QString& key, QObject* context, std::function<void(const QStri
     QObject::connect(job, &QKeychain::Job::finished, context, [done = std::move(done)](QKeychain::Job* finished) {
         // Nothing stored is as good as removed.
         const bool gone = finished->error() == QKeychain::NoError || finished->error() == QKeychain::EntryNotFound;
-        done(gone ? QString() : failure(*finished, QStringLiteral("could not be removed")));
+        done(gone ? QString() : failure(*finished, Action::Remove));
     });
     job->start();
 }
@@ -110,7 +125,7 @@ void writeNow(const QString& key, const QString& secret)
     QString error;
     QObject::connect(job, &QKeychain::Job::finished, job, [&error](QKeychain::Job* finished) {
         if (finished->error() != QKeychain::NoError)
-            error = failure(*finished, QStringLiteral("was not stored"));
+            error = failure(*finished, Action::Store);
     });
     wait(job);
     if (!error.isEmpty())
@@ -127,7 +142,7 @@ std::optional<QString> readNow(const QString& key)
         if (reader->error() == QKeychain::NoError)
             secret = reader->textData();
         else if (reader->error() != QKeychain::EntryNotFound)
-            error = failure(*reader, QStringLiteral("could not be read"));
+            error = failure(*reader, Action::Read);
     });
     wait(job);
     if (!error.isEmpty())
@@ -141,7 +156,7 @@ void removeNow(const QString& key)
     QString error;
     QObject::connect(job, &QKeychain::Job::finished, job, [&error](QKeychain::Job* finished) {
         if (finished->error() != QKeychain::NoError && finished->error() != QKeychain::EntryNotFound)
-            error = failure(*finished, QStringLiteral("could not be removed"));
+            error = failure(*finished, Action::Remove);
     });
     wait(job);
     if (!error.isEmpty())

@@ -47,8 +47,8 @@ void SyncRun::start(std::chrono::milliseconds waitForOther, bool allowMassDelete
     if (!account.isConfigured()) {
         // Told on the next turn of the event loop, as every other outcome is.
         QTimer::singleShot(0, this, [this] {
-            finish(failure(QStringLiteral("Sync is not set up: choose a server and a task list in Extras > Sync "
-                                          "Settings..., or run \"Chorewell sync --setup URL USER\".")),
+            finish(failure(tr("Sync is not set up: choose a server and a task list in Extras > Sync "
+                              "Settings..., or run \"Chorewell sync --setup URL USER\".")),
                    false);
         });
         return;
@@ -59,7 +59,7 @@ void SyncRun::start(std::chrono::milliseconds waitForOther, bool allowMassDelete
     if (!m_lock->tryLock(int(waitForOther.count()))) {
         m_lock.reset();
         QTimer::singleShot(0, this, [this] {
-            finish(failure(QStringLiteral("Another sync of this task file is running; this one was skipped.")), false);
+            finish(failure(tr("Another sync of this task file is running; this one was skipped.")), false);
         });
         return;
     }
@@ -76,8 +76,9 @@ void SyncRun::passwordRead(const caldav::Account& account, const std::optional<Q
         return;
     }
     if (!password) {
-        finish(failure(QStringLiteral("No password for %1 is stored in the secret service: enter it in Extras > "
-                                      "Sync Settings..., or run \"Chorewell sync --setup\" again.")
+        //: %1 is the user name on the server.
+        finish(failure(tr("No password for %1 is stored in the secret service: enter it in Extras > "
+                          "Sync Settings..., or run \"Chorewell sync --setup\" again.")
                            .arg(account.user)),
                true);
         return;

@@ -4,6 +4,7 @@
 #include "cwl/store/storeerror.h"
 #include "cwl/store/taskconnection.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -111,7 +112,9 @@ SyncState::SyncState(store::TaskConnection& db) : m_db(db)
         m_db.execute(QStringLiteral("ATTACH DATABASE ? AS chorewell_sync"), {path});
     } catch (const store::StoreError& error) {
         throw store::StoreError(
-            QStringLiteral("The sync-state file %1 could not be opened: %2").arg(path, error.description()));
+            //: %1 is the file's path, %2 the reason.
+            QCoreApplication::translate("SyncState", "The sync-state file %1 could not be opened: %2")
+                .arg(path, error.description()));
     }
     try {
         m_db.execute(QStringLiteral("PRAGMA chorewell_sync.synchronous = EXTRA"));
@@ -124,7 +127,9 @@ SyncState::SyncState(store::TaskConnection& db) : m_db(db)
     } catch (const store::StoreError& error) {
         m_db.execute(QStringLiteral("DETACH DATABASE chorewell_sync"));
         throw store::StoreError(
-            QStringLiteral("The sync-state file %1 could not be opened: %2").arg(path, error.description()));
+            //: %1 is the file's path, %2 the reason.
+            QCoreApplication::translate("SyncState", "The sync-state file %1 could not be opened: %2")
+                .arg(path, error.description()));
     }
 }
 

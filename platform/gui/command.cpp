@@ -2,6 +2,7 @@
 
 #include "platform/gui/messagebox.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -21,7 +22,7 @@ bool runCommand(QWidget* parent, const std::function<void()>& command)
     } catch (const std::exception& error) {
         failure = QString::fromStdString(error.what());
     } catch (...) {
-        failure = QStringLiteral("An unexpected error occurred.");
+        failure = QCoreApplication::translate("Errors", "An unexpected error occurred.");
     }
     MessageBox::show(owner.data(), failure, MessageBox::OkOnly, MessageBox::Critical);
     return false;

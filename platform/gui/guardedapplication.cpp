@@ -16,7 +16,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& error) {
         failure = QString::fromStdString(error.what());
     } catch (...) {
-        failure = QStringLiteral("An unexpected error occurred.");
+        failure = QCoreApplication::translate("Errors", "An unexpected error occurred.");
     }
     MessageBox::show(nullptr, failure, MessageBox::OkOnly, MessageBox::Critical);
     return false;

@@ -3,6 +3,7 @@
 #include "setup/engine/appfunctions.h"
 #include "setup/engine/installerstate.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace setup::Installation {
@@ -101,7 +102,8 @@ QStringList CreateIcons()
     const Kind program{QStringLiteral("Chorewell.desktop"), package::Launcher, QStringLiteral("Chorewell"),
                        package::ProgramIcon};
     const Kind uninstall{QStringLiteral("Uninstall Chorewell.desktop"), package::Uninstaller,
-                         QStringLiteral("Uninstaller"), package::UninstallIcon};
+                         //: The description of the uninstaller's shortcut in the menu.
+                         QCoreApplication::translate("Installation", "Uninstaller"), package::UninstallIcon};
     QStringList failed;
     const auto make = [&](const QString& folder, const Kind& kind) {
         if (!FormatAndCreateIcon(folder, kind.link, kind.source, kind.description, kind.icon))

@@ -38,6 +38,7 @@ private slots:
     void verdict_data();
     void verdict();
     void checkWindowCannotBeClosed();
+    void captionObjectSetsOnlyTheCheckWindow_data();
     void captionObjectSetsOnlyTheCheckWindow();
     void promptTexts();
     void promptOptions_data();
@@ -106,7 +107,7 @@ void tst_DataAccessCheck::verdict()
             captionAtStart = check->windowTitle() == "ADO Test" && check->TickCount == 0;
             QCOMPARE(check->Label1->text(), QStringLiteral("Checking For ADO Components..."));
             connect(check->Timer1, &QTimer::timeout, this, [&] { ++ticks; });
-            check->setWindowTitle(caption); // as the test program would, through the caption object
+            check->captionObject()->SetWindowText("ADO Test", caption); // as the test program would
             check->Timer1->setInterval(1);
         }
         if (auto* prompt = qobject_cast<frmPromptADO*>(QApplication::activeModalWidget());
@@ -147,14 +148,25 @@ void tst_DataAccessCheck::checkWindowCannotBeClosed()
     QCOMPARE(check.testProcessId(), 0); // no test program in this Support folder
 }
 
+void tst_DataAccessCheck::captionObjectSetsOnlyTheCheckWindow_data()
+{
+    QTest::addColumn<QString>("shown"); // the window's caption in the user's language
+    QTest::newRow("English") << "ADO Test";
+    QTest::newRow("another language") << "Prueba de ADO";
+}
+
 void tst_DataAccessCheck::captionObjectSetsOnlyTheCheckWindow()
 {
+    // The test program names the window by its English caption, whatever language the window shows.
+    QFETCH(QString, shown);
     QWidget window;
-    window.setWindowTitle("ADO Test");
+    window.setWindowTitle(shown);
     setup::CheckWindowCaption caption(&window, [] { return qint64(0); });
     QVERIFY(!caption.SetWindowText("Other", "ADO Test: SUCCESS"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("ADO Test"));
+    QCOMPARE(window.windowTitle(), shown);
+    QCOMPARE(caption.caption(), QStringLiteral("ADO Test"));
     QVERIFY(caption.SetWindowText("ADO Test", "ADO Test: SUCCESS"));
+    QCOMPARE(caption.caption(), QStringLiteral("ADO Test: SUCCESS"));
     QCOMPARE(window.windowTitle(), QStringLiteral("ADO Test: SUCCESS"));
 }
 

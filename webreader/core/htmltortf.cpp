@@ -2,6 +2,7 @@
 
 #include "webreader/core/conversionerror.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QVarLengthArray>
 
@@ -24,7 +25,7 @@ namespace {
 
 [[noreturn]] void invalidArgument()
 {
-    throw ConversionError(QStringLiteral("Invalid procedure call or argument"));
+    throw ConversionError(QCoreApplication::translate("HtmlToRtf", "Invalid procedure call or argument"));
 }
 
 // Only spaces count: a tab or line break inside a tag is part of its text.

@@ -69,16 +69,17 @@ void DavClient::setCredentials(const QString& user, const QString& password, boo
 QString DavClient::refusal(const QUrl& url) const
 {
     if (!url.isValid() || url.host().isEmpty())
-        return QStringLiteral("\"%1\" is not a server address.").arg(url.toString(QUrl::RemoveUserInfo));
+        return tr("\"%1\" is not a server address.").arg(url.toString(QUrl::RemoveUserInfo));
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https"))
         return {};
     if (scheme != QLatin1String("http"))
-        return QStringLiteral("\"%1\" is not an http or https address.").arg(url.toString(QUrl::RemoveUserInfo));
+        return tr("\"%1\" is not an http or https address.").arg(url.toString(QUrl::RemoveUserInfo));
     if (isLoopback(url) || m_insecureHttpAccepted)
         return {};
-    return QStringLiteral("Chorewell does not send your user name and password unencrypted to %1: use an https "
-                          "address, or accept plain http for this server in Sync Settings.")
+    //: %1 is the server's host name.
+    return tr("Chorewell does not send your user name and password unencrypted to %1: use an https "
+              "address, or accept plain http for this server in Sync Settings.")
         .arg(url.host());
 }
 
@@ -108,7 +109,8 @@ void DavClient::send(const QByteArray& method, const QUrl& address, const QByteA
     }
     for (const auto& [name, value] : headers) {
         if (value.contains('\r') || value.contains('\n') || value.contains('\0')) {
-            refuse(QStringLiteral("Chorewell did not send %1 %2: its %3 header held a line break.")
+            //: %1 is the HTTP method (PUT, REPORT...), %2 the path on the server, %3 the name of an HTTP header.
+            refuse(tr("Chorewell did not send %1 %2: its %3 header held a line break.")
                        .arg(QString::fromLatin1(method), url.path(), QString::fromLatin1(name)));
             return;
         }
@@ -141,7 +143,8 @@ void DavClient::send(const QByteArray& method, const QUrl& address, const QByteA
     };
     const auto tooLarge = [stop, url](qint64 size) {
         if (size > MaxAnswerBytes)
-            stop(QStringLiteral("%1 sent an answer larger than %2 MiB, the most Chorewell reads.")
+            //: %1 is the server's host name, %2 a number of mebibytes.
+            stop(tr("%1 sent an answer larger than %2 MiB, the most Chorewell reads.")
                      .arg(hostOf(url))
                      .arg(MaxAnswerBytes >> 20));
     };
@@ -154,7 +157,8 @@ void DavClient::send(const QByteArray& method, const QUrl& address, const QByteA
     connect(deadline, &QTimer::timeout, reply, [stop, url, this] {
         const QString limit = m_deadline % 60000 == 0 ? QStringLiteral("%1 minutes").arg(m_deadline / 60000)
                                                       : QStringLiteral("%1 seconds").arg(m_deadline / 1000);
-        stop(QStringLiteral("%1 did not finish answering within %2.").arg(hostOf(url), limit));
+        //: %1 is the server's host name, %2 a time such as "10 minutes".
+        stop(tr("%1 did not finish answering within %2.").arg(hostOf(url), limit));
     });
     deadline->start(m_deadline);
     connect(reply, &QNetworkReply::finished, this, [this, reply, url, sslErrors, stopped, done = std::move(done)] {
@@ -174,13 +178,15 @@ void DavClient::send(const QByteArray& method, const QUrl& address, const QByteA
         if (answer.status == 0 && error != QNetworkReply::NoError) {
             if (!sslErrors->isEmpty() || error == QNetworkReply::SslHandshakeFailedError) {
                 const QString why = sslErrors->isEmpty() ? reply->errorString() : sslErrors->first().errorString();
-                answer.error = QStringLiteral("The certificate of %1 is not trusted (%2), so Chorewell did not "
-                                              "connect to it.")
+                //: %1 is the server's host name, %2 the reason the certificate was not accepted.
+                answer.error = tr("The certificate of %1 is not trusted (%2), so Chorewell did not "
+                                  "connect to it.")
                                    .arg(url.host(), why);
             } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
-                answer.error = QStringLiteral("%1 did not answer in time.").arg(hostOf(url));
+                answer.error = tr("%1 did not answer in time.").arg(hostOf(url));
             } else {
-                answer.error = QStringLiteral("%1 could not be reached: %2").arg(hostOf(url), reply->errorString());
+                //: %1 is the server's host name, %2 the network's reason.
+                answer.error = tr("%1 could not be reached: %2").arg(hostOf(url), reply->errorString());
             }
         }
         done(answer);
@@ -206,15 +212,19 @@ QString DavClient::describe(const DavReply& reply, const QByteArray& method, con
         return reply.error;
     const QString host = hostOf(url);
     if (reply.status == 401)
-        return QStringLiteral("The user name or password was refused by %1.").arg(host);
+        return tr("The user name or password was refused by %1.").arg(host);
     if (reply.status == 403)
-        return QStringLiteral("%1 refused access to %2 (403 Forbidden): the user name or password was refused for it.")
+        //: %1 is the server's host name, %2 a path on it. "403 Forbidden" is the HTTP status.
+        return tr("%1 refused access to %2 (403 Forbidden): the user name or password was refused for it.")
             .arg(host, url.path());
     if (reply.status >= 500)
-        return QStringLiteral("%1 failed (%2) on %3 %4; try again later.")
+        //: %1 is the server's host name, %2 an HTTP status ("503 Service Unavailable"), %3 the HTTP method, %4 a
+        //: path on the server.
+        return tr("%1 failed (%2) on %3 %4; try again later.")
             .arg(host, statusText(reply.status), QString::fromLatin1(method), url.path());
-    return QStringLiteral("%1 answered %2 to %3 %4.")
-        .arg(host, statusText(reply.status), QString::fromLatin1(method), url.path());
+    //: %1 is the server's host name, %2 an HTTP status ("404 Not Found"), %3 the HTTP method, %4 a path on the
+    //: server.
+    return tr("%1 answered %2 to %3 %4.").arg(host, statusText(reply.status), QString::fromLatin1(method), url.path());
 }
 
 bool isEntityTag(QByteArrayView text)

@@ -58,7 +58,7 @@ Discovery::Discovery(QNetworkAccessManager& network, QObject* parent)
 void Discovery::start(const QUrl& server, const QString& user, const QString& password, bool insecureHttpAccepted)
 {
     if (m_running)
-        finish({}, QStringLiteral("The search for task lists was started again."));
+        finish({}, tr("The search for task lists was started again."));
     m_client->abortAll();
     m_running = true;
     m_triedWellKnown = false;
@@ -130,13 +130,15 @@ void Discovery::answered(const QUrl& url, Step step, const DavReply& reply)
         },
         unused, error);
     if (!read) {
-        finish({}, QStringLiteral("%1 sent an answer that could not be read (%2).").arg(url.host(), error));
+        //: %1 is the server's host name, %2 what was wrong in its answer.
+        const QString unreadable = tr("%1 sent an answer that could not be read (%2).").arg(url.host(), error);
+        finish({}, unreadable);
         return;
     }
 
     if (step == Step::Home) {
         if (lists.isEmpty())
-            finish({}, QStringLiteral("%1 has no task lists for this user.").arg(url.host()));
+            finish({}, tr("%1 has no task lists for this user.").arg(url.host()));
         else
             finish(lists, {});
         return;
@@ -145,7 +147,9 @@ void Discovery::answered(const QUrl& url, Step step, const DavReply& reply)
     if (!self && responses == 1)
         self = first;
     if (!self) {
-        finish({}, QStringLiteral("%1 sent no properties for %2.").arg(url.host(), url.path()));
+        //: %1 is the server's host name, %2 a path on it. "Properties" are WebDAV properties.
+        const QString empty = tr("%1 sent no properties for %2.").arg(url.host(), url.path());
+        finish({}, empty);
         return;
     }
     if (step == Step::Start && isTaskList(*self)) {
@@ -169,7 +173,9 @@ void Discovery::answered(const QUrl& url, Step step, const DavReply& reply)
             return;
         }
     }
-    finish({}, QStringLiteral("No calendar server for tasks was found at %1.").arg(m_server.toString()));
+    //: %1 is the address the user gave.
+    const QString none = tr("No calendar server for tasks was found at %1.").arg(m_server.toString());
+    finish({}, none);
 }
 
 void Discovery::finish(const QList<TaskList>& lists, const QString& error)

@@ -1,5 +1,6 @@
 #include "cwl/sync/caldav/multistatus.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 namespace caldav {
@@ -116,7 +117,10 @@ bool readMultistatus(const QByteArray& body, const QUrl& requestUrl,
 {
     QXmlStreamReader xml(body);
     if (!xml.readNextStartElement() || xml.namespaceUri() != DavNs || xml.name() != QLatin1String("multistatus")) {
-        error = xml.hasError() ? xml.errorString() : QStringLiteral("the answer is not a WebDAV multistatus");
+        //: Why a server's answer could not be read; it goes into a sentence that names the server.
+        const QString notMultistatus =
+            QCoreApplication::translate("DavAnswers", "the answer is not a WebDAV multistatus");
+        error = xml.hasError() ? xml.errorString() : notMultistatus;
         return false;
     }
     while (xml.readNextStartElement()) {
@@ -131,7 +135,8 @@ bool readMultistatus(const QByteArray& body, const QUrl& requestUrl,
         }
     }
     if (xml.hasError()) {
-        error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+        //: Where a server's answer is wrong: %1 is the line number, %2 what is wrong there.
+        error = QCoreApplication::translate("DavAnswers", "line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
         return false;
     }
     return true;

@@ -39,8 +39,6 @@ constexpr int ConfirmBatch = 200;   // answered uploads recorded per transaction
 constexpr int ConflictRounds = 2;   // times a sync re-reads items the server refused a conditional request for
 constexpr int FewDeletions = 5;     // deletions from the server this many or fewer are never held back
 
-const QString ConflictSuffix = QStringLiteral(" (conflict)");
-
 bool sameFields(const store::Task& a, const store::Task& b)
 {
     return a.title == b.title && a.description == b.description && a.date == b.date && a.status == b.status;
@@ -235,7 +233,8 @@ SyncEngine::Run::Run(SyncEngine& engine, const Account& account, const QString& 
     QObject::connect(
         &m_deadline, &QTimer::timeout, &engine,
         [this, minutes = engine.m_syncDeadline / 60000, seconds = engine.m_syncDeadline / 1000] {
-            fail(QStringLiteral("The sync with %1 took longer than %2 and was stopped; the next sync goes on from "
+            //: %1 is the server's host name, %2 a time such as "30 minutes".
+            fail(SyncEngine::tr("The sync with %1 took longer than %2 and was stopped; the next sync goes on from "
                                 "where it ended.")
                      .arg(m_account.collection.host(), minutes > 0 ? QStringLiteral("%1 minutes").arg(minutes)
                                                                    : QStringLiteral("%1 seconds").arg(seconds)));
@@ -328,7 +327,7 @@ void SyncEngine::Run::begin()
 {
     guarded([this] {
         if (!m_account.isConfigured())
-            throw platform::Error(QStringLiteral("Sync is not set up: choose a server and a task list first."));
+            throw platform::Error(SyncEngine::tr("Sync is not set up: choose a server and a task list first."));
         if (const QString refused = m_client.refusal(m_account.collection); !refused.isEmpty())
             throw platform::Error(refused);
         {
@@ -400,14 +399,16 @@ void SyncEngine::Run::pull()
                 newToken, error);
             if (!read)
                 throw platform::Error(
-                    QStringLiteral("%1 sent an answer that could not be read (%2).").arg(url.host(), error));
+                    //: %1 is the server's host name, %2 what was wrong in its answer.
+                    SyncEngine::tr("%1 sent an answer that could not be read (%2).").arg(url.host(), error));
             if (complete && truncated) {
                 listAll(); // a first listing in parts cannot show what is gone: compare the whole collection
                 return;
             }
             if (!complete && newToken.isEmpty())
                 throw platform::Error(
-                    QStringLiteral("%1 sent an answer that could not be read (no sync token).").arg(url.host()));
+                    //: %1 is the server's host name. "sync token" is the WebDAV term.
+                    SyncEngine::tr("%1 sent an answer that could not be read (no sync token).").arg(url.host()));
             listed(etags, removed, newToken, token, complete, truncated);
         });
     });
@@ -440,7 +441,8 @@ void SyncEngine::Run::listAll()
                 unused, error);
             if (!read)
                 throw platform::Error(
-                    QStringLiteral("%1 sent an answer that could not be read (%2).").arg(url.host(), error));
+                    //: %1 is the server's host name, %2 what was wrong in its answer.
+                    SyncEngine::tr("%1 sent an answer that could not be read (%2).").arg(url.host(), error));
             listed(etags, {}, token, QString(), true, false);
         });
     });
@@ -575,7 +577,9 @@ void SyncEngine::Run::fetched(const QStringList& batch, const DavReply& reply)
             if (!tag.isEmpty() && !isEntityTag(tag.toUtf8())) {
                 // Stored, it would go back to the server in If-Match: left for the next sync, as an unreadable item.
                 if (m_itemError.isEmpty())
-                    m_itemError = QStringLiteral("The task %1 on %2 could not be read: its ETag is not an entity tag.")
+                    //: %1 is the task's path on the server, %2 the server's host name. ETag and entity tag are HTTP
+                    //: terms.
+                    m_itemError = SyncEngine::tr("The task %1 on %2 could not be read: its ETag is not an entity tag.")
                                       .arg(*path, m_account.collection.host());
                 return;
             }
@@ -583,7 +587,7 @@ void SyncEngine::Run::fetched(const QStringList& batch, const DavReply& reply)
         },
         unused, error);
     if (!read)
-        throw platform::Error(QStringLiteral("%1 sent an answer that could not be read (%2).").arg(url.host(), error));
+        throw platform::Error(SyncEngine::tr("%1 sent an answer that could not be read (%2).").arg(url.host(), error));
     apply(items, gone);
     fetchNext();
 }
@@ -617,7 +621,8 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
             todos.append(ical::ImportedTodo{});
         } catch (const ical::IcalError& error) {
             if (m_itemError.isEmpty())
-                m_itemError = QStringLiteral("The task %1 on %2 could not be read: %3")
+                //: %1 is the task's path on the server, %2 the server's host name, %3 what is wrong in it.
+                m_itemError = SyncEngine::tr("The task %1 on %2 could not be read: %3")
                                   .arg(item.href, m_account.collection.host(), error.description());
             todos.append(std::nullopt);
         }
@@ -729,7 +734,9 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
             // (without the rule, so one series does not become two).
             writeTask(local->id, *remote, remoteRule);
             store::Task copy = *local;
-            copy.title += ConflictSuffix;
+            //: The title of the task kept as a copy when it was changed both here and on the server; %1 is its
+            //: title. It is written into the task file and goes to the server.
+            copy.title = SyncEngine::tr("%1 (conflict)").arg(copy.title);
             added.append({copy, QString(), std::nullopt});
             ++m_result.conflicts;
             ++m_result.received;
@@ -878,7 +885,8 @@ void SyncEngine::Run::uploadNext()
         return;
     }
     if (!m_refused.isEmpty() && m_error.isEmpty())
-        m_error = QStringLiteral("%1 kept refusing changes to tasks that changed there meanwhile; the next sync "
+        //: %1 is the server's host name.
+        m_error = SyncEngine::tr("%1 kept refusing changes to tasks that changed there meanwhile; the next sync "
                                  "tries again.")
                       .arg(m_account.collection.host());
     finish();

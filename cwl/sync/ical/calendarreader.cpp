@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <cstring>
@@ -66,7 +67,9 @@ private:
         m_buffer.resize(Piece);
         const qint64 read = m_in.read(m_buffer.data(), Piece);
         if (read < 0)
-            throw IcalError(QStringLiteral("the file could not be read: %1").arg(m_in.errorString()));
+            //: %1 is the system's reason.
+            throw IcalError(
+                QCoreApplication::translate("CalendarFiles", "the file could not be read: %1").arg(m_in.errorString()));
         m_buffer.resize(read);
         m_pos = 0;
         if (read == 0) {
@@ -75,7 +78,9 @@ private:
         }
         m_total += read;
         if (m_total > MaxCalendarBytes)
-            throw IcalError(QStringLiteral("the file is larger than %1 GiB, the most a calendar file may hold")
+            //: %1 is a number of gibibytes.
+            throw IcalError(QCoreApplication::translate(
+                                "CalendarFiles", "the file is larger than %1 GiB, the most a calendar file may hold")
                                 .arg(MaxCalendarBytes >> 30));
         return true;
     }
@@ -94,7 +99,9 @@ private:
             if (const void* cr = std::memchr(begin, '\r', size_t(stop - begin)))
                 stop = static_cast<const char*>(cr);
             if (m_line.size() + size_t(stop - begin) > size_t(MaxLineBytes))
-                fail(m_number, QStringLiteral("the line is longer than %1 MiB, the most a calendar line may hold")
+                //: %1 is a number of mebibytes.
+                fail(m_number, QCoreApplication::translate(
+                                   "CalendarFiles", "the line is longer than %1 MiB, the most a calendar line may hold")
                                    .arg(MaxLineBytes >> 20));
             m_line.append(begin, stop);
             m_pos = stop - m_buffer.constData();
@@ -125,7 +132,8 @@ QString excerpt(const std::string& line)
 
 [[noreturn]] void fail(int line, const QString& message)
 {
-    throw IcalError(QStringLiteral("line %1: %2").arg(line).arg(message));
+    //: Where a calendar file is wrong: %1 is the line number, %2 what is wrong there.
+    throw IcalError(QCoreApplication::translate("CalendarFiles", "line %1: %2").arg(line).arg(message));
 }
 
 // Where the property name ends and where its value begins (after the first colon outside quotes).
@@ -213,12 +221,15 @@ public:
         while (m_lines.next())
             take(m_lines.text(), m_lines.number());
         if (!m_open.empty()) {
-            throw IcalError(QStringLiteral("the file ends before END:%1 (BEGIN:%1 is on line %2)")
-                                .arg(QString::fromLatin1(m_open.back().name))
-                                .arg(m_open.back().line));
+            //: %1 is a component name (VTODO...), %2 a line number. Keep BEGIN: and END:.
+            throw IcalError(
+                QCoreApplication::translate("CalendarFiles", "the file ends before END:%1 (BEGIN:%1 is on line %2)")
+                    .arg(QString::fromLatin1(m_open.back().name))
+                    .arg(m_open.back().line));
         }
         if (!m_sawCalendar)
-            throw IcalError(QStringLiteral("the file holds no calendar (BEGIN:VCALENDAR)"));
+            throw IcalError(
+                QCoreApplication::translate("CalendarFiles", "the file holds no calendar (BEGIN:VCALENDAR)"));
         return m_skipped;
     }
 
@@ -228,12 +239,14 @@ private:
         if (blank(line, 0))
             return;
         if (std::memchr(line.data(), 0, line.size()))
-            fail(number, QStringLiteral("the line holds a NUL byte"));
+            fail(number, QCoreApplication::translate("CalendarFiles", "the line holds a NUL byte"));
         if (!QByteArrayView(line.data(), qsizetype(line.size())).isValidUtf8())
-            fail(number, QStringLiteral("the text is not UTF-8"));
+            fail(number, QCoreApplication::translate("CalendarFiles", "the text is not UTF-8"));
         const Split parts = split(line);
         if (parts.nameEnd == std::string::npos || parts.nameEnd == 0 || parts.valueStart == std::string::npos)
-            fail(number, QStringLiteral("this is not an iCalendar line: %1").arg(excerpt(line)));
+            //: %1 is the start of the line.
+            fail(number,
+                 QCoreApplication::translate("CalendarFiles", "this is not an iCalendar line: %1").arg(excerpt(line)));
 
         if (isWord(line, 0, parts.nameEnd, "BEGIN"))
             begin(line, number, upper(line, parts.valueStart, line.size()));
@@ -247,14 +260,19 @@ private:
     {
         if (m_open.empty()) {
             if (component != "VCALENDAR")
-                fail(number, QStringLiteral("a calendar begins with BEGIN:VCALENDAR, not %1").arg(excerpt(line)));
+                //: %1 is the start of the line.
+                fail(number,
+                     QCoreApplication::translate("CalendarFiles", "a calendar begins with BEGIN:VCALENDAR, not %1")
+                         .arg(excerpt(line)));
             m_sawCalendar = true;
             m_parser.reset(icalparser_new());
         } else {
             // libical walks a component's children recursively (counting errors, freeing): a deep pile of them
             // would overflow the stack.
             if (m_open.size() >= size_t(MaxNesting))
-                fail(number, QStringLiteral("components are nested more than %1 deep").arg(MaxNesting));
+                //: %1 is the most levels of BEGIN: inside BEGIN: that are read.
+                fail(number, QCoreApplication::translate("CalendarFiles", "components are nested more than %1 deep")
+                                 .arg(MaxNesting));
             if (m_open.size() == 1)
                 m_harmlessErrors = 0;
             icalparser_add_line(m_parser.get(), line.data());
@@ -265,10 +283,13 @@ private:
     void end(std::string& line, int number, const QByteArray& component)
     {
         if (m_open.empty())
-            fail(number, QStringLiteral("END:%1 without a BEGIN").arg(QString::fromUtf8(component)));
+            //: %1 is a component name (VTODO...).
+            fail(number, QCoreApplication::translate("CalendarFiles", "END:%1 without a BEGIN")
+                             .arg(QString::fromUtf8(component)));
         const Open opened = m_open.back();
         if (opened.name != component) {
-            fail(number, QStringLiteral("END:%1 does not close BEGIN:%2 from line %3")
+            //: %1 and %2 are component names (VTODO...), %3 a line number.
+            fail(number, QCoreApplication::translate("CalendarFiles", "END:%1 does not close BEGIN:%2 from line %3")
                              .arg(QString::fromUtf8(component), QString::fromLatin1(opened.name))
                              .arg(opened.line));
         }
@@ -280,7 +301,9 @@ private:
         icalcomponent* done = icalparser_add_line(m_parser.get(), line.data());
         if (m_open.size() == 1) {
             if (!done)
-                fail(opened.line, QStringLiteral("BEGIN:%1 cannot be read").arg(QString::fromLatin1(opened.name)));
+                //: %1 is a component name (VTODO...).
+                fail(opened.line, QCoreApplication::translate("CalendarFiles", "BEGIN:%1 cannot be read")
+                                      .arg(QString::fromLatin1(opened.name)));
             finishComponent(ComponentPtr(done), opened.line);
         }
     }
@@ -288,7 +311,10 @@ private:
     void property(std::string& line, int number, const Split& parts)
     {
         if (m_open.empty())
-            fail(number, QStringLiteral("text outside BEGIN:VCALENDAR and END:VCALENDAR: %1").arg(excerpt(line)));
+            //: %1 is the start of the line.
+            fail(number,
+                 QCoreApplication::translate("CalendarFiles", "text outside BEGIN:VCALENDAR and END:VCALENDAR: %1")
+                     .arg(excerpt(line)));
         if (m_open.size() == 1) {
             // The calendar's own properties (VERSION, PRODID, METHOD, ...) carry nothing for a task; they only
             // have to be readable.
@@ -296,7 +322,9 @@ private:
                 return;
             icalproperty* read = icalproperty_new_from_string(line.c_str());
             if (!read)
-                fail(number, QStringLiteral("this line cannot be read: %1").arg(excerpt(line)));
+                //: %1 is the start of the line.
+                fail(number,
+                     QCoreApplication::translate("CalendarFiles", "this line cannot be read: %1").arg(excerpt(line)));
             icalproperty_free(read);
             return;
         }
@@ -304,7 +332,9 @@ private:
         icalparser_add_line(m_parser.get(), line.data());
         if (icalparser_get_state(m_parser.get()) == ICALPARSER_ERROR) {
             if (!harmless(line, parts))
-                fail(number, QStringLiteral("this line cannot be read: %1").arg(excerpt(line)));
+                //: %1 is the start of the line.
+                fail(number,
+                     QCoreApplication::translate("CalendarFiles", "this line cannot be read: %1").arg(excerpt(line)));
             ++m_harmlessErrors;
         }
     }
@@ -320,7 +350,8 @@ private:
         while (first < line.size() && isAsciiSpace(line[first]))
             ++first;
         if (first < line.size() && (line[first] == '+' || line[first] == '-')) {
-            fail(number, QStringLiteral("%1 %2 is not a day on the calendar")
+            //: %1 is a property name (DUE or DTSTART), %2 its value.
+            fail(number, QCoreApplication::translate("CalendarFiles", "%1 %2 is not a day on the calendar")
                              .arg(QString::fromUtf8(upper(line, 0, parts.nameEnd)), excerpt(line.substr(first))));
         }
     }
@@ -328,7 +359,8 @@ private:
     void finishComponent(ComponentPtr done, int line)
     {
         if (icalcomponent_count_errors(done.get()) > m_harmlessErrors)
-            fail(line, QStringLiteral("the %1 that begins here cannot be read: %2")
+            //: %1 is a component name (VTODO...), %2 what libical found wrong.
+            fail(line, QCoreApplication::translate("CalendarFiles", "the %1 that begins here cannot be read: %2")
                            .arg(QString::fromUtf8(icalcomponent_kind_to_string(icalcomponent_isa(done.get()))),
                                 firstError(done.get())));
         switch (icalcomponent_isa(done.get())) {
@@ -399,7 +431,9 @@ private:
         try {
             todo.task = Vtodo::read(vtodo, m_today, [this](const char* tzid) { return findZone(tzid); });
         } catch (const IcalError& error) {
-            fail(todo.line, QStringLiteral("in the VTODO that begins here, ") + error.description());
+            //: %1 is what is wrong in it.
+            fail(todo.line, QCoreApplication::translate("CalendarFiles", "in the VTODO that begins here, %1")
+                                .arg(error.description()));
         }
         todo.uid = Vtodo::uid(vtodo);
         todo.rule = Vtodo::readRule(vtodo);

@@ -15,6 +15,7 @@
 #include <libical/ical.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlQuery>
 #include <QUuid>
@@ -79,7 +80,10 @@ constexpr qsizetype ImportBatch = 1000;
 void writeOut(QIODevice& out, const QByteArray& text)
 {
     if (out.write(text) != text.size())
-        throw IcalError(QStringLiteral("the calendar could not be written: %1").arg(out.errorString()));
+        throw IcalError(
+            //: %1 is the system's reason.
+            QCoreApplication::translate("CalendarFiles", "the calendar could not be written: %1")
+                .arg(out.errorString()));
 }
 
 QByteArray calendarText(icalcomponent* component)

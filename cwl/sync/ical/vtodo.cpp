@@ -5,6 +5,7 @@
 
 #include <libical/ical.h>
 
+#include <QCoreApplication>
 #include <QTimeZone>
 
 namespace ical {
@@ -159,7 +160,8 @@ QDate localDay(icalcomponent* vtodo, icalproperty* property, const ZoneFinder& z
     const QTime clock(time.hour, time.minute, qMin(time.second, 59));
     if (!written.isValid() || written.year() < 1 || (!time.is_date && !clock.isValid())) {
         throw IcalError(
-            QStringLiteral("%1 %2 is not a day on the calendar")
+            //: %1 is a property name (DUE or DTSTART), %2 its value.
+            QCoreApplication::translate("CalendarFiles", "%1 %2 is not a day on the calendar")
                 .arg(text(icalproperty_get_property_name(property)), text(icalproperty_get_value_as_string(property))));
     }
     if (time.is_date)
@@ -519,7 +521,8 @@ QString uid(icalcomponent* vtodo)
 
 QString untitled()
 {
-    return QStringLiteral("(no title)");
+    //: The title of a task read from a calendar file or a server without one.
+    return QCoreApplication::translate("CalendarFiles", "(no title)");
 }
 
 } // namespace Vtodo
