@@ -26,9 +26,15 @@ private:
     std::unique_ptr<TestDatabase> m_file;
     QString m_program;
 
-    Run run(const QStringList& arguments, const QByteArray& input = {})
+    Run run(const QStringList& arguments, const QByteArray& input = {}, const QString& language = {})
     {
         QProcess process;
+        if (!language.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove(QStringLiteral("LC_ALL"));
+            environment.insert(QStringLiteral("LANG"), language);
+            process.setProcessEnvironment(environment);
+        }
         process.start(m_program, arguments);
         if (!process.waitForStarted())
             qFatal("chorewell-cli did not start");
@@ -109,6 +115,27 @@ private slots:
         QVERIFY2(result.err.startsWith("The task database " + m_file->path().toUtf8() + " could not be opened: "),
                  result.err.constData());
         QVERIFY(!QFile::exists(m_file->path()));
+    }
+
+    // Scripts read the same output in every language; only what is said to people follows it.
+    void scriptOutputIsTheSameInEveryLanguage()
+    {
+        QCOMPARE(run({"add", "Zähler ablesen", "--due", "2004-01-05", "--repeat", "weekly"}).status, 0);
+        QCOMPARE(run({"add", "Done", "--due", "2003-12-24"}).status, 0);
+        QCOMPARE(run({"done", "2"}).status, 0);
+        const QStringList list{"list", "--all", "--json"};
+        const Run english = run(list);
+        QCOMPARE(english.status, 0);
+        QVERIFY(english.out.contains("\"repeat\""));
+        const Run englishShow = run({"show", "1", "--json"});
+        const Run englishError = run({"done", "7"});
+        for (const QString language : {"de_DE.UTF-8", "ja_JP.UTF-8", "ar_EG.UTF-8"}) {
+            QCOMPARE(run(list, {}, language).out, english.out);
+            QCOMPARE(run({"show", "1", "--json"}, {}, language).out, englishShow.out);
+            const Run error = run({"done", "7"}, {}, language);
+            QCOMPARE(error.status, 1);
+            QVERIFY2(error.err != englishError.err, error.err.constData());
+        }
     }
 
     void exportPipesIntoImport()
