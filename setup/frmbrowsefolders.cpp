@@ -1,4 +1,5 @@
 #include "setup/frmbrowsefolders.h"
+#include "setup/fittotexts.h"
 
 #include "platform/gui/formregistry.h"
 #include "platform/gui/twips.h"
@@ -73,7 +74,8 @@ frmBrowseFolders::frmBrowseFolders(frmSecond* owner)
     place(cmdAccept, 3840, 3360, 1095, 375);
     cmdAccept->setDefault(true);
 
-    mnuPopUp = new QMenu(QStringLiteral("PopUp"), this);
+    //: The title of the folder list's pop-up menu (screen readers name the menu by it).
+    mnuPopUp = new QMenu(tr("PopUp"), this);
     mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
     mnuAccept = mnuPopUp->addAction(tr("Accept Folder"));
     mnuAccept->setObjectName(QStringLiteral("mnuAccept"));
@@ -89,6 +91,7 @@ frmBrowseFolders::frmBrowseFolders(frmSecond* owner)
     connect(cmdCancel, &QPushButton::clicked, this, &frmBrowseFolders::cmdCancel_Click);
 
     Form_Load();
+    fitToTexts(this);
 }
 
 void frmBrowseFolders::fillDrives()

@@ -1,4 +1,5 @@
 #include "setup/frmfirst.h"
+#include "setup/fittotexts.h"
 
 #include "platform/gui/eventpump.h"
 #include "platform/gui/messagebox.h"
@@ -103,6 +104,7 @@ frmFirst::frmFirst(QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmFirst::cmdCancel_Click);
 
     Form_Load();
+    fitToTexts(this);
 }
 
 void frmFirst::showEvent(QShowEvent* event)

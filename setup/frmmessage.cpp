@@ -1,4 +1,5 @@
 #include "setup/frmmessage.h"
+#include "setup/fittotexts.h"
 
 #include "platform/gui/formregistry.h"
 #include "platform/gui/twips.h"
@@ -53,6 +54,7 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
         Timer1->stop();
         accept();
     });
+    fitToTexts(this);
 }
 
 void frmMessage::showEvent(QShowEvent* event)

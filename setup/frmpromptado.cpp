@@ -1,4 +1,5 @@
 #include "setup/frmpromptado.h"
+#include "setup/fittotexts.h"
 
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
@@ -93,6 +94,7 @@ frmPromptADO::frmPromptADO(QWidget* parent)
     cmdContinue->setGeometry(QRect(twipsPoint(4200, 4080), twipsSize(1335, 375)));
     cmdContinue->setDefault(true);
     connect(cmdContinue, &QPushButton::clicked, this, &frmPromptADO::cmdContinue_Click);
+    fitToTexts(this);
 }
 
 void frmPromptADO::showEvent(QShowEvent* event)

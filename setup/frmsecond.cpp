@@ -1,4 +1,5 @@
 #include "setup/frmsecond.h"
+#include "setup/fittotexts.h"
 
 #include "platform/gui/eventpump.h"
 #include "platform/gui/messagebox.h"
@@ -101,6 +102,7 @@ frmSecond::frmSecond(QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmSecond::cmdCancel_Click);
 
     Form_Load();
+    fitToTexts(this);
 }
 
 void frmSecond::Form_Load()

@@ -1,4 +1,5 @@
 #include "setup/frmtestado.h"
+#include "setup/fittotexts.h"
 
 #include "platform/gui/eventpump.h"
 #include "platform/gui/formregistry.h"
@@ -50,6 +51,7 @@ frmTestADO::frmTestADO(QWidget* parent)
         this, [this] { return testProcessId(); }, this);
     // Load.
     Activated = false;
+    fitToTexts(this);
 }
 
 frmTestADO::~frmTestADO()

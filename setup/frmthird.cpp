@@ -1,4 +1,5 @@
 #include "setup/frmthird.h"
+#include "setup/fittotexts.h"
 
 #include "platform/gui/eventpump.h"
 #include "platform/gui/formregistry.h"
@@ -80,6 +81,7 @@ frmThird::frmThird(QWidget* parent)
     QPalette face = Picture2->palette();
     face.setColor(QPalette::Window, palette().color(QPalette::Button));
     Picture2->setPalette(face);
+    fitToTexts(this);
 }
 
 void frmThird::showEvent(QShowEvent* event)

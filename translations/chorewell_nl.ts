@@ -1779,6 +1779,11 @@ Pop-up menu item: adds a new task.</extracomment>
         <source>Accept Folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>PopUp</source>
+        <extracomment>The title of the folder list&apos;s pop-up menu (screen readers name the menu by it).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>setup::frmFirst</name>

@@ -140,9 +140,9 @@ void frmMain::buildWindow()
         auto* button = new QPushButton(text, central);
         button->setObjectName(name);
         button->setToolTip(tip);
-        // Square, and large enough for its letter in the desktop's font.
+        // Square, and large enough for its letter in the desktop's font; wider where a language's letters are.
         const int side = std::max(26, button->fontMetrics().height() + 10);
-        button->setFixedSize(side, side);
+        button->setFixedSize(std::max(side, button->fontMetrics().horizontalAdvance(text) + 10), side);
         return button;
     };
     //: The button that goes to the day before the one shown (its text is "<").

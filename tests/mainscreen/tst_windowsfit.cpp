@@ -1,15 +1,12 @@
 #include "cwl/mainscreen/frmmain.h"
 #include "cwl/pastdue/frmpastdue.h"
 #include "platform/gui/twips.h"
+#include "tests/support/clipping.h"
 #include "tests/support/mainscreenfixture.h"
 
-#include <QAbstractButton>
 #include <QDateEdit>
 #include <QDir>
-#include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -34,44 +31,6 @@ private:
         QDir().mkpath(folder);
         const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
         window.grab().save(QStringLiteral("%1/%2-16pt-x%3.png").arg(folder, name, scale));
-    }
-
-    // Every control on show, with the room it has against the room it asks for.
-    static QStringList clipped(QWidget& window)
-    {
-        QStringList found;
-        for (QWidget* control : window.findChildren<QWidget*>()) {
-            // The date box's own text field is laid out by the box, which is checked itself.
-            if (!control->isVisibleTo(&window) || control->window() != &window ||
-                qobject_cast<QDateEdit*>(control->parentWidget()))
-                continue;
-            const QSize hint = control->sizeHint();
-            const QSize room = control->size();
-            const QString name =
-                control->objectName().isEmpty() ? control->metaObject()->className() : control->objectName();
-            bool fits = true;
-            if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-                // Square buttons ask for a style's minimum width; their letter is what must fit.
-                fits = room.height() >= hint.height() &&
-                       room.width() >= button->fontMetrics().horizontalAdvance(button->text()) + 4;
-            } else if (qobject_cast<QLabel*>(control) || qobject_cast<QDateEdit*>(control)) {
-                fits = room.width() >= hint.width() && room.height() >= hint.height();
-            } else if (qobject_cast<QLineEdit*>(control)) {
-                fits = room.height() >= hint.height();
-            } else if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
-                fits = room.height() >= 3 * box->fontMetrics().lineSpacing(); // a few lines, not one
-            } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
-                fits = room.height() >= group->minimumSizeHint().height();
-            }
-            if (!fits)
-                found.append(QStringLiteral("%1 %2x%3 < %4x%5")
-                                 .arg(name)
-                                 .arg(room.width())
-                                 .arg(room.height())
-                                 .arg(hint.width())
-                                 .arg(hint.height()));
-        }
-        return found;
     }
 
 private slots:
