@@ -157,67 +157,67 @@
     </message>
     <message numerus="yes">
         <source>%n task(s) exported</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>المهام المُصدّرة: %n</numerusform>
+            <numerusform>المهام المُصدّرة: %n</numerusform>
+            <numerusform>المهام المُصدّرة: %n</numerusform>
+            <numerusform>المهام المُصدّرة: %n</numerusform>
+            <numerusform>المهام المُصدّرة: %n</numerusform>
+            <numerusform>المهام المُصدّرة: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>مضافة: %n</numerusform>
+            <numerusform>مضافة: %n</numerusform>
+            <numerusform>مضافة: %n</numerusform>
+            <numerusform>مضافة: %n</numerusform>
+            <numerusform>مضافة: %n</numerusform>
+            <numerusform>مضافة: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n updated</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>محدّثة: %n</numerusform>
+            <numerusform>محدّثة: %n</numerusform>
+            <numerusform>محدّثة: %n</numerusform>
+            <numerusform>محدّثة: %n</numerusform>
+            <numerusform>محدّثة: %n</numerusform>
+            <numerusform>محدّثة: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>متخطّاة: %n</numerusform>
+            <numerusform>متخطّاة: %n</numerusform>
+            <numerusform>متخطّاة: %n</numerusform>
+            <numerusform>متخطّاة: %n</numerusform>
+            <numerusform>متخطّاة: %n</numerusform>
+            <numerusform>متخطّاة: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>An import&apos;s report: &quot;3 added, 1 updated, 0 skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2، %3</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4</source>
         <extracomment>An import&apos;s report: &quot;3 added, 1 updated, 250 unchanged, 0 skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2، %3، %4</translation>
     </message>
     <message numerus="yes">
         <source>%n unchanged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>دون تغيير: %n</numerusform>
+            <numerusform>دون تغيير: %n</numerusform>
+            <numerusform>دون تغيير: %n</numerusform>
+            <numerusform>دون تغيير: %n</numerusform>
+            <numerusform>دون تغيير: %n</numerusform>
+            <numerusform>دون تغيير: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -610,59 +610,73 @@ Try &quot;Chorewell --help&quot; for more information.
     </message>
     <message numerus="yes">
         <source>  (%n day(s) late)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>  (متأخرة %n يوم)</numerusform>
+            <numerusform>  (متأخرة يومًا واحدًا)</numerusform>
+            <numerusform>  (متأخرة يومين)</numerusform>
+            <numerusform>  (متأخرة %n أيام)</numerusform>
+            <numerusform>  (متأخرة %n يومًا)</numerusform>
+            <numerusform>  (متأخرة %n يوم)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Task %1 cannot be moved %n day(s) on.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا يمكن تأجيل المهمة %1 مدة %n يوم.</numerusform>
+            <numerusform>لا يمكن تأجيل المهمة %1 يومًا واحدًا.</numerusform>
+            <numerusform>لا يمكن تأجيل المهمة %1 يومين.</numerusform>
+            <numerusform>لا يمكن تأجيل المهمة %1 مدة %n أيام.</numerusform>
+            <numerusform>لا يمكن تأجيل المهمة %1 مدة %n يومًا.</numerusform>
+            <numerusform>لا يمكن تأجيل المهمة %1 مدة %n يوم.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n task(s) exported
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>المهام المُصدّرة: %n
+</numerusform>
+            <numerusform>المهام المُصدّرة: %n
+</numerusform>
+            <numerusform>المهام المُصدّرة: %n
+</numerusform>
+            <numerusform>المهام المُصدّرة: %n
+</numerusform>
+            <numerusform>المهام المُصدّرة: %n
+</numerusform>
+            <numerusform>المهام المُصدّرة: %n
+</numerusform>
         </translation>
     </message>
     <message>
         <source>chorewell-sync could not be started (%1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل chorewell-sync ‏(%1): %2
+</translation>
     </message>
     <message>
         <source>chorewell-sync runs only &quot;Chorewell sync&quot;; see &quot;Chorewell --help&quot;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>لا يشغّل chorewell-sync إلا &quot;Chorewell sync&quot;؛ راجع &quot;Chorewell --help&quot;.
+</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n task lists. Run &quot;Chorewell sync --setup URL USER&quot; again with the address of the one to sync with:
 </source>
         <extracomment>%1 is the server&apos;s address; keep the command as it is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>يحتوي %1 على %n قائمة مهام. شغّل &quot;Chorewell sync --setup URL USER&quot; مجددًا بعنوان القائمة المراد المزامنة معها:
+</numerusform>
+            <numerusform>يحتوي %1 على قائمة مهام واحدة. شغّل &quot;Chorewell sync --setup URL USER&quot; مجددًا بعنوان القائمة المراد المزامنة معها:
+</numerusform>
+            <numerusform>يحتوي %1 على قائمتَي مهام. شغّل &quot;Chorewell sync --setup URL USER&quot; مجددًا بعنوان القائمة المراد المزامنة معها:
+</numerusform>
+            <numerusform>يحتوي %1 على %n قوائم مهام. شغّل &quot;Chorewell sync --setup URL USER&quot; مجددًا بعنوان القائمة المراد المزامنة معها:
+</numerusform>
+            <numerusform>يحتوي %1 على %n قائمة مهام. شغّل &quot;Chorewell sync --setup URL USER&quot; مجددًا بعنوان القائمة المراد المزامنة معها:
+</numerusform>
+            <numerusform>يحتوي %1 على %n قائمة مهام. شغّل &quot;Chorewell sync --setup URL USER&quot; مجددًا بعنوان القائمة المراد المزامنة معها:
+</numerusform>
         </translation>
     </message>
 </context>
@@ -1038,36 +1052,36 @@ Try &quot;Chorewell --help&quot; for more information.
     </message>
     <message numerus="yes">
         <source>%n task(s) due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n مهمة مستحقة اليوم</numerusform>
+            <numerusform>مهمة واحدة مستحقة اليوم</numerusform>
+            <numerusform>مهمتان مستحقتان اليوم</numerusform>
+            <numerusform>%n مهام مستحقة اليوم</numerusform>
+            <numerusform>%n مهمة مستحقة اليوم</numerusform>
+            <numerusform>%n مهمة مستحقة اليوم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n past due</source>
         <extracomment>Follows &quot;%n task(s) due today&quot; in the reminder: the number of tasks past due.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>متأخرة: %n</numerusform>
+            <numerusform>متأخرة: %n</numerusform>
+            <numerusform>متأخرة: %n</numerusform>
+            <numerusform>متأخرة: %n</numerusform>
+            <numerusform>متأخرة: %n</numerusform>
+            <numerusform>متأخرة: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n task(s) past due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n مهمة متأخرة</numerusform>
+            <numerusform>مهمة واحدة متأخرة</numerusform>
+            <numerusform>مهمتان متأخرتان</numerusform>
+            <numerusform>%n مهام متأخرة</numerusform>
+            <numerusform>%n مهمة متأخرة</numerusform>
+            <numerusform>%n مهمة متأخرة</numerusform>
         </translation>
     </message>
 </context>
@@ -1171,78 +1185,78 @@ Try &quot;Chorewell --help&quot; for more information.
     </message>
     <message>
         <source>every day</source>
-        <translation type="unfinished"></translation>
+        <translation>كل يوم</translation>
     </message>
     <message numerus="yes">
         <source>every %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>كل %n يوم</numerusform>
+            <numerusform>كل يوم</numerusform>
+            <numerusform>كل يومين</numerusform>
+            <numerusform>كل %n أيام</numerusform>
+            <numerusform>كل %n يومًا</numerusform>
+            <numerusform>كل %n يوم</numerusform>
         </translation>
     </message>
     <message>
         <source>every week</source>
-        <translation type="unfinished"></translation>
+        <translation>كل أسبوع</translation>
     </message>
     <message numerus="yes">
         <source>every %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>كل %n أسبوع</numerusform>
+            <numerusform>كل أسبوع</numerusform>
+            <numerusform>كل أسبوعين</numerusform>
+            <numerusform>كل %n أسابيع</numerusform>
+            <numerusform>كل %n أسبوعًا</numerusform>
+            <numerusform>كل %n أسبوع</numerusform>
         </translation>
     </message>
     <message>
         <source>every month</source>
-        <translation type="unfinished"></translation>
+        <translation>كل شهر</translation>
     </message>
     <message numerus="yes">
         <source>every %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>كل %n شهر</numerusform>
+            <numerusform>كل شهر</numerusform>
+            <numerusform>كل شهرين</numerusform>
+            <numerusform>كل %n أشهر</numerusform>
+            <numerusform>كل %n شهرًا</numerusform>
+            <numerusform>كل %n شهر</numerusform>
         </translation>
     </message>
     <message>
         <source>every year</source>
-        <translation type="unfinished"></translation>
+        <translation>كل سنة</translation>
     </message>
     <message numerus="yes">
         <source>every %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>كل %n سنة</numerusform>
+            <numerusform>كل سنة</numerusform>
+            <numerusform>كل سنتين</numerusform>
+            <numerusform>كل %n سنوات</numerusform>
+            <numerusform>كل %n سنةً</numerusform>
+            <numerusform>كل %n سنة</numerusform>
         </translation>
     </message>
     <message>
         <source>, this time only</source>
         <extracomment>Ends the rule&apos;s words when it repeats only once more (&quot;every week, this time only&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>، هذه المرة فقط</translation>
     </message>
     <message numerus="yes">
         <source>, %n more times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>، %n مرة أخرى</numerusform>
+            <numerusform>، مرة واحدة أخرى</numerusform>
+            <numerusform>، مرتين أخريين</numerusform>
+            <numerusform>، %n مرات أخرى</numerusform>
+            <numerusform>، %n مرةً أخرى</numerusform>
+            <numerusform>، %n مرة أخرى</numerusform>
         </translation>
     </message>
 </context>
@@ -1417,39 +1431,39 @@ The due date is not a valid date.</source>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>A sync&apos;s report: &quot;3 sent, 1 received, 0 conflicts&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2، %3</translation>
     </message>
     <message numerus="yes">
         <source>%n sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>مُرسلة: %n</numerusform>
+            <numerusform>مُرسلة: %n</numerusform>
+            <numerusform>مُرسلة: %n</numerusform>
+            <numerusform>مُرسلة: %n</numerusform>
+            <numerusform>مُرسلة: %n</numerusform>
+            <numerusform>مُرسلة: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n received</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>مستلمة: %n</numerusform>
+            <numerusform>مستلمة: %n</numerusform>
+            <numerusform>مستلمة: %n</numerusform>
+            <numerusform>مستلمة: %n</numerusform>
+            <numerusform>مستلمة: %n</numerusform>
+            <numerusform>مستلمة: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n conflicts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تعارضات: %n</numerusform>
+            <numerusform>تعارضات: %n</numerusform>
+            <numerusform>تعارضات: %n</numerusform>
+            <numerusform>تعارضات: %n</numerusform>
+            <numerusform>تعارضات: %n</numerusform>
+            <numerusform>تعارضات: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -1511,13 +1525,13 @@ The due date is not a valid date.</source>
     <message numerus="yes">
         <source>Procrastinate %n Day(s)</source>
         <extracomment>The undo step of moving a task %n days later.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أجّل %n يوم</numerusform>
+            <numerusform>أجّل يومًا واحدًا</numerusform>
+            <numerusform>أجّل يومين</numerusform>
+            <numerusform>أجّل %n أيام</numerusform>
+            <numerusform>أجّل %n يومًا</numerusform>
+            <numerusform>أجّل %n يوم</numerusform>
         </translation>
     </message>
 </context>
@@ -1568,11 +1582,11 @@ These entries of the install log lie outside the installation and were left alon
     </message>
     <message>
         <source>Uninstall Chorewell</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء تثبيت Chorewell</translation>
     </message>
     <message>
         <source>The uninstaller stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>توقفت أداة إلغاء التثبيت: %1</translation>
     </message>
 </context>
 <context>
@@ -1640,24 +1654,24 @@ These entries of the install log lie outside the installation and were left alon
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتين</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>ثانية واحدة</numerusform>
+            <numerusform>ثانيتين</numerusform>
+            <numerusform>%n ثوانٍ</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
         </translation>
     </message>
 </context>
@@ -1729,35 +1743,35 @@ These entries of the install log lie outside the installation and were left alon
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتين</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>ثانية واحدة</numerusform>
+            <numerusform>ثانيتين</numerusform>
+            <numerusform>%n ثوانٍ</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 no longer has %2 of the %n synced tasks. Chorewell deleted none of them here, in case the server lost them or the task list is the wrong one: to delete them, allow it in Sync Settings (or run &quot;Chorewell sync --allow-mass-delete&quot;).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يعد %1 يحتوي على %2 من أصل %n مهمة مُزامنة. لم يحذف Chorewell أيًّا منها هنا، تحسّبًا لأن يكون الخادم قد فقدها أو أن تكون قائمة المهام غير الصحيحة: لحذفها، اسمح بذلك في إعدادات المزامنة (أو شغّل &quot;Chorewell sync --allow-mass-delete&quot;).</numerusform>
+            <numerusform>لم يعد %1 يحتوي على %2 من أصل مهمة مُزامنة واحدة. لم يحذف Chorewell أيًّا منها هنا، تحسّبًا لأن يكون الخادم قد فقدها أو أن تكون قائمة المهام غير الصحيحة: لحذفها، اسمح بذلك في إعدادات المزامنة (أو شغّل &quot;Chorewell sync --allow-mass-delete&quot;).</numerusform>
+            <numerusform>لم يعد %1 يحتوي على %2 من أصل مهمتين مُزامنتين. لم يحذف Chorewell أيًّا منها هنا، تحسّبًا لأن يكون الخادم قد فقدها أو أن تكون قائمة المهام غير الصحيحة: لحذفها، اسمح بذلك في إعدادات المزامنة (أو شغّل &quot;Chorewell sync --allow-mass-delete&quot;).</numerusform>
+            <numerusform>لم يعد %1 يحتوي على %2 من أصل %n مهام مُزامنة. لم يحذف Chorewell أيًّا منها هنا، تحسّبًا لأن يكون الخادم قد فقدها أو أن تكون قائمة المهام غير الصحيحة: لحذفها، اسمح بذلك في إعدادات المزامنة (أو شغّل &quot;Chorewell sync --allow-mass-delete&quot;).</numerusform>
+            <numerusform>لم يعد %1 يحتوي على %2 من أصل %n مهمة مُزامنة. لم يحذف Chorewell أيًّا منها هنا، تحسّبًا لأن يكون الخادم قد فقدها أو أن تكون قائمة المهام غير الصحيحة: لحذفها، اسمح بذلك في إعدادات المزامنة (أو شغّل &quot;Chorewell sync --allow-mass-delete&quot;).</numerusform>
+            <numerusform>لم يعد %1 يحتوي على %2 من أصل %n مهمة مُزامنة. لم يحذف Chorewell أيًّا منها هنا، تحسّبًا لأن يكون الخادم قد فقدها أو أن تكون قائمة المهام غير الصحيحة: لحذفها، اسمح بذلك في إعدادات المزامنة (أو شغّل &quot;Chorewell sync --allow-mass-delete&quot;).</numerusform>
         </translation>
     </message>
 </context>
@@ -1837,13 +1851,13 @@ These entries of the install log lie outside the installation and were left alon
     </message>
     <message numerus="yes">
         <source>%n task(s) found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>عُثر على %n مهمة</numerusform>
+            <numerusform>عُثر على مهمة واحدة</numerusform>
+            <numerusform>عُثر على مهمتين</numerusform>
+            <numerusform>عُثر على %n مهام</numerusform>
+            <numerusform>عُثر على %n مهمة</numerusform>
+            <numerusform>عُثر على %n مهمة</numerusform>
         </translation>
     </message>
 </context>
@@ -2743,30 +2757,42 @@ Chorewell is not installed completely and was not started.</source>
     <message>
         <source> minutes</source>
         <extracomment>After the number of minutes in the &quot;Sync every&quot; box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> دقيقة</translation>
     </message>
     <message numerus="yes">
         <source>%n task lists found: choose the one to sync with.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>عُثر على %n قائمة مهام: اختر القائمة المراد المزامنة معها.</numerusform>
+            <numerusform>عُثر على قائمة مهام واحدة: اختر القائمة المراد المزامنة معها.</numerusform>
+            <numerusform>عُثر على قائمتَي مهام: اختر القائمة المراد المزامنة معها.</numerusform>
+            <numerusform>عُثر على %n قوائم مهام: اختر القائمة المراد المزامنة معها.</numerusform>
+            <numerusform>عُثر على %n قائمة مهام: اختر القائمة المراد المزامنة معها.</numerusform>
+            <numerusform>عُثر على %n قائمة مهام: اختر القائمة المراد المزامنة معها.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>
 
 Delete those %n tasks here too?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+هل تريد حذف هذه المهام الـ%n هنا أيضًا؟</numerusform>
+            <numerusform>
+
+هل تريد حذف هذه المهمة هنا أيضًا؟</numerusform>
+            <numerusform>
+
+هل تريد حذف هاتين المهمتين هنا أيضًا؟</numerusform>
+            <numerusform>
+
+هل تريد حذف هذه المهام الـ%n هنا أيضًا؟</numerusform>
+            <numerusform>
+
+هل تريد حذف هذه المهام الـ%n هنا أيضًا؟</numerusform>
+            <numerusform>
+
+هل تريد حذف هذه المهام الـ%n هنا أيضًا؟</numerusform>
         </translation>
     </message>
 </context>
@@ -3064,24 +3090,24 @@ Delete those %n tasks here too?</source>
     <message numerus="yes">
         <source>%n Day(s)</source>
         <comment>later by</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n يوم</numerusform>
+            <numerusform>يوم واحد</numerusform>
+            <numerusform>يومان</numerusform>
+            <numerusform>%n أيام</numerusform>
+            <numerusform>%n يومًا</numerusform>
+            <numerusform>%n يوم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete these %n tasks?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>هل تريد حذف هذه المهام الـ%n؟</numerusform>
+            <numerusform>هل تريد حذف هذه المهمة؟</numerusform>
+            <numerusform>هل تريد حذف هاتين المهمتين؟</numerusform>
+            <numerusform>هل تريد حذف هذه المهام الـ%n؟</numerusform>
+            <numerusform>هل تريد حذف هذه المهام الـ%n؟</numerusform>
+            <numerusform>هل تريد حذف هذه المهام الـ%n؟</numerusform>
         </translation>
     </message>
 </context>

@@ -157,47 +157,47 @@
     </message>
     <message numerus="yes">
         <source>%n task(s) exported</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tâche exportée</numerusform>
+            <numerusform>%n tâches exportées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ajoutée</numerusform>
+            <numerusform>%n ajoutées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n updated</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mise à jour</numerusform>
+            <numerusform>%n mises à jour</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ignorée</numerusform>
+            <numerusform>%n ignorées</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>An import&apos;s report: &quot;3 added, 1 updated, 0 skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4</source>
         <extracomment>An import&apos;s report: &quot;3 added, 1 updated, 250 unchanged, 0 skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n unchanged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n inchangée</numerusform>
+            <numerusform>%n inchangées</numerusform>
         </translation>
     </message>
 </context>
@@ -599,43 +599,49 @@ Essayez &quot;Chorewell --help&quot; pour plus d&apos;informations.
     </message>
     <message numerus="yes">
         <source>  (%n day(s) late)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>  (%n jour de retard)</numerusform>
+            <numerusform>  (%n jours de retard)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Task %1 cannot be moved %n day(s) on.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La tâche %1 ne peut pas être reportée de %n jour.</numerusform>
+            <numerusform>La tâche %1 ne peut pas être reportée de %n jours.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n task(s) exported
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tâche exportée
+</numerusform>
+            <numerusform>%n tâches exportées
+</numerusform>
         </translation>
     </message>
     <message>
         <source>chorewell-sync could not be started (%1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer chorewell-sync (%1)&#xa0;: %2
+</translation>
     </message>
     <message>
         <source>chorewell-sync runs only &quot;Chorewell sync&quot;; see &quot;Chorewell --help&quot;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>chorewell-sync n&apos;exécute que «&#xa0;Chorewell sync&#xa0;»&#xa0;; voir «&#xa0;Chorewell --help&#xa0;».
+</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n task lists. Run &quot;Chorewell sync --setup URL USER&quot; again with the address of the one to sync with:
 </source>
         <extracomment>%1 is the server&apos;s address; keep the command as it is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 contient %n liste de tâches. Relancez «&#xa0;Chorewell sync --setup URL USER&#xa0;» avec l&apos;adresse de celle avec laquelle synchroniser&#xa0;:
+</numerusform>
+            <numerusform>%1 contient %n listes de tâches. Relancez «&#xa0;Chorewell sync --setup URL USER&#xa0;» avec l&apos;adresse de celle avec laquelle synchroniser&#xa0;:
+</numerusform>
         </translation>
     </message>
 </context>
@@ -1011,24 +1017,24 @@ Essayez &quot;Chorewell --help&quot; pour plus d&apos;informations.
     </message>
     <message numerus="yes">
         <source>%n task(s) due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tâche à échéance aujourd&apos;hui</numerusform>
+            <numerusform>%n tâches à échéance aujourd&apos;hui</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n past due</source>
         <extracomment>Follows &quot;%n task(s) due today&quot; in the reminder: the number of tasks past due.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en retard</numerusform>
+            <numerusform>%n en retard</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n task(s) past due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tâche en retard</numerusform>
+            <numerusform>%n tâches en retard</numerusform>
         </translation>
     </message>
 </context>
@@ -1132,58 +1138,58 @@ Essayez &quot;Chorewell --help&quot; pour plus d&apos;informations.
     </message>
     <message>
         <source>every day</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les jours</translation>
     </message>
     <message numerus="yes">
         <source>every %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tous les %n jours</numerusform>
+            <numerusform>tous les %n jours</numerusform>
         </translation>
     </message>
     <message>
         <source>every week</source>
-        <translation type="unfinished"></translation>
+        <translation>toutes les semaines</translation>
     </message>
     <message numerus="yes">
         <source>every %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>toutes les %n semaines</numerusform>
+            <numerusform>toutes les %n semaines</numerusform>
         </translation>
     </message>
     <message>
         <source>every month</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les mois</translation>
     </message>
     <message numerus="yes">
         <source>every %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tous les %n mois</numerusform>
+            <numerusform>tous les %n mois</numerusform>
         </translation>
     </message>
     <message>
         <source>every year</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les ans</translation>
     </message>
     <message numerus="yes">
         <source>every %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tous les %n ans</numerusform>
+            <numerusform>tous les %n ans</numerusform>
         </translation>
     </message>
     <message>
         <source>, this time only</source>
         <extracomment>Ends the rule&apos;s words when it repeats only once more (&quot;every week, this time only&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, cette fois seulement</translation>
     </message>
     <message numerus="yes">
         <source>, %n more times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, encore %n fois</numerusform>
+            <numerusform>, encore %n fois</numerusform>
         </translation>
     </message>
 </context>
@@ -1358,27 +1364,27 @@ L&apos;échéance n&apos;est pas une date valide.</translation>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>A sync&apos;s report: &quot;3 sent, 1 received, 0 conflicts&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n envoyée</numerusform>
+            <numerusform>%n envoyées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n received</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n reçue</numerusform>
+            <numerusform>%n reçues</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n conflicts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n conflit</numerusform>
+            <numerusform>%n conflits</numerusform>
         </translation>
     </message>
 </context>
@@ -1440,9 +1446,9 @@ L&apos;échéance n&apos;est pas une date valide.</translation>
     <message numerus="yes">
         <source>Procrastinate %n Day(s)</source>
         <extracomment>The undo step of moving a task %n days later.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Reporter de %n jour</numerusform>
+            <numerusform>Reporter de %n jours</numerusform>
         </translation>
     </message>
 </context>
@@ -1493,11 +1499,11 @@ Ces entrées du journal d&apos;installation se trouvent hors de l&apos;installat
     </message>
     <message>
         <source>Uninstall Chorewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstaller Chorewell</translation>
     </message>
     <message>
         <source>The uninstaller stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme de désinstallation s&apos;est arrêté&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1565,16 +1571,16 @@ Ces entrées du journal d&apos;installation se trouvent hors de l&apos;installat
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
 </context>
@@ -1646,23 +1652,23 @@ Ces entrées du journal d&apos;installation se trouvent hors de l&apos;installat
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 no longer has %2 of the %n synced tasks. Chorewell deleted none of them here, in case the server lost them or the task list is the wrong one: to delete them, allow it in Sync Settings (or run &quot;Chorewell sync --allow-mass-delete&quot;).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 n&apos;a plus %2 tâche synchronisée sur %n. Chorewell n&apos;en a supprimé aucune ici, au cas où le serveur les aurait perdues ou que la liste de tâches ne serait pas la bonne&#xa0;: pour les supprimer, autorisez-le dans les paramètres de synchronisation (ou exécutez «&#xa0;Chorewell sync --allow-mass-delete&#xa0;»).</numerusform>
+            <numerusform>%1 n&apos;a plus %2 des %n tâches synchronisées. Chorewell n&apos;en a supprimé aucune ici, au cas où le serveur les aurait perdues ou que la liste de tâches ne serait pas la bonne&#xa0;: pour les supprimer, autorisez-le dans les paramètres de synchronisation (ou exécutez «&#xa0;Chorewell sync --allow-mass-delete&#xa0;»).</numerusform>
         </translation>
     </message>
 </context>
@@ -1742,9 +1748,9 @@ Ces entrées du journal d&apos;installation se trouvent hors de l&apos;installat
     </message>
     <message numerus="yes">
         <source>%n task(s) found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tâche trouvée</numerusform>
+            <numerusform>%n tâches trouvées</numerusform>
         </translation>
     </message>
 </context>
@@ -2640,22 +2646,26 @@ Chorewell n&apos;est pas complètement installé et n&apos;a pas été démarré
     <message>
         <source> minutes</source>
         <extracomment>After the number of minutes in the &quot;Sync every&quot; box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> minutes</translation>
     </message>
     <message numerus="yes">
         <source>%n task lists found: choose the one to sync with.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n liste de tâches trouvée&#xa0;: choisissez celle avec laquelle synchroniser.</numerusform>
+            <numerusform>%n listes de tâches trouvées&#xa0;: choisissez celle avec laquelle synchroniser.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>
 
 Delete those %n tasks here too?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+Supprimer aussi ici %n tâche&#xa0;?</numerusform>
+            <numerusform>
+
+Supprimer aussi ici ces %n tâches&#xa0;?</numerusform>
         </translation>
     </message>
 </context>
@@ -2953,16 +2963,16 @@ Delete those %n tasks here too?</source>
     <message numerus="yes">
         <source>%n Day(s)</source>
         <comment>later by</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete these %n tasks?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimer %n tâche&#xa0;?</numerusform>
+            <numerusform>Supprimer ces %n tâches&#xa0;?</numerusform>
         </translation>
     </message>
 </context>

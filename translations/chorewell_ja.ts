@@ -157,42 +157,42 @@
     </message>
     <message numerus="yes">
         <source>%n task(s) exported</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件のタスクをエクスポートしました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件追加</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n updated</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件更新</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件スキップ</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>An import&apos;s report: &quot;3 added, 1 updated, 0 skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2、%3</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4</source>
         <extracomment>An import&apos;s report: &quot;3 added, 1 updated, 250 unchanged, 0 skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2、%3、%4</translation>
     </message>
     <message numerus="yes">
         <source>%n unchanged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件変更なし</numerusform>
         </translation>
     </message>
 </context>
@@ -587,39 +587,43 @@ Try &quot;Chorewell --help&quot; for more information.
     </message>
     <message numerus="yes">
         <source>  (%n day(s) late)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>  (%n 日遅れ)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Task %1 cannot be moved %n day(s) on.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>タスク %1 は %n 日先送りできません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n task(s) exported
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件のタスクをエクスポートしました
+</numerusform>
         </translation>
     </message>
     <message>
         <source>chorewell-sync could not be started (%1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>chorewell-sync を起動できませんでした (%1): %2
+</translation>
     </message>
     <message>
         <source>chorewell-sync runs only &quot;Chorewell sync&quot;; see &quot;Chorewell --help&quot;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>chorewell-sync は &quot;Chorewell sync&quot; だけを実行します。&quot;Chorewell --help&quot; を参照してください。
+</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n task lists. Run &quot;Chorewell sync --setup URL USER&quot; again with the address of the one to sync with:
 </source>
         <extracomment>%1 is the server&apos;s address; keep the command as it is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 にはタスクリストが %n 個あります。同期するリストのアドレスを指定して &quot;Chorewell sync --setup URL USER&quot; をもう一度実行してください:
+</numerusform>
         </translation>
     </message>
 </context>
@@ -995,21 +999,21 @@ Try &quot;Chorewell --help&quot; for more information.
     </message>
     <message numerus="yes">
         <source>%n task(s) due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>今日が期限のタスク %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n past due</source>
         <extracomment>Follows &quot;%n task(s) due today&quot; in the reminder: the number of tasks past due.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>期限切れ %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n task(s) past due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>期限切れのタスク %n 件</numerusform>
         </translation>
     </message>
 </context>
@@ -1113,53 +1117,53 @@ Try &quot;Chorewell --help&quot; for more information.
     </message>
     <message>
         <source>every day</source>
-        <translation type="unfinished"></translation>
+        <translation>毎日</translation>
     </message>
     <message numerus="yes">
         <source>every %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 日ごと</numerusform>
         </translation>
     </message>
     <message>
         <source>every week</source>
-        <translation type="unfinished"></translation>
+        <translation>毎週</translation>
     </message>
     <message numerus="yes">
         <source>every %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 週間ごと</numerusform>
         </translation>
     </message>
     <message>
         <source>every month</source>
-        <translation type="unfinished"></translation>
+        <translation>毎月</translation>
     </message>
     <message numerus="yes">
         <source>every %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n か月ごと</numerusform>
         </translation>
     </message>
     <message>
         <source>every year</source>
-        <translation type="unfinished"></translation>
+        <translation>毎年</translation>
     </message>
     <message numerus="yes">
         <source>every %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 年ごと</numerusform>
         </translation>
     </message>
     <message>
         <source>, this time only</source>
         <extracomment>Ends the rule&apos;s words when it repeats only once more (&quot;every week, this time only&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>、今回のみ</translation>
     </message>
     <message numerus="yes">
         <source>, %n more times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>、あと %n 回</numerusform>
         </translation>
     </message>
 </context>
@@ -1334,24 +1338,24 @@ The due date is not a valid date.</source>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>A sync&apos;s report: &quot;3 sent, 1 received, 0 conflicts&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2、%3</translation>
     </message>
     <message numerus="yes">
         <source>%n sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件送信</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n received</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件受信</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n conflicts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件競合</numerusform>
         </translation>
     </message>
 </context>
@@ -1413,8 +1417,8 @@ The due date is not a valid date.</source>
     <message numerus="yes">
         <source>Procrastinate %n Day(s)</source>
         <extracomment>The undo step of moving a task %n days later.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 日先送り</numerusform>
         </translation>
     </message>
 </context>
@@ -1465,11 +1469,11 @@ These entries of the install log lie outside the installation and were left alon
     </message>
     <message>
         <source>Uninstall Chorewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Chorewell のアンインストール</translation>
     </message>
     <message>
         <source>The uninstaller stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アンインストーラーが停止しました: %1</translation>
     </message>
 </context>
 <context>
@@ -1537,14 +1541,14 @@ These entries of the install log lie outside the installation and were left alon
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒</numerusform>
         </translation>
     </message>
 </context>
@@ -1616,20 +1620,20 @@ These entries of the install log lie outside the installation and were left alon
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 no longer has %2 of the %n synced tasks. Chorewell deleted none of them here, in case the server lost them or the task list is the wrong one: to delete them, allow it in Sync Settings (or run &quot;Chorewell sync --allow-mass-delete&quot;).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 では、同期済みの %n 件のタスクのうち %2 件がなくなっています。サーバーがタスクを失ったか、タスクリストが間違っている場合に備えて、Chorewell はここでは1件も削除していません。削除するには、「同期の設定」で許可してください (または &quot;Chorewell sync --allow-mass-delete&quot; を実行してください)。</numerusform>
         </translation>
     </message>
 </context>
@@ -1709,8 +1713,8 @@ These entries of the install log lie outside the installation and were left alon
     </message>
     <message numerus="yes">
         <source>%n task(s) found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件のタスクが見つかりました</numerusform>
         </translation>
     </message>
 </context>
@@ -2605,20 +2609,22 @@ Chorewell は完全にはインストールされておらず、起動しませ�
     <message>
         <source> minutes</source>
         <extracomment>After the number of minutes in the &quot;Sync every&quot; box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 分</translation>
     </message>
     <message numerus="yes">
         <source>%n task lists found: choose the one to sync with.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>タスクリストが %n 個見つかりました: 同期するリストを選んでください。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>
 
 Delete those %n tasks here too?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+その %n 件のタスクをここでも削除しますか?</numerusform>
         </translation>
     </message>
 </context>
@@ -2916,14 +2922,14 @@ Delete those %n tasks here too?</source>
     <message numerus="yes">
         <source>%n Day(s)</source>
         <comment>later by</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 日</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete these %n tasks?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>これら %n 件のタスクを削除しますか?</numerusform>
         </translation>
     </message>
 </context>

@@ -157,47 +157,47 @@
     </message>
     <message numerus="yes">
         <source>%n task(s) exported</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n taak geëxporteerd</numerusform>
+            <numerusform>%n taken geëxporteerd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n toegevoegd</numerusform>
+            <numerusform>%n toegevoegd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n updated</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bijgewerkt</numerusform>
+            <numerusform>%n bijgewerkt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n overgeslagen</numerusform>
+            <numerusform>%n overgeslagen</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>An import&apos;s report: &quot;3 added, 1 updated, 0 skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4</source>
         <extracomment>An import&apos;s report: &quot;3 added, 1 updated, 250 unchanged, 0 skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n unchanged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ongewijzigd</numerusform>
+            <numerusform>%n ongewijzigd</numerusform>
         </translation>
     </message>
 </context>
@@ -596,43 +596,49 @@ Probeer &quot;Chorewell --help&quot; voor meer informatie.
     </message>
     <message numerus="yes">
         <source>  (%n day(s) late)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>  (%n dag te laat)</numerusform>
+            <numerusform>  (%n dagen te laat)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Task %1 cannot be moved %n day(s) on.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Taak %1 kan niet %n dag worden uitgesteld.</numerusform>
+            <numerusform>Taak %1 kan niet %n dagen worden uitgesteld.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n task(s) exported
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n taak geëxporteerd
+</numerusform>
+            <numerusform>%n taken geëxporteerd
+</numerusform>
         </translation>
     </message>
     <message>
         <source>chorewell-sync could not be started (%1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>chorewell-sync kon niet worden gestart (%1): %2
+</translation>
     </message>
     <message>
         <source>chorewell-sync runs only &quot;Chorewell sync&quot;; see &quot;Chorewell --help&quot;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>chorewell-sync voert alleen &quot;Chorewell sync&quot; uit; zie &quot;Chorewell --help&quot;.
+</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n task lists. Run &quot;Chorewell sync --setup URL USER&quot; again with the address of the one to sync with:
 </source>
         <extracomment>%1 is the server&apos;s address; keep the command as it is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 heeft %n takenlijst. Voer &quot;Chorewell sync --setup URL USER&quot; opnieuw uit met het adres van de lijst waarmee u wilt synchroniseren:
+</numerusform>
+            <numerusform>%1 heeft %n takenlijsten. Voer &quot;Chorewell sync --setup URL USER&quot; opnieuw uit met het adres van de lijst waarmee u wilt synchroniseren:
+</numerusform>
         </translation>
     </message>
 </context>
@@ -1008,24 +1014,24 @@ Probeer &quot;Chorewell --help&quot; voor meer informatie.
     </message>
     <message numerus="yes">
         <source>%n task(s) due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n taak vandaag te doen</numerusform>
+            <numerusform>%n taken vandaag te doen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n past due</source>
         <extracomment>Follows &quot;%n task(s) due today&quot; in the reminder: the number of tasks past due.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n achterstallig</numerusform>
+            <numerusform>%n achterstallig</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n task(s) past due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n taak achterstallig</numerusform>
+            <numerusform>%n taken achterstallig</numerusform>
         </translation>
     </message>
 </context>
@@ -1129,58 +1135,58 @@ Probeer &quot;Chorewell --help&quot; voor meer informatie.
     </message>
     <message>
         <source>every day</source>
-        <translation type="unfinished"></translation>
+        <translation>elke dag</translation>
     </message>
     <message numerus="yes">
         <source>every %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>elke %n dagen</numerusform>
+            <numerusform>elke %n dagen</numerusform>
         </translation>
     </message>
     <message>
         <source>every week</source>
-        <translation type="unfinished"></translation>
+        <translation>elke week</translation>
     </message>
     <message numerus="yes">
         <source>every %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>elke %n weken</numerusform>
+            <numerusform>elke %n weken</numerusform>
         </translation>
     </message>
     <message>
         <source>every month</source>
-        <translation type="unfinished"></translation>
+        <translation>elke maand</translation>
     </message>
     <message numerus="yes">
         <source>every %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>elke %n maanden</numerusform>
+            <numerusform>elke %n maanden</numerusform>
         </translation>
     </message>
     <message>
         <source>every year</source>
-        <translation type="unfinished"></translation>
+        <translation>elk jaar</translation>
     </message>
     <message numerus="yes">
         <source>every %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>elke %n jaar</numerusform>
+            <numerusform>elke %n jaar</numerusform>
         </translation>
     </message>
     <message>
         <source>, this time only</source>
         <extracomment>Ends the rule&apos;s words when it repeats only once more (&quot;every week, this time only&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, alleen deze keer</translation>
     </message>
     <message numerus="yes">
         <source>, %n more times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, nog %n keer</numerusform>
+            <numerusform>, nog %n keer</numerusform>
         </translation>
     </message>
 </context>
@@ -1355,27 +1361,27 @@ De vervaldatum is geen geldige datum.</translation>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>A sync&apos;s report: &quot;3 sent, 1 received, 0 conflicts&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n verzonden</numerusform>
+            <numerusform>%n verzonden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n received</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ontvangen</numerusform>
+            <numerusform>%n ontvangen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n conflicts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n conflict</numerusform>
+            <numerusform>%n conflicten</numerusform>
         </translation>
     </message>
 </context>
@@ -1437,9 +1443,9 @@ De vervaldatum is geen geldige datum.</translation>
     <message numerus="yes">
         <source>Procrastinate %n Day(s)</source>
         <extracomment>The undo step of moving a task %n days later.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dag uitstellen</numerusform>
+            <numerusform>%n dagen uitstellen</numerusform>
         </translation>
     </message>
 </context>
@@ -1490,11 +1496,11 @@ Deze items van het installatielogboek liggen buiten de installatie en zijn ongem
     </message>
     <message>
         <source>Uninstall Chorewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Chorewell verwijderen</translation>
     </message>
     <message>
         <source>The uninstaller stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verwijderprogramma is gestopt: %1</translation>
     </message>
 </context>
 <context>
@@ -1562,16 +1568,16 @@ Deze items van het installatielogboek liggen buiten de installatie en zijn ongem
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
         </translation>
     </message>
 </context>
@@ -1643,23 +1649,23 @@ Deze items van het installatielogboek liggen buiten de installatie en zijn ongem
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 no longer has %2 of the %n synced tasks. Chorewell deleted none of them here, in case the server lost them or the task list is the wrong one: to delete them, allow it in Sync Settings (or run &quot;Chorewell sync --allow-mass-delete&quot;).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 heeft %2 van %n gesynchroniseerde taak niet meer. Chorewell heeft er hier geen van verwijderd, voor het geval de server ze kwijt is of de takenlijst de verkeerde is: sta het toe in Synchronisatie-instellingen om ze te verwijderen (of voer &quot;Chorewell sync --allow-mass-delete&quot; uit).</numerusform>
+            <numerusform>%1 heeft %2 van de %n gesynchroniseerde taken niet meer. Chorewell heeft er hier geen van verwijderd, voor het geval de server ze kwijt is of de takenlijst de verkeerde is: sta het toe in Synchronisatie-instellingen om ze te verwijderen (of voer &quot;Chorewell sync --allow-mass-delete&quot; uit).</numerusform>
         </translation>
     </message>
 </context>
@@ -1739,9 +1745,9 @@ Deze items van het installatielogboek liggen buiten de installatie en zijn ongem
     </message>
     <message numerus="yes">
         <source>%n task(s) found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n taak gevonden</numerusform>
+            <numerusform>%n taken gevonden</numerusform>
         </translation>
     </message>
 </context>
@@ -2637,22 +2643,26 @@ Chorewell is niet volledig geïnstalleerd en is niet gestart.</translation>
     <message>
         <source> minutes</source>
         <extracomment>After the number of minutes in the &quot;Sync every&quot; box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> minuten</translation>
     </message>
     <message numerus="yes">
         <source>%n task lists found: choose the one to sync with.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n takenlijst gevonden: kies de lijst waarmee u wilt synchroniseren.</numerusform>
+            <numerusform>%n takenlijsten gevonden: kies de lijst waarmee u wilt synchroniseren.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>
 
 Delete those %n tasks here too?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+Die %n taak hier ook verwijderen?</numerusform>
+            <numerusform>
+
+Die %n taken hier ook verwijderen?</numerusform>
         </translation>
     </message>
 </context>
@@ -2950,16 +2960,16 @@ Delete those %n tasks here too?</source>
     <message numerus="yes">
         <source>%n Day(s)</source>
         <comment>later by</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete these %n tasks?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Deze %n taak verwijderen?</numerusform>
+            <numerusform>Deze %n taken verwijderen?</numerusform>
         </translation>
     </message>
 </context>

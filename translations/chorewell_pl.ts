@@ -157,52 +157,52 @@
     </message>
     <message numerus="yes">
         <source>%n task(s) exported</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wyeksportowano %n zadanie</numerusform>
+            <numerusform>Wyeksportowano %n zadania</numerusform>
+            <numerusform>Wyeksportowano %n zadań</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dodane</numerusform>
+            <numerusform>%n dodane</numerusform>
+            <numerusform>%n dodanych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n updated</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zaktualizowane</numerusform>
+            <numerusform>%n zaktualizowane</numerusform>
+            <numerusform>%n zaktualizowanych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pominięte</numerusform>
+            <numerusform>%n pominięte</numerusform>
+            <numerusform>%n pominiętych</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>An import&apos;s report: &quot;3 added, 1 updated, 0 skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4</source>
         <extracomment>An import&apos;s report: &quot;3 added, 1 updated, 250 unchanged, 0 skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n unchanged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n niezmienione</numerusform>
+            <numerusform>%n niezmienione</numerusform>
+            <numerusform>%n niezmienionych</numerusform>
         </translation>
     </message>
 </context>
@@ -605,47 +605,55 @@ Więcej informacji: „Chorewell --help”.
     </message>
     <message numerus="yes">
         <source>  (%n day(s) late)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>  (%n dzień opóźnienia)</numerusform>
+            <numerusform>  (%n dni opóźnienia)</numerusform>
+            <numerusform>  (%n dni opóźnienia)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Task %1 cannot be moved %n day(s) on.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie można odłożyć zadania %1 o %n dzień.</numerusform>
+            <numerusform>Nie można odłożyć zadania %1 o %n dni.</numerusform>
+            <numerusform>Nie można odłożyć zadania %1 o %n dni.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n task(s) exported
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wyeksportowano %n zadanie
+</numerusform>
+            <numerusform>Wyeksportowano %n zadania
+</numerusform>
+            <numerusform>Wyeksportowano %n zadań
+</numerusform>
         </translation>
     </message>
     <message>
         <source>chorewell-sync could not be started (%1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić chorewell-sync (%1): %2
+</translation>
     </message>
     <message>
         <source>chorewell-sync runs only &quot;Chorewell sync&quot;; see &quot;Chorewell --help&quot;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>chorewell-sync uruchamia tylko „Chorewell sync”; więcej informacji: „Chorewell --help”.
+</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n task lists. Run &quot;Chorewell sync --setup URL USER&quot; again with the address of the one to sync with:
 </source>
         <extracomment>%1 is the server&apos;s address; keep the command as it is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ma %n listę zadań. Należy ponownie uruchomić „Chorewell sync --setup URL USER” z adresem listy, z którą ma być prowadzona synchronizacja:
+</numerusform>
+            <numerusform>%1 ma %n listy zadań. Należy ponownie uruchomić „Chorewell sync --setup URL USER” z adresem listy, z którą ma być prowadzona synchronizacja:
+</numerusform>
+            <numerusform>%1 ma %n list zadań. Należy ponownie uruchomić „Chorewell sync --setup URL USER” z adresem listy, z którą ma być prowadzona synchronizacja:
+</numerusform>
         </translation>
     </message>
 </context>
@@ -1021,27 +1029,27 @@ Więcej informacji: „Chorewell --help”.
     </message>
     <message numerus="yes">
         <source>%n task(s) due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zadanie na dzisiaj</numerusform>
+            <numerusform>%n zadania na dzisiaj</numerusform>
+            <numerusform>%n zadań na dzisiaj</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n past due</source>
         <extracomment>Follows &quot;%n task(s) due today&quot; in the reminder: the number of tasks past due.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zaległe</numerusform>
+            <numerusform>%n zaległe</numerusform>
+            <numerusform>%n zaległych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n task(s) past due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zaległe zadanie</numerusform>
+            <numerusform>%n zaległe zadania</numerusform>
+            <numerusform>%n zaległych zadań</numerusform>
         </translation>
     </message>
 </context>
@@ -1145,63 +1153,63 @@ Więcej informacji: „Chorewell --help”.
     </message>
     <message>
         <source>every day</source>
-        <translation type="unfinished"></translation>
+        <translation>codziennie</translation>
     </message>
     <message numerus="yes">
         <source>every %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>co %n dzień</numerusform>
+            <numerusform>co %n dni</numerusform>
+            <numerusform>co %n dni</numerusform>
         </translation>
     </message>
     <message>
         <source>every week</source>
-        <translation type="unfinished"></translation>
+        <translation>co tydzień</translation>
     </message>
     <message numerus="yes">
         <source>every %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>co %n tydzień</numerusform>
+            <numerusform>co %n tygodnie</numerusform>
+            <numerusform>co %n tygodni</numerusform>
         </translation>
     </message>
     <message>
         <source>every month</source>
-        <translation type="unfinished"></translation>
+        <translation>co miesiąc</translation>
     </message>
     <message numerus="yes">
         <source>every %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>co %n miesiąc</numerusform>
+            <numerusform>co %n miesiące</numerusform>
+            <numerusform>co %n miesięcy</numerusform>
         </translation>
     </message>
     <message>
         <source>every year</source>
-        <translation type="unfinished"></translation>
+        <translation>co roku</translation>
     </message>
     <message numerus="yes">
         <source>every %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>co %n rok</numerusform>
+            <numerusform>co %n lata</numerusform>
+            <numerusform>co %n lat</numerusform>
         </translation>
     </message>
     <message>
         <source>, this time only</source>
         <extracomment>Ends the rule&apos;s words when it repeats only once more (&quot;every week, this time only&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, tylko ten raz</translation>
     </message>
     <message numerus="yes">
         <source>, %n more times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, jeszcze %n raz</numerusform>
+            <numerusform>, jeszcze %n razy</numerusform>
+            <numerusform>, jeszcze %n razy</numerusform>
         </translation>
     </message>
 </context>
@@ -1376,30 +1384,30 @@ Termin nie jest prawidłową datą.</translation>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>A sync&apos;s report: &quot;3 sent, 1 received, 0 conflicts&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wysłane</numerusform>
+            <numerusform>%n wysłane</numerusform>
+            <numerusform>%n wysłanych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n received</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n odebrane</numerusform>
+            <numerusform>%n odebrane</numerusform>
+            <numerusform>%n odebranych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n conflicts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n konflikt</numerusform>
+            <numerusform>%n konflikty</numerusform>
+            <numerusform>%n konfliktów</numerusform>
         </translation>
     </message>
 </context>
@@ -1461,10 +1469,10 @@ Termin nie jest prawidłową datą.</translation>
     <message numerus="yes">
         <source>Procrastinate %n Day(s)</source>
         <extracomment>The undo step of moving a task %n days later.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Odłóż o %n dzień</numerusform>
+            <numerusform>Odłóż o %n dni</numerusform>
+            <numerusform>Odłóż o %n dni</numerusform>
         </translation>
     </message>
 </context>
@@ -1515,11 +1523,11 @@ Te wpisy dziennika instalacji znajdują się poza instalacją i zostały pozosta
     </message>
     <message>
         <source>Uninstall Chorewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Odinstaluj Chorewell</translation>
     </message>
     <message>
         <source>The uninstaller stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinstalator przerwał pracę: %1</translation>
     </message>
 </context>
 <context>
@@ -1587,18 +1595,18 @@ Te wpisy dziennika instalacji znajdują się poza instalacją i zostały pozosta
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
         </translation>
     </message>
 </context>
@@ -1670,26 +1678,26 @@ Te wpisy dziennika instalacji znajdują się poza instalacją i zostały pozosta
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 no longer has %2 of the %n synced tasks. Chorewell deleted none of them here, in case the server lost them or the task list is the wrong one: to delete them, allow it in Sync Settings (or run &quot;Chorewell sync --allow-mass-delete&quot;).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 nie ma już %2 z %n synchronizowanego zadania. Chorewell nie usunął tutaj żadnego z nich na wypadek, gdyby serwer je utracił lub lista zadań była niewłaściwa: aby je usunąć, należy na to zezwolić w oknie Ustawienia synchronizacji (lub uruchomić „Chorewell sync --allow-mass-delete”).</numerusform>
+            <numerusform>%1 nie ma już %2 z %n synchronizowanych zadań. Chorewell nie usunął tutaj żadnego z nich na wypadek, gdyby serwer je utracił lub lista zadań była niewłaściwa: aby je usunąć, należy na to zezwolić w oknie Ustawienia synchronizacji (lub uruchomić „Chorewell sync --allow-mass-delete”).</numerusform>
+            <numerusform>%1 nie ma już %2 z %n synchronizowanych zadań. Chorewell nie usunął tutaj żadnego z nich na wypadek, gdyby serwer je utracił lub lista zadań była niewłaściwa: aby je usunąć, należy na to zezwolić w oknie Ustawienia synchronizacji (lub uruchomić „Chorewell sync --allow-mass-delete”).</numerusform>
         </translation>
     </message>
 </context>
@@ -1769,10 +1777,10 @@ Te wpisy dziennika instalacji znajdują się poza instalacją i zostały pozosta
     </message>
     <message numerus="yes">
         <source>%n task(s) found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Znaleziono %n zadanie</numerusform>
+            <numerusform>Znaleziono %n zadania</numerusform>
+            <numerusform>Znaleziono %n zadań</numerusform>
         </translation>
     </message>
 </context>
@@ -2669,24 +2677,30 @@ Chorewell nie został zainstalowany w całości i nie został uruchomiony.</tran
     <message>
         <source> minutes</source>
         <extracomment>After the number of minutes in the &quot;Sync every&quot; box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message numerus="yes">
         <source>%n task lists found: choose the one to sync with.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Znaleziono %n listę zadań: należy wybrać listę do synchronizacji.</numerusform>
+            <numerusform>Znaleziono %n listy zadań: należy wybrać listę do synchronizacji.</numerusform>
+            <numerusform>Znaleziono %n list zadań: należy wybrać listę do synchronizacji.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>
 
 Delete those %n tasks here too?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+Usunąć tutaj również to %n zadanie?</numerusform>
+            <numerusform>
+
+Usunąć tutaj również te %n zadania?</numerusform>
+            <numerusform>
+
+Usunąć tutaj również te %n zadań?</numerusform>
         </translation>
     </message>
 </context>
@@ -2984,18 +2998,18 @@ Delete those %n tasks here too?</source>
     <message numerus="yes">
         <source>%n Day(s)</source>
         <comment>later by</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete these %n tasks?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Usunąć to %n zadanie?</numerusform>
+            <numerusform>Usunąć te %n zadania?</numerusform>
+            <numerusform>Usunąć te %n zadań?</numerusform>
         </translation>
     </message>
 </context>

@@ -157,52 +157,52 @@
     </message>
     <message numerus="yes">
         <source>%n task(s) exported</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Экспортировано задач: %n</numerusform>
+            <numerusform>Экспортировано задач: %n</numerusform>
+            <numerusform>Экспортировано задач: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>добавлено: %n</numerusform>
+            <numerusform>добавлено: %n</numerusform>
+            <numerusform>добавлено: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n updated</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>обновлено: %n</numerusform>
+            <numerusform>обновлено: %n</numerusform>
+            <numerusform>обновлено: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>пропущено: %n</numerusform>
+            <numerusform>пропущено: %n</numerusform>
+            <numerusform>пропущено: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>An import&apos;s report: &quot;3 added, 1 updated, 0 skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4</source>
         <extracomment>An import&apos;s report: &quot;3 added, 1 updated, 250 unchanged, 0 skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n unchanged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>без изменений: %n</numerusform>
+            <numerusform>без изменений: %n</numerusform>
+            <numerusform>без изменений: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -601,47 +601,55 @@ Try &quot;Chorewell --help&quot; for more information.
     </message>
     <message numerus="yes">
         <source>  (%n day(s) late)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>  (просрочена на %n день)</numerusform>
+            <numerusform>  (просрочена на %n дня)</numerusform>
+            <numerusform>  (просрочена на %n дней)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Task %1 cannot be moved %n day(s) on.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Задачу %1 нельзя отложить на %n день.</numerusform>
+            <numerusform>Задачу %1 нельзя отложить на %n дня.</numerusform>
+            <numerusform>Задачу %1 нельзя отложить на %n дней.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n task(s) exported
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Экспортировано задач: %n
+</numerusform>
+            <numerusform>Экспортировано задач: %n
+</numerusform>
+            <numerusform>Экспортировано задач: %n
+</numerusform>
         </translation>
     </message>
     <message>
         <source>chorewell-sync could not be started (%1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить chorewell-sync (%1): %2
+</translation>
     </message>
     <message>
         <source>chorewell-sync runs only &quot;Chorewell sync&quot;; see &quot;Chorewell --help&quot;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>chorewell-sync выполняет только «Chorewell sync»; подробности: «Chorewell --help».
+</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n task lists. Run &quot;Chorewell sync --setup URL USER&quot; again with the address of the one to sync with:
 </source>
         <extracomment>%1 is the server&apos;s address; keep the command as it is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>По адресу %1 найден %n список задач. Снова выполните «Chorewell sync --setup URL USER», указав адрес того списка, с которым нужно синхронизироваться:
+</numerusform>
+            <numerusform>По адресу %1 найдено %n списка задач. Снова выполните «Chorewell sync --setup URL USER», указав адрес того списка, с которым нужно синхронизироваться:
+</numerusform>
+            <numerusform>По адресу %1 найдено %n списков задач. Снова выполните «Chorewell sync --setup URL USER», указав адрес того списка, с которым нужно синхронизироваться:
+</numerusform>
         </translation>
     </message>
 </context>
@@ -1017,27 +1025,27 @@ Try &quot;Chorewell --help&quot; for more information.
     </message>
     <message numerus="yes">
         <source>%n task(s) due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n задача на сегодня</numerusform>
+            <numerusform>%n задачи на сегодня</numerusform>
+            <numerusform>%n задач на сегодня</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n past due</source>
         <extracomment>Follows &quot;%n task(s) due today&quot; in the reminder: the number of tasks past due.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n просрочена</numerusform>
+            <numerusform>%n просрочены</numerusform>
+            <numerusform>%n просрочено</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n task(s) past due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n просроченная задача</numerusform>
+            <numerusform>%n просроченные задачи</numerusform>
+            <numerusform>%n просроченных задач</numerusform>
         </translation>
     </message>
 </context>
@@ -1141,63 +1149,63 @@ Try &quot;Chorewell --help&quot; for more information.
     </message>
     <message>
         <source>every day</source>
-        <translation type="unfinished"></translation>
+        <translation>каждый день</translation>
     </message>
     <message numerus="yes">
         <source>every %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>каждый %n день</numerusform>
+            <numerusform>каждые %n дня</numerusform>
+            <numerusform>каждые %n дней</numerusform>
         </translation>
     </message>
     <message>
         <source>every week</source>
-        <translation type="unfinished"></translation>
+        <translation>каждую неделю</translation>
     </message>
     <message numerus="yes">
         <source>every %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>каждую %n неделю</numerusform>
+            <numerusform>каждые %n недели</numerusform>
+            <numerusform>каждые %n недель</numerusform>
         </translation>
     </message>
     <message>
         <source>every month</source>
-        <translation type="unfinished"></translation>
+        <translation>каждый месяц</translation>
     </message>
     <message numerus="yes">
         <source>every %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>каждый %n месяц</numerusform>
+            <numerusform>каждые %n месяца</numerusform>
+            <numerusform>каждые %n месяцев</numerusform>
         </translation>
     </message>
     <message>
         <source>every year</source>
-        <translation type="unfinished"></translation>
+        <translation>каждый год</translation>
     </message>
     <message numerus="yes">
         <source>every %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>каждый %n год</numerusform>
+            <numerusform>каждые %n года</numerusform>
+            <numerusform>каждые %n лет</numerusform>
         </translation>
     </message>
     <message>
         <source>, this time only</source>
         <extracomment>Ends the rule&apos;s words when it repeats only once more (&quot;every week, this time only&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, только в этот раз</translation>
     </message>
     <message numerus="yes">
         <source>, %n more times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, ещё %n раз</numerusform>
+            <numerusform>, ещё %n раза</numerusform>
+            <numerusform>, ещё %n раз</numerusform>
         </translation>
     </message>
 </context>
@@ -1372,30 +1380,30 @@ The due date is not a valid date.</source>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>A sync&apos;s report: &quot;3 sent, 1 received, 0 conflicts&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>отправлено: %n</numerusform>
+            <numerusform>отправлено: %n</numerusform>
+            <numerusform>отправлено: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n received</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>получено: %n</numerusform>
+            <numerusform>получено: %n</numerusform>
+            <numerusform>получено: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n conflicts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>конфликтов: %n</numerusform>
+            <numerusform>конфликтов: %n</numerusform>
+            <numerusform>конфликтов: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -1457,10 +1465,10 @@ The due date is not a valid date.</source>
     <message numerus="yes">
         <source>Procrastinate %n Day(s)</source>
         <extracomment>The undo step of moving a task %n days later.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Отложить на %n день</numerusform>
+            <numerusform>Отложить на %n дня</numerusform>
+            <numerusform>Отложить на %n дней</numerusform>
         </translation>
     </message>
 </context>
@@ -1511,11 +1519,11 @@ These entries of the install log lie outside the installation and were left alon
     </message>
     <message>
         <source>Uninstall Chorewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление Chorewell</translation>
     </message>
     <message>
         <source>The uninstaller stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа удаления прервала работу: %1</translation>
     </message>
 </context>
 <context>
@@ -1583,18 +1591,18 @@ These entries of the install log lie outside the installation and were left alon
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n мин.</numerusform>
+            <numerusform>%n мин.</numerusform>
+            <numerusform>%n мин.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n сек.</numerusform>
+            <numerusform>%n сек.</numerusform>
+            <numerusform>%n сек.</numerusform>
         </translation>
     </message>
 </context>
@@ -1666,26 +1674,26 @@ These entries of the install log lie outside the installation and were left alon
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n мин.</numerusform>
+            <numerusform>%n мин.</numerusform>
+            <numerusform>%n мин.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n сек.</numerusform>
+            <numerusform>%n сек.</numerusform>
+            <numerusform>%n сек.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 no longer has %2 of the %n synced tasks. Chorewell deleted none of them here, in case the server lost them or the task list is the wrong one: to delete them, allow it in Sync Settings (or run &quot;Chorewell sync --allow-mass-delete&quot;).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>На %1 больше нет %2 из %n синхронизированной задачи. Chorewell не стал удалять их здесь на случай, если сервер их потерял или выбран не тот список задач: чтобы удалить их, разрешите это в параметрах синхронизации (или выполните «Chorewell sync --allow-mass-delete»).</numerusform>
+            <numerusform>На %1 больше нет %2 из %n синхронизированных задач. Chorewell не стал удалять их здесь на случай, если сервер их потерял или выбран не тот список задач: чтобы удалить их, разрешите это в параметрах синхронизации (или выполните «Chorewell sync --allow-mass-delete»).</numerusform>
+            <numerusform>На %1 больше нет %2 из %n синхронизированных задач. Chorewell не стал удалять их здесь на случай, если сервер их потерял или выбран не тот список задач: чтобы удалить их, разрешите это в параметрах синхронизации (или выполните «Chorewell sync --allow-mass-delete»).</numerusform>
         </translation>
     </message>
 </context>
@@ -1765,10 +1773,10 @@ These entries of the install log lie outside the installation and were left alon
     </message>
     <message numerus="yes">
         <source>%n task(s) found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Найдена %n задача</numerusform>
+            <numerusform>Найдено %n задачи</numerusform>
+            <numerusform>Найдено %n задач</numerusform>
         </translation>
     </message>
 </context>
@@ -2665,24 +2673,30 @@ Chorewell установлен не полностью и не был запущ
     <message>
         <source> minutes</source>
         <extracomment>After the number of minutes in the &quot;Sync every&quot; box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> мин.</translation>
     </message>
     <message numerus="yes">
         <source>%n task lists found: choose the one to sync with.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Найден %n список задач: выберите тот, с которым нужно синхронизироваться.</numerusform>
+            <numerusform>Найдено %n списка задач: выберите тот, с которым нужно синхронизироваться.</numerusform>
+            <numerusform>Найдено %n списков задач: выберите тот, с которым нужно синхронизироваться.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>
 
 Delete those %n tasks here too?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+Удалить и здесь %n задачу?</numerusform>
+            <numerusform>
+
+Удалить и здесь %n задачи?</numerusform>
+            <numerusform>
+
+Удалить и здесь %n задач?</numerusform>
         </translation>
     </message>
 </context>
@@ -2980,18 +2994,18 @@ Delete those %n tasks here too?</source>
     <message numerus="yes">
         <source>%n Day(s)</source>
         <comment>later by</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete these %n tasks?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Удалить %n задачу?</numerusform>
+            <numerusform>Удалить %n задачи?</numerusform>
+            <numerusform>Удалить %n задач?</numerusform>
         </translation>
     </message>
 </context>
