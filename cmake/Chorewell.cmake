@@ -15,7 +15,7 @@ endfunction()
 # itself with the English catalogue (tests/support/english.cpp), the programs it starts by their environment.
 function(chorewell_test)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
-    add_executable(${ARG_NAME} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/english.cpp)
+    add_executable(${ARG_NAME} ${ARG_SOURCES} $<TARGET_OBJECTS:test_english>)
     target_link_libraries(${ARG_NAME} PRIVATE Qt6::Test ${ARG_LIBS} platform_core)
     set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
