@@ -151,7 +151,7 @@ void printList(QIODevice& out, const QList<store::Task>& tasks, const QDate& tod
                            .arg(shown(task.title));
         const int late = daysLate(task, today);
         if (late > 0)
-            line += late == 1 ? QStringLiteral("  (1 day late)") : QStringLiteral("  (%1 days late)").arg(late);
+            line += QCoreApplication::translate("CommandLine", "  (%n day(s) late)", nullptr, late);
         write(out, line + QLatin1Char('\n'));
     }
 }
@@ -333,15 +333,16 @@ int execute(const Command& command, const QStringList& arguments, const QString&
         const store::Task task = existingTask(db, command.id);
         if (!task.date.isValid() || !task.date.addDays(command.days).isValid() ||
             task.date.addDays(command.days).year() > 9999)
-            throw WorkError{QStringLiteral("Task %1 cannot be moved %2 days on.").arg(command.id).arg(command.days)};
+            throw WorkError{QCoreApplication::translate("CommandLine", "Task %1 cannot be moved %n day(s) on.", nullptr,
+                                                        command.days)
+                                .arg(command.id)};
         Store::Procrastinate(db, command.id, command.days);
         return Success;
     }
     case Command::Export: {
         const int count = exportTo(db, command.file, out);
         if (command.file != QLatin1String("-"))
-            write(out,
-                  count == 1 ? QStringLiteral("1 task exported\n") : QStringLiteral("%1 tasks exported\n").arg(count));
+            write(out, QCoreApplication::translate("CommandLine", "%n task(s) exported\n", nullptr, count));
         return Success;
     }
     case Command::Import: {

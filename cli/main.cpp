@@ -21,7 +21,7 @@ int execSync(char* argv[], QIODevice& err)
     std::fflush(stderr);
     argv[0] = const_cast<char*>(program.constData());
     ::execv(program.constData(), argv);
-    err.write(QStringLiteral("chorewell-sync could not be started (%1): %2\n")
+    err.write(QCoreApplication::translate("CommandLine", "chorewell-sync could not be started (%1): %2\n")
                   .arg(QFile::decodeName(program), QString::fromLocal8Bit(std::strerror(errno)))
                   .toUtf8());
     return cli::Failure;

@@ -155,6 +155,51 @@
         <extracomment>The title of a task read from a calendar file or a server without one.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n task(s) exported</source>
+        <translation>
+            <numerusform>%n task exported</numerusform>
+            <numerusform>%n tasks exported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n updated</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>An import&apos;s report: &quot;3 added, 1 updated, 0 skipped&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <extracomment>An import&apos;s report: &quot;3 added, 1 updated, 250 unchanged, 0 skipped&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unchanged</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -492,6 +537,49 @@ Try &quot;Chorewell --help&quot; for more information.
 </source>
         <extracomment>%1 is the task list&apos;s name, %2 its address on the server.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>  (%n day(s) late)</source>
+        <translation>
+            <numerusform>  (%n day late)</numerusform>
+            <numerusform>  (%n days late)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Task %1 cannot be moved %n day(s) on.</source>
+        <translation>
+            <numerusform>Task %1 cannot be moved %n day on.</numerusform>
+            <numerusform>Task %1 cannot be moved %n days on.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s) exported
+</source>
+        <translation>
+            <numerusform>%n task exported
+</numerusform>
+            <numerusform>%n tasks exported
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>chorewell-sync could not be started (%1): %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chorewell-sync runs only &quot;Chorewell sync&quot;; see &quot;Chorewell --help&quot;.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n task lists. Run &quot;Chorewell sync --setup URL USER&quot; again with the address of the one to sync with:
+</source>
+        <extracomment>%1 is the server&apos;s address; keep the command as it is.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -856,6 +944,33 @@ Try &quot;Chorewell --help&quot; for more information.
         <source>Remind Me Of Due Tasks</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The reminder when tasks are due today and others are past due: &quot;3 tasks due today, 2 past due&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s) due today</source>
+        <translation>
+            <numerusform>%n task due today</numerusform>
+            <numerusform>%n tasks due today</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n past due</source>
+        <extracomment>Follows &quot;%n task(s) due today&quot; in the reminder: the number of tasks past due.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s) past due</source>
+        <translation>
+            <numerusform>%n task past due</numerusform>
+            <numerusform>%n tasks past due</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RepeatWords</name>
@@ -954,6 +1069,62 @@ Try &quot;Chorewell --help&quot; for more information.
         <source>%1, until %2</source>
         <extracomment>%1 is the rule so far (&quot;every week on Monday&quot;), %2 the last day it repeats on.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>every week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>every %n years</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, this time only</source>
+        <extracomment>Ends the rule&apos;s words when it repeats only once more (&quot;every week, this time only&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n more times</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1117,6 +1288,35 @@ The due date is not a valid date.</source>
     </message>
 </context>
 <context>
+    <name>SyncReports</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A sync&apos;s report: &quot;3 sent, 1 received, 0 conflicts&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sent</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n received</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SyncState</name>
     <message>
         <source>The sync-state file %1 could not be opened: %2</source>
@@ -1170,6 +1370,14 @@ The due date is not a valid date.</source>
         <source>Add New Task</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Procrastinate %n Day(s)</source>
+        <extracomment>The undo step of moving a task %n days later.</extracomment>
+        <translation>
+            <numerusform>Procrastinate %n Day</numerusform>
+            <numerusform>Procrastinate %n Days</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Uninstaller</name>
@@ -1207,6 +1415,14 @@ It holds all your tasks. Answer No to keep it.</source>
 These entries of the install log lie outside the installation and were left alone:
 %2</source>
         <extracomment>%1 is the message above this one, %2 the entries of the install log, one a line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall Chorewell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The uninstaller stopped: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1272,6 +1488,20 @@ These entries of the install log lie outside the installation and were left alon
         <source>%1 answered %2 to %3 %4.</source>
         <extracomment>%1 is the server&apos;s host name, %2 an HTTP status (&quot;404 Not Found&quot;), %3 the HTTP method, %4 a path on the server.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1339,6 +1569,27 @@ These entries of the install log lie outside the installation and were left alon
         <source>%1 kept refusing changes to tasks that changed there meanwhile; the next sync tries again.</source>
         <extracomment>%1 is the server&apos;s host name.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer has %2 of the %n synced tasks. Chorewell deleted none of them here, in case the server lost them or the task list is the wrong one: to delete them, allow it in Sync Settings (or run &quot;Chorewell sync --allow-mass-delete&quot;).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1664,13 @@ These entries of the install log lie outside the installation and were left alon
     <message>
         <source>No tasks found</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s) found</source>
+        <translation>
+            <numerusform>%n task found</numerusform>
+            <numerusform>%n tasks found</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2299,6 +2557,27 @@ Chorewell is not installed completely and was not started.</source>
         <source>Sync Settings...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> minutes</source>
+        <extracomment>After the number of minutes in the &quot;Sync every&quot; box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task lists found: choose the one to sync with.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+Delete those %n tasks here too?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>taskcommands::RepeatEditor</name>
@@ -2590,6 +2869,21 @@ Chorewell is not installed completely and was not started.</source>
     <message>
         <source>New Due Date</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Day(s)</source>
+        <comment>later by</comment>
+        <translation>
+            <numerusform>%n Day</numerusform>
+            <numerusform>%n Days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n tasks?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

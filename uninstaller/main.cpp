@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     platform::language::install();
     QApplication::setApplicationName(QStringLiteral("ChorewellUninstaller"));
-    platform::MessageBox::setApplicationTitle(QStringLiteral("Uninstall Chorewell"));
+    platform::MessageBox::setApplicationTitle(QCoreApplication::translate("Uninstaller", "Uninstall Chorewell"));
     try {
         uninstall::Uninstaller uninstaller(QCoreApplication::applicationDirPath(),
                                            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
@@ -23,7 +23,8 @@ int main(int argc, char* argv[])
                                    result.logFound ? platform::MessageBox::Information : platform::MessageBox::Warning);
         return result.logFound ? 0 : 1;
     } catch (const std::exception& error) {
-        const QString text = QStringLiteral("The uninstaller stopped: %1").arg(QString::fromLocal8Bit(error.what()));
+        const QString text = QCoreApplication::translate("Uninstaller", "The uninstaller stopped: %1")
+                                 .arg(QString::fromLocal8Bit(error.what()));
         QTextStream(stderr) << text << '\n';
         platform::MessageBox::show(nullptr, text, platform::MessageBox::OkOnly, platform::MessageBox::Critical);
         return 1;

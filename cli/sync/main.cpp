@@ -21,7 +21,9 @@ int main(int argc, char* argv[])
     err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.value(0) != QLatin1String("sync")) {
-        err.write("chorewell-sync runs only \"Chorewell sync\"; see \"Chorewell --help\".\n");
+        err.write(QCoreApplication::translate(
+                      "CommandLine", "chorewell-sync runs only \"Chorewell sync\"; see \"Chorewell --help\".\n")
+                      .toUtf8());
         return 2;
     }
     cli::setSyncRunner(&clisync::run);

@@ -146,10 +146,12 @@ int setup(const cli::Command& command, QIODevice& in, QIODevice& out, QIODevice&
         return cli::Failure;
     }
     if (lists.size() > 1) {
-        QString text = QStringLiteral("%1 holds %2 task lists. Run \"Chorewell sync --setup URL USER\" again with "
-                                      "the address of the one to sync with:\n")
-                           .arg(account.server.toDisplayString())
-                           .arg(lists.size());
+        //: %1 is the server's address; keep the command as it is.
+        QString text = QCoreApplication::translate("CommandLine",
+                                                   "%1 holds %n task lists. Run \"Chorewell sync --setup URL USER\" "
+                                                   "again with the address of the one to sync with:\n",
+                                                   nullptr, int(lists.size()))
+                           .arg(account.server.toDisplayString());
         for (const caldav::TaskList& list : lists)
             text += QStringLiteral("  %1  %2\n").arg(list.url.toDisplayString(), list.displayName);
         write(err, text);

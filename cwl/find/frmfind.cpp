@@ -136,7 +136,7 @@ void frmFind::showAnswer(const BackgroundSearch::Answer& answer)
     else if (found == 0)
         lblFound->setText(tr("No tasks found"));
     else
-        lblFound->setText(found == 1 ? QStringLiteral("1 task found") : QStringLiteral("%1 tasks found").arg(found));
+        lblFound->setText(tr("%n task(s) found", nullptr, found));
     lstResults->setAccessibleDescription(lblFound->text());
     if (keep != 0)
         select(results->rowOf(keep));

@@ -21,18 +21,18 @@ DueCounts countDueTasks(store::TaskConnection& db)
 
 QString reminderText(const DueCounts& counts)
 {
-    QStringList parts;
+    if (counts.dueToday > 0 && counts.pastDue > 0) {
+        //: The reminder when tasks are due today and others are past due: "3 tasks due today, 2 past due".
+        return QCoreApplication::translate("Reminders", "%1, %2")
+            .arg(QCoreApplication::translate("Reminders", "%n task(s) due today", nullptr, counts.dueToday),
+                 //: Follows "%n task(s) due today" in the reminder: the number of tasks past due.
+                 QCoreApplication::translate("Reminders", "%n past due", nullptr, counts.pastDue));
+    }
     if (counts.dueToday > 0)
-        parts << QStringLiteral("%1 due today").arg(counts.dueToday);
+        return QCoreApplication::translate("Reminders", "%n task(s) due today", nullptr, counts.dueToday);
     if (counts.pastDue > 0)
-        parts << QStringLiteral("%1 past due").arg(counts.pastDue);
-    if (parts.isEmpty())
-        return {};
-    const int first = counts.dueToday > 0 ? counts.dueToday : counts.pastDue;
-    // "3 due today" becomes "3 tasks due today".
-    const qsizetype space = parts[0].indexOf(QLatin1Char(' '));
-    parts[0].insert(space, first == 1 ? QStringLiteral(" task") : QStringLiteral(" tasks"));
-    return parts.join(QStringLiteral(", "));
+        return QCoreApplication::translate("Reminders", "%n task(s) past due", nullptr, counts.pastDue);
+    return {};
 }
 
 QStringList reminderActions(const DueCounts& counts, bool serverHasActions)

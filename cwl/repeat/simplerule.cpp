@@ -1,6 +1,7 @@
 #include "cwl/repeat/simplerule.h"
 
 #include "cwl/repeat/recurrence.h"
+#include "platform/core/language.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -72,13 +73,17 @@ QString every(int interval, SimpleRule::Unit unit)
 {
     switch (unit) {
     case SimpleRule::Unit::Days:
-        return interval == 1 ? QStringLiteral("every day") : QStringLiteral("every %1 days").arg(interval);
+        return interval == 1 ? QCoreApplication::translate("RepeatWords", "every day")
+                             : QCoreApplication::translate("RepeatWords", "every %n days", nullptr, interval);
     case SimpleRule::Unit::Weeks:
-        return interval == 1 ? QStringLiteral("every week") : QStringLiteral("every %1 weeks").arg(interval);
+        return interval == 1 ? QCoreApplication::translate("RepeatWords", "every week")
+                             : QCoreApplication::translate("RepeatWords", "every %n weeks", nullptr, interval);
     case SimpleRule::Unit::Months:
-        return interval == 1 ? QStringLiteral("every month") : QStringLiteral("every %1 months").arg(interval);
+        return interval == 1 ? QCoreApplication::translate("RepeatWords", "every month")
+                             : QCoreApplication::translate("RepeatWords", "every %n months", nullptr, interval);
     case SimpleRule::Unit::Years:
-        return interval == 1 ? QStringLiteral("every year") : QStringLiteral("every %1 years").arg(interval);
+        return interval == 1 ? QCoreApplication::translate("RepeatWords", "every year")
+                             : QCoreApplication::translate("RepeatWords", "every %n years", nullptr, interval);
     case SimpleRule::Unit::Weekdays:
         break;
     }
@@ -344,12 +349,17 @@ QString describe(const QString& rrule, bool fromDone)
     if (fromDone)
         words = QCoreApplication::translate("RepeatWords", "%1 after it is done").arg(words);
     if (simple->end == SimpleRule::End::After)
-        words += simple->count == 1 ? QStringLiteral(", this time only")
-                                    : QStringLiteral(", %1 more times").arg(simple->count);
+        //: Ends the rule's words when it repeats only once more ("every week, this time only").
+        words += simple->count == 1
+                     ? QCoreApplication::translate("RepeatWords", ", this time only")
+                     //: Ends the rule's words: it repeats %n more times.
+                     : QCoreApplication::translate("RepeatWords", ", %n more times", nullptr, simple->count);
     //: %1 is the rule so far ("every week on Monday"), %2 the last day it repeats on.
     else if (simple->end == SimpleRule::End::On)
-        words = QCoreApplication::translate("RepeatWords", "%1, until %2")
-                    .arg(words, simple->until.toString(QStringLiteral("MMMM d, yyyy")));
+        words =
+            QCoreApplication::translate("RepeatWords", "%1, until %2")
+                .arg(words, platform::language::localeDates() ? QLocale().toString(simple->until, QLocale::LongFormat)
+                                                              : simple->until.toString(QStringLiteral("MMMM d, yyyy")));
     return words;
 }
 

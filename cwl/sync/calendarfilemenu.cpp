@@ -92,9 +92,9 @@ void exportTasks(QWidget* parent, store::TaskConnection& db)
     }
     if (!file.commit())
         throw failed();
-    platform::MessageBox::show(
-        parent, count == 1 ? QStringLiteral("1 task exported") : QStringLiteral("%1 tasks exported").arg(count),
-        platform::MessageBox::OkOnly, platform::MessageBox::Information);
+    platform::MessageBox::show(parent,
+                               QCoreApplication::translate("CalendarFiles", "%n task(s) exported", nullptr, count),
+                               platform::MessageBox::OkOnly, platform::MessageBox::Information);
 }
 
 void importTasks(QWidget* parent, store::TaskConnection& db, const std::function<void()>& changed)

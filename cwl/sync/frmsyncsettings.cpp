@@ -62,7 +62,8 @@ frmSyncSettings::frmSyncSettings(SyncScheduler& scheduler, QWidget* parent)
     cboTaskList->setMinimumContentsLength(40);
     spnInterval = new QSpinBox;
     spnInterval->setRange(0, 24 * 60);
-    spnInterval->setSuffix(QStringLiteral(" minutes"));
+    //: After the number of minutes in the "Sync every" box.
+    spnInterval->setSuffix(tr(" minutes"));
     //: Shown in the "Sync every" box instead of 0 minutes: CWL never syncs by itself.
     spnInterval->setSpecialValueText(tr("only by hand"));
     spnInterval->setAccessibleName(tr("Sync every"));
@@ -249,7 +250,7 @@ void frmSyncSettings::listsFound(const QList<caldav::TaskList>& lists, const QSt
     else if (lists.size() == 1)
         setStatus(tr("One task list found."));
     else
-        setStatus(QStringLiteral("%1 task lists found: choose the one to sync with.").arg(lists.size()));
+        setStatus(tr("%n task lists found: choose the one to sync with.", nullptr, int(lists.size())));
 }
 
 void frmSyncSettings::save(std::function<void()> done)
@@ -326,7 +327,7 @@ void frmSyncSettings::syncFinished(const caldav::SyncResult& result, bool record
         return;
     // The sync deleted nothing since the server lost most of the synced tasks: only the user can say it is right.
     const auto answer = platform::MessageBox::show(
-        this, result.error + QStringLiteral("\n\nDelete those %1 tasks here too?").arg(result.heldBackDeletions),
+        this, result.error + tr("\n\nDelete those %n tasks here too?", nullptr, result.heldBackDeletions),
         platform::MessageBox::YesNo, platform::MessageBox::Warning, platform::MessageBox::No);
     if (answer == platform::MessageBox::Yes)
         m_scheduler.syncNow(true);

@@ -155,8 +155,8 @@ bool setDate(store::TaskConnection& db, int id, const QDate& day, const QString&
 
 void procrastinate(store::TaskConnection& db, int id, int days)
 {
-    const QString what =
-        days == 1 ? QStringLiteral("Procrastinate 1 Day") : QStringLiteral("Procrastinate %1 Days").arg(days);
+    //: The undo step of moving a task %n days later.
+    const QString what = QCoreApplication::translate("TaskSteps", "Procrastinate %n Day(s)", nullptr, days);
     recorded(db, id, what, [&]() {
         Store::Procrastinate(db, id, days);
         return true;

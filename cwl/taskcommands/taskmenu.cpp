@@ -52,7 +52,7 @@ void TaskMenu::build(Kind kind)
     QMenu* later = m_items.mnuPopUp->addMenu(tr("Procrastinate"));
     m_items.mnuProcrastinate = later->menuAction();
     for (int n = 1; n <= 7; ++n)
-        m_items.mnuPro[n - 1] = later->addAction(n == 1 ? QStringLiteral("1 Day") : QStringLiteral("%1 Days").arg(n));
+        m_items.mnuPro[n - 1] = later->addAction(tr("%n Day(s)", "later by", n));
     //: Menu item that opens a dialog to pick the task's new day; the past-due list's item has no dots.
     m_items.mnuNewDueDate =
         m_items.mnuPopUp->addAction(kind == Kind::DayView ? tr("Choose Due Date...") : tr("Choose Due Date"));
@@ -190,7 +190,7 @@ void TaskMenu::deleteTask()
     // One question for all of them.
     //: %1 is the task's title.
     const QString question = ids.size() == 1 ? tr("Delete %1?").arg(m_view.deleteTitle())
-                                             : QStringLiteral("Delete these %1 tasks?").arg(ids.size());
+                                             : tr("Delete these %n tasks?", nullptr, int(ids.size()));
     if (MessageBox::show(m_owner, question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes || !self)
         return;
     changeAll(m_connection, ids, [this](int id) { taskcommands::deleteTask(m_connection, id); });

@@ -75,7 +75,12 @@ private slots:
         QVERIFY(!language::localeDates());
         QCOMPARE(language::longDate(QDate(2004, 1, 5)), QStringLiteral("Monday January 5, 2004"));
         QCOMPARE(language::pickerFormat(), QLocale().dateFormat(QLocale::ShortFormat));
-        QCOMPARE(QCoreApplication::translate("Test", "%n tasks", nullptr, 1), QStringLiteral("1 tasks"));
+        // The English catalogue gives the plural forms.
+        QCOMPARE(QCoreApplication::translate("find::frmFind", "%n task(s) found", nullptr, 1),
+                 QStringLiteral("1 task found"));
+        QCOMPARE(QCoreApplication::translate("find::frmFind", "%n task(s) found", nullptr, 2),
+                 QStringLiteral("2 tasks found"));
+        QCOMPARE(QCoreApplication::translate("frmMain", "Add New"), QStringLiteral("Add New"));
     }
 
     void anotherLanguageUsesItsLocale()
@@ -86,6 +91,9 @@ private slots:
         QCOMPARE(language::longDate(QDate(2026, 12, 15)), QStringLiteral("Dienstag, 15. Dezember 2026"));
         QCOMPARE(language::pickerFormat(), QStringLiteral("dd.MM.yyyy"));
         QCOMPARE(QLocale().firstDayOfWeek(), Qt::Monday);
+        QCOMPARE(QCoreApplication::translate("frmMain", "Add New"), QStringLiteral("Neu hinzufügen"));
+        QCOMPARE(QCoreApplication::translate("find::frmFind", "%n task(s) found", nullptr, 2),
+                 QStringLiteral("2 Aufgaben gefunden"));
         // Qt's own catalogue for the standard buttons comes along.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     }

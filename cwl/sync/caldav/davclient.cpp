@@ -155,8 +155,8 @@ void DavClient::send(const QByteArray& method, const QUrl& address, const QByteA
     auto* deadline = new QTimer(reply);
     deadline->setSingleShot(true);
     connect(deadline, &QTimer::timeout, reply, [stop, url, this] {
-        const QString limit = m_deadline % 60000 == 0 ? QStringLiteral("%1 minutes").arg(m_deadline / 60000)
-                                                      : QStringLiteral("%1 seconds").arg(m_deadline / 1000);
+        const QString limit = m_deadline % 60000 == 0 ? tr("%n minute(s)", nullptr, int(m_deadline / 60000))
+                                                      : tr("%n second(s)", nullptr, int(m_deadline / 1000));
         //: %1 is the server's host name, %2 a time such as "10 minutes".
         stop(tr("%1 did not finish answering within %2.").arg(hostOf(url), limit));
     });

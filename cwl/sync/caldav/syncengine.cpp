@@ -16,6 +16,7 @@
 
 #include <libical/ical.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
@@ -141,7 +142,11 @@ QString SyncResult::text() const
 {
     if (!ok)
         return error;
-    return QStringLiteral("%1 sent, %2 received, %3 conflicts").arg(sent).arg(received).arg(conflicts);
+    //: A sync's report: "3 sent, 1 received, 0 conflicts".
+    return QCoreApplication::translate("SyncReports", "%1, %2, %3")
+        .arg(QCoreApplication::translate("SyncReports", "%n sent", nullptr, sent),
+             QCoreApplication::translate("SyncReports", "%n received", nullptr, received),
+             QCoreApplication::translate("SyncReports", "%n conflicts", nullptr, conflicts));
 }
 
 // One sync from start to finished. Steps run on the event loop as answers arrive; every step that touches the
@@ -236,8 +241,8 @@ SyncEngine::Run::Run(SyncEngine& engine, const Account& account, const QString& 
             //: %1 is the server's host name, %2 a time such as "30 minutes".
             fail(SyncEngine::tr("The sync with %1 took longer than %2 and was stopped; the next sync goes on from "
                                 "where it ended.")
-                     .arg(m_account.collection.host(), minutes > 0 ? QStringLiteral("%1 minutes").arg(minutes)
-                                                                   : QStringLiteral("%1 seconds").arg(seconds)));
+                     .arg(m_account.collection.host(), minutes > 0 ? SyncEngine::tr("%n minute(s)", nullptr, minutes)
+                                                                   : SyncEngine::tr("%n second(s)", nullptr, seconds)));
         });
     m_deadline.start(engine.m_syncDeadline);
 }
@@ -485,12 +490,12 @@ void SyncEngine::Run::listed(const QHash<QString, QString>& etags, QStringList r
         if (2 * removed.size() > synced) {
             m_result.heldBackDeletions = int(removed.size());
             throw platform::Error(
-                QStringLiteral("%1 no longer has %2 of the %3 synced tasks. Chorewell deleted none of them here, in "
+                SyncEngine::tr("%1 no longer has %2 of the %n synced tasks. Chorewell deleted none of them here, in "
                                "case the server lost them or the task list is the wrong one: to delete them, allow "
-                               "it in Sync Settings (or run \"Chorewell sync --allow-mass-delete\").")
+                               "it in Sync Settings (or run \"Chorewell sync --allow-mass-delete\").",
+                               nullptr, int(synced))
                     .arg(m_account.collection.host())
-                    .arg(removed.size())
-                    .arg(synced));
+                    .arg(removed.size()));
         }
     }
 

@@ -232,13 +232,17 @@ QByteArray exportCalendar(store::TaskConnection& db, int* count)
 
 QString ImportReport::text() const
 {
+    // Each count its own phrase, so that every language can make its noun agree with it.
+    const QString addedText = QCoreApplication::translate("CalendarFiles", "%n added", nullptr, added);
+    const QString updatedText = QCoreApplication::translate("CalendarFiles", "%n updated", nullptr, updated);
+    const QString skippedText = QCoreApplication::translate("CalendarFiles", "%n skipped", nullptr, skipped);
+    //: An import's report: "3 added, 1 updated, 0 skipped".
     if (unchanged == 0)
-        return QStringLiteral("%1 added, %2 updated, %3 skipped").arg(added).arg(updated).arg(skipped);
-    return QStringLiteral("%1 added, %2 updated, %3 unchanged, %4 skipped")
-        .arg(added)
-        .arg(updated)
-        .arg(unchanged)
-        .arg(skipped);
+        return QCoreApplication::translate("CalendarFiles", "%1, %2, %3").arg(addedText, updatedText, skippedText);
+    //: An import's report: "3 added, 1 updated, 250 unchanged, 0 skipped".
+    return QCoreApplication::translate("CalendarFiles", "%1, %2, %3, %4")
+        .arg(addedText, updatedText, QCoreApplication::translate("CalendarFiles", "%n unchanged", nullptr, unchanged),
+             skippedText);
 }
 
 ImportReport importCalendar(store::TaskConnection& db, QIODevice& in)
