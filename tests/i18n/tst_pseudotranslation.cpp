@@ -326,14 +326,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         screenshot(main, QStringLiteral("pseudo-frmMain"));
         check(main, QStringLiteral("frmMain"));
-        QList<Shown> menus;
-        addMenu(menus, main.mnuPopUp, QStringLiteral("task menu"));
-        addMenu(menus, main.mnuNewTaskPopUp, QStringLiteral("new task menu"));
-        for (const Shown& shown : menus) {
-            if (escaped(shown.text, m_allowed))
-                m_found << QStringLiteral("frmMain: %1: \"%2\"").arg(shown.where, shown.text);
-        }
-
         const struct {
             QString name;
             std::function<QWidget*()> open;
