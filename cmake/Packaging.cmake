@@ -91,7 +91,9 @@ install(FILES ${staging}/com.vantrey.CWL.service DESTINATION share/dbus-1/servic
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${staging}/changelog.gz DESTINATION share/doc/chorewell
         PERMISSIONS ${data_permissions})
 # Overrides, each with its reason; only while there is something to override.
-set(overrides)
+set(overrides
+    "# Setup's texts keep their own spelling; the catalogues that hold them are built into every program.\n"
+    "chorewell: spelling-error-in-binary Initalizing Initializing [usr/lib/chorewell/*]\n")
 if(NOT EXISTS ${manual})
     string(APPEND overrides
         "# The manual page is written with the command-line program; this tree has not got it yet.\n"
