@@ -38,6 +38,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -145,12 +146,16 @@ void frmMain::buildWindow()
         button->setFixedSize(std::max(side, button->fontMetrics().horizontalAdvance(text) + 10), side);
         return button;
     };
+    // The arrows point the way the days run: in a right-to-left language the earlier day is on the right.
+    const bool rightToLeft = QGuiApplication::isRightToLeft();
+    const QString earlier = rightToLeft ? QStringLiteral(">") : QStringLiteral("<");
+    const QString later = rightToLeft ? QStringLiteral("<") : QStringLiteral(">");
     //: The button that goes to the day before the one shown (its text is "<").
-    cmdPrev = smallButton(QStringLiteral("cmdPrev"), QStringLiteral("<"), tr("Previous Day"));
+    cmdPrev = smallButton(QStringLiteral("cmdPrev"), earlier, tr("Previous Day"));
     //: One letter on a small square button that goes to today: the first letter of "Today".
     cmdToday = smallButton(QStringLiteral("cmdToday"), tr("T"), tr("Today"));
     //: The button that goes to the day after the one shown (its text is ">").
-    cmdNext = smallButton(QStringLiteral("cmdNext"), QStringLiteral(">"), tr("Next Day"));
+    cmdNext = smallButton(QStringLiteral("cmdNext"), later, tr("Next Day"));
     top->addWidget(cmdPrev);
     top->addWidget(cmdToday);
     top->addWidget(cmdNext);

@@ -6,6 +6,7 @@
 #include "cwl/store/taskconnection.h"
 #include "cwl/taskcommands/repeateditor.h"
 #include "cwl/taskcommands/taskchanges.h"
+#include "platform/core/language.h"
 #include "platform/gui/command.h"
 #include "platform/gui/formregistry.h"
 #include "platform/gui/messagebox.h"
@@ -37,6 +38,7 @@ frmNewTask::frmNewTask(store::TaskConnection& connection, const QDate& day, QWid
     auto* dueRow = new QHBoxLayout;
     dueRow->addWidget(new QLabel(tr("Due:"), this));
     DTPicker1 = new QDateEdit(this);
+    DTPicker1->setDisplayFormat(platform::language::pickerFormat());
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setCalendarPopup(true);
     dueRow->addWidget(DTPicker1);

@@ -138,6 +138,20 @@ private slots:
         QVERIFY(!m_form->cmdToday->isEnabled());
     }
 
+    // Mirrored for a right-to-left language, the day buttons still point the way the days run.
+    void dayArrowsFollowTheLayoutDirection()
+    {
+        QCOMPARE(open().cmdPrev->text(), QStringLiteral("<"));
+        QCOMPARE(m_form->cmdNext->text(), QStringLiteral(">"));
+        tearDownMainScreen();
+        setUpMainScreen();
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        open();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(m_form->cmdPrev->text(), QStringLiteral(">"));
+        QCOMPARE(m_form->cmdNext->text(), QStringLiteral("<"));
+    }
+
     void typedDateWaitsForTheCalendarToClose()
     {
         add(1, "Monday's", m_today);

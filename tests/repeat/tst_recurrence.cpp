@@ -167,9 +167,9 @@ private slots:
     {
         const BracketLanguage language({"RepeatWords"});
         QCOMPARE(repeat::describe(QStringLiteral("FREQ=WEEKLY;BYDAY=MO,TH"), false),
-                 QStringLiteral("[every week on [[Monday] and [Thursday]]]"));
+                 QStringLiteral("[[every week] on [[Monday] and [Thursday]]]"));
         QCOMPARE(repeat::describe(QStringLiteral("FREQ=MONTHLY;BYDAY=-1FR"), true),
-                 QStringLiteral("[[every month on the [last] [Friday]] after it is done]"));
+                 QStringLiteral("[[[every month] on the [last] [Friday]] after it is done]"));
         QCOMPARE(repeat::ruleFromText(QStringLiteral("every 2 weeks on mon,thu")),
                  QStringLiteral("FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,TH"));
         QCOMPARE(repeat::ruleFromText(QStringLiteral("every month on the second tuesday")),

@@ -211,8 +211,8 @@ private slots:
         QTest::addColumn<int>("requestDeadline");
         QTest::addColumn<int>("syncDeadline");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("request") << 1000 << 60000 << "did not finish answering within 1 seconds";
-        QTest::newRow("sync") << 60000 << 1000 << "took longer than 1 seconds and was stopped";
+        QTest::newRow("request") << 1000 << 60000 << "did not finish answering within 1 second";
+        QTest::newRow("sync") << 60000 << 1000 << "took longer than 1 second and was stopped";
     }
 
     void tricklingServer()
