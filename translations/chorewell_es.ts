@@ -2118,7 +2118,7 @@ Pop-up menu item: adds a new task.</extracomment>
     <message>
         <source>PopUp</source>
         <extracomment>The title of the folder list&apos;s pop-up menu (screen readers name the menu by it).</extracomment>
-        <translation type="unfinished">Menú emergente</translation>
+        <translation>Menú de carpetas</translation>
     </message>
 </context>
 <context>

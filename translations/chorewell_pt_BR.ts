@@ -2119,7 +2119,7 @@ Pop-up menu item: adds a new task.</extracomment>
     <message>
         <source>PopUp</source>
         <extracomment>The title of the folder list&apos;s pop-up menu (screen readers name the menu by it).</extracomment>
-        <translation type="unfinished">Menu de contexto</translation>
+        <translation>Menu de pastas</translation>
     </message>
 </context>
 <context>

@@ -2084,7 +2084,7 @@ Pop-up menu item: adds a new task.</extracomment>
     <message>
         <source>PopUp</source>
         <extracomment>The title of the folder list&apos;s pop-up menu (screen readers name the menu by it).</extracomment>
-        <translation type="unfinished">弹出菜单</translation>
+        <translation>文件夹菜单</translation>
     </message>
 </context>
 <context>
