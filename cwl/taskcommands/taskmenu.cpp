@@ -76,12 +76,14 @@ void TaskMenu::connectCommands()
     status(m_items.mnuMarkNotSpecial, store::StatusIncomplete, true);
     status(m_items.mnuMarkIncomplete, store::StatusIncomplete, true);
 
+    // The step's name is looked up once per command, not once per selected task.
     connect(m_items.mnuDueToday, &QAction::triggered, this, [this]() {
-        act([this](int id) { setDate(m_connection, id, platform::Clock::today(), tr("Due Today")); }, true);
+        const QString step = tr("Due Today");
+        act([this, &step](int id) { setDate(m_connection, id, platform::Clock::today(), step); }, true);
     });
     connect(m_items.mnuDueTomorrow, &QAction::triggered, this, [this]() {
-        act([this](int id) { setDate(m_connection, id, platform::Clock::today().addDays(1), tr("Due Tomorrow")); },
-            true);
+        const QString step = tr("Due Tomorrow");
+        act([this, &step](int id) { setDate(m_connection, id, platform::Clock::today().addDays(1), step); }, true);
     });
     for (int days = 1; days <= 7; ++days) {
         connect(m_items.mnuPro[days - 1], &QAction::triggered, this,
@@ -234,8 +236,9 @@ void TaskMenu::chooseDueDate()
         dialog.move(m_owner->pos() + platform::twipsPoint(500, 500));
         if (dialog.exec() == QDialog::Accepted && ids.size() > 1) {
             const QDate chosen = dialog.DTPicker1->date();
+            const QString step = tr("New Due Date");
             changeAll(m_connection, ids.mid(1),
-                      [this, chosen](int other) { setDate(m_connection, other, chosen, tr("New Due Date")); });
+                      [this, chosen, &step](int other) { setDate(m_connection, other, chosen, step); });
         }
     }
     group.commit();
