@@ -64,16 +64,12 @@ bool executeReported(TaskConnection& db, const QString& sql, const QVariantList&
 
 // Past due are the open tasks before today, and the open tasks whose stored day is not a date at all (a file
 // written by another tool), so the user can still see them and move or delete them. Unreadable days before
-// today's text are in the first range already; for the later ones SQLite steps through the distinct open days
-// from today on (one index seek each) instead of every task, and keeps those that do not read back as
-// themselves: adding no days carries an impossible day such as February 30 over into March. Binds today twice.
-const QString UnreadableLaterDays = QStringLiteral(
-    "WITH RECURSIVE later(day) AS ("
-    " SELECT MIN(TASK_DATE) FROM TASKS WHERE TASK_DATE >= ? AND TASK_STATUS <> 'COMPLETE'"
-    " UNION ALL"
-    " SELECT (SELECT MIN(TASK_DATE) FROM TASKS WHERE TASK_DATE > later.day AND TASK_STATUS <> 'COMPLETE')"
-    " FROM later WHERE later.day IS NOT NULL),"
-    " unreadable(day) AS (SELECT day FROM later WHERE date(day, '+0 days') IS NOT day) ");
+// today's text are in the first range already; the later ones are those that do not read back as themselves
+// (adding no days carries an impossible day such as February 30 over into March), which the file's index of such
+// tasks holds. The second condition is written as that index's, so SQLite can use it.
+const QString PastDueBefore = QStringLiteral("TASK_DATE < ? AND TASK_STATUS <> 'COMPLETE'");
+const QString PastDueUnreadable =
+    QStringLiteral("TASK_DATE >= ? AND TASK_STATUS <> 'COMPLETE' AND date(TASK_DATE, '+0 days') IS NOT TASK_DATE");
 
 // One statement prepared on SQLite's own connection and run again and again with new values: the bulk writes of
 // import and sync. Binding values through Qt one at a time, or packing the rows into one JSON text, costs more than the
@@ -277,15 +273,13 @@ QDateTime GetTaskDate(TaskConnection& db, int id)
 
 int CountPastDueTasks(TaskConnection& db)
 {
-    // Two counts, each answered from its own range of the index of open tasks (the status word stays in the
-    // text so SQLite can use that index).
+    // Two counts, each answered from an index of open tasks alone (the conditions are written as those indexes'
+    // are, so SQLite can use them).
     const QVariant today = dayValue(platform::Clock::today());
-    QSqlQuery query =
-        db.execute(UnreadableLaterDays +
-                       QStringLiteral("SELECT (SELECT COUNT(*) FROM TASKS WHERE TASK_DATE < ? AND TASK_STATUS <> "
-                                      "'COMPLETE') + (SELECT COUNT(*) FROM TASKS WHERE TASK_STATUS <> 'COMPLETE' "
-                                      "AND TASK_DATE IN unreadable)"),
-                   {today, today});
+    QSqlQuery query = db.execute(QStringLiteral("SELECT (SELECT COUNT(*) FROM TASKS WHERE %1) + (SELECT COUNT(*) FROM "
+                                                "TASKS WHERE %2)")
+                                     .arg(PastDueBefore, PastDueUnreadable),
+                                 {today, today});
     return query.next() ? query.value(0).toInt() : 0;
 }
 
@@ -320,13 +314,10 @@ QList<Task> PastDueTasks(TaskConnection& db)
     // Tasks without a readable day come first: they have no place among the dated ones.
     const QVariant today = dayValue(platform::Clock::today());
     const QString undated = QStringLiteral("date(TASK_DATE, '+0 days') IS NOT TASK_DATE AS UNDATED");
-    return readTasks(db.execute(
-        UnreadableLaterDays +
-            QStringLiteral("SELECT %1, %2 FROM TASKS WHERE TASK_DATE < ? AND TASK_STATUS <> 'COMPLETE' UNION ALL "
-                           "SELECT %1, %2 FROM TASKS WHERE TASK_STATUS <> 'COMPLETE' AND TASK_DATE IN unreadable "
-                           "ORDER BY UNDATED DESC, TASK_DATE ASC, TASK_ID ASC")
-                .arg(TaskColumns, undated),
-        {today, today}));
+    return readTasks(db.execute(QStringLiteral("SELECT %1, %2 FROM TASKS WHERE %3 UNION ALL SELECT %1, %2 FROM TASKS "
+                                               "WHERE %4 ORDER BY UNDATED DESC, TASK_DATE ASC, TASK_ID ASC")
+                                    .arg(TaskColumns, undated, PastDueBefore, PastDueUnreadable),
+                                {today, today}));
 }
 
 void DeleteTask(TaskConnection& db, int id)

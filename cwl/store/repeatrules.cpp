@@ -5,24 +5,11 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace store::RepeatRules {
 
 namespace {
-
-const char* const Upgrade[] = {
-    "CREATE TABLE IF NOT EXISTS TASK_REPEAT ("
-    " TASK_ID INTEGER PRIMARY KEY,"
-    " RRULE TEXT NOT NULL,"
-    " REPEAT_FROM TEXT NOT NULL DEFAULT 'DUE' CHECK (REPEAT_FROM IN ('DUE','DONE')))",
-    // A program that knows only TASKS deletes a task: its rule goes with it.
-    "CREATE TRIGGER IF NOT EXISTS TASK_REPEAT_DELETED AFTER DELETE ON TASKS"
-    " BEGIN DELETE FROM TASK_REPEAT WHERE TASK_ID = OLD.TASK_ID; END",
-    "PRAGMA user_version = 1",
-};
 
 bool hasTable(TaskConnection& db)
 {
@@ -37,32 +24,6 @@ RepeatRule readRule(const QSqlQuery& query, int first)
 }
 
 } // namespace
-
-QString upgrade(QSqlDatabase& db)
-{
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        return query.lastError().text();
-    if (query.value(0).toInt() >= SchemaVersion)
-        return {};
-    query.finish();
-    // IMMEDIATE: two programs opening an older file at once upgrade it one after the other.
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return query.lastError().text();
-    for (const char* statement : Upgrade) {
-        if (!query.exec(QString::fromLatin1(statement))) {
-            const QString failure = query.lastError().text();
-            query.exec(QStringLiteral("ROLLBACK"));
-            return failure;
-        }
-    }
-    if (!query.exec(QStringLiteral("COMMIT"))) {
-        const QString failure = query.lastError().text();
-        query.exec(QStringLiteral("ROLLBACK"));
-        return failure;
-    }
-    return {};
-}
 
 std::optional<RepeatRule> Get(TaskConnection& db, int id)
 {

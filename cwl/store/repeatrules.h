@@ -7,8 +7,6 @@
 
 #include <optional>
 
-class QSqlDatabase;
-
 namespace store {
 
 class TaskConnection;
@@ -18,13 +16,6 @@ class TaskConnection;
 // Deleting a task deletes its rule (a trigger, whoever deletes it). A file without the table (an older file
 // opened read-only) has no rules: reads give none, and setting one fails.
 namespace RepeatRules {
-
-// The schema version (PRAGMA user_version) of a task file with the rule table.
-inline constexpr int SchemaVersion = 1;
-
-// Brings a writable task file up to SchemaVersion in one write transaction; a file at that version or later is
-// left alone. Gives the database's description on failure, the empty text on success.
-QString upgrade(QSqlDatabase& db);
 
 // The rule of one task, if it has one.
 std::optional<RepeatRule> Get(TaskConnection& db, int id);

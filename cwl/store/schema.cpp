@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <initializer_list>
+
 namespace store {
 
 namespace {
@@ -27,7 +29,62 @@ const char* const Statements[] = {
     "CREATE INDEX TASKS_OPEN_BY_DATE ON TASKS (TASK_DATE) WHERE TASK_STATUS <> 'COMPLETE'",
 };
 
+// What each version adds to an older file, kept beside the tables so TASKS and sysIDS keep their columns and a
+// program that knows only them keeps working.
+struct Upgrade {
+    int version;
+    std::initializer_list<const char*> statements;
+};
+
+const Upgrade Upgrades[] = {
+    {1,
+     {"CREATE TABLE IF NOT EXISTS TASK_REPEAT ("
+      " TASK_ID INTEGER PRIMARY KEY,"
+      " RRULE TEXT NOT NULL,"
+      " REPEAT_FROM TEXT NOT NULL DEFAULT 'DUE' CHECK (REPEAT_FROM IN ('DUE','DONE')))",
+      // A program that knows only TASKS deletes a task: its rule goes with it.
+      "CREATE TRIGGER IF NOT EXISTS TASK_REPEAT_DELETED AFTER DELETE ON TASKS"
+      " BEGIN DELETE FROM TASK_REPEAT WHERE TASK_ID = OLD.TASK_ID; END"}},
+    // The open tasks whose stored day does not read back as itself (not a date, or an impossible one such as
+    // February 30): past due wherever they sort. Almost always empty, so the past-due count finds the later ones
+    // without looking at every open task from today on.
+    {2,
+     {"CREATE INDEX IF NOT EXISTS TASKS_OPEN_UNREADABLE ON TASKS (TASK_DATE)"
+      " WHERE TASK_STATUS <> 'COMPLETE' AND date(TASK_DATE, '+0 days') IS NOT TASK_DATE"}},
+};
+
 } // namespace
+
+QString upgradeSchema(QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return query.lastError().text();
+    const int version = query.value(0).toInt();
+    if (version >= SchemaVersion)
+        return {};
+    query.finish();
+    // IMMEDIATE: two programs opening an older file at once upgrade it one after the other, and the second
+    // finds the statements already done (IF NOT EXISTS).
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return query.lastError().text();
+    QString failure;
+    for (const Upgrade& upgrade : Upgrades) {
+        if (upgrade.version <= version)
+            continue;
+        for (const char* statement : upgrade.statements) {
+            if (failure.isEmpty() && !query.exec(QString::fromLatin1(statement)))
+                failure = query.lastError().text();
+        }
+    }
+    if (failure.isEmpty() && !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)))
+        failure = query.lastError().text();
+    if (failure.isEmpty() && !query.exec(QStringLiteral("COMMIT")))
+        failure = query.lastError().text();
+    if (!failure.isEmpty())
+        query.exec(QStringLiteral("ROLLBACK"));
+    return failure;
+}
 
 void createEmptyDatabase(const QString& path)
 {

@@ -1,6 +1,5 @@
 #include "cwl/store/taskconnection.h"
 
-#include "cwl/store/repeatrules.h"
 #include "cwl/store/schema.h"
 #include "cwl/store/storeerror.h"
 #include "cwl/store/taskfilelocation.h"
@@ -84,12 +83,12 @@ QString TaskConnection::open() const
                 if (failure.isEmpty() && !probe.exec(QStringLiteral("PRAGMA synchronous = EXTRA")))
                     failure = describe(probe.lastError());
                 // A file this program may write gains what later versions keep beside the tables (repeat
-                // rules); one opened read-only is read as it is.
+                // rules, an index); one opened read-only is read as it is.
                 sqlite3* handle = nullptr;
                 if (const QVariant h = db.driver()->handle(); qstrcmp(h.typeName(), "sqlite3*") == 0)
                     handle = *static_cast<sqlite3* const*>(h.constData());
                 if (failure.isEmpty() && handle && sqlite3_db_readonly(handle, "main") == 0)
-                    failure = RepeatRules::upgrade(db);
+                    failure = upgradeSchema(db);
                 if (!failure.isEmpty())
                     db.close();
             }

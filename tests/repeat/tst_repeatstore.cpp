@@ -1,6 +1,7 @@
 #include "cwl/repeat/repeattask.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/repeatrules.h"
+#include "cwl/store/schema.h"
 #include "cwl/store/storeerror.h"
 #include "cwl/store/taskconnection.h"
 #include "tests/support/testdatabase.h"
@@ -72,7 +73,7 @@ private slots:
         QSqlDatabase::removeDatabase("raw");
 
         TaskConnection db(older.path());
-        QCOMPARE(userVersion(db), RepeatRules::SchemaVersion);
+        QCOMPARE(userVersion(db), SchemaVersion);
         QCOMPARE(FindTask(db, 7)->title, QString("Old"));
         RepeatRules::Set(db, 7, RepeatRule{"FREQ=DAILY", false});
         QCOMPARE(RepeatRules::Get(db, 7), RepeatRule({"FREQ=DAILY", false}));
