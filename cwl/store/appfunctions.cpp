@@ -71,6 +71,17 @@ const QString PastDueBefore = QStringLiteral("TASK_DATE < ? AND TASK_STATUS <> '
 const QString PastDueUnreadable =
     QStringLiteral("TASK_DATE >= ? AND TASK_STATUS <> 'COMPLETE' AND date(TASK_DATE, '+0 days') IS NOT TASK_DATE");
 
+// Adds each task's repeat rule to its stored fields (the RRULE and whether it counts from when done, both null
+// when it does not repeat).
+void withRules(QHash<int, QVariantList>& tasks, const QHash<int, RepeatRule>& rules)
+{
+    for (auto task = tasks.begin(); task != tasks.end(); ++task) {
+        const auto rule = rules.constFind(task.key());
+        const bool repeats = rule != rules.cend();
+        *task << (repeats ? QVariant(rule->rrule) : QVariant()) << (repeats ? QVariant(rule->fromDone) : QVariant());
+    }
+}
+
 // One statement prepared on SQLite's own connection and run again and again with new values: the bulk writes of
 // import and sync. Binding values through Qt one at a time, or packing the rows into one JSON text, costs more than the
 // writing does.
@@ -243,18 +254,31 @@ int AddTask(TaskConnection& db, const Task& task, const std::optional<RepeatRule
 
 bool SetTaskStatus(TaskConnection& db, int id, const QString& status)
 {
-    return executeReported(db, QStringLiteral("UPDATE TASKS SET TASK_STATUS = ? WHERE TASK_ID = ?"), {status, id});
+    return SetTaskStatus(db, QList<int>{id}, status);
 }
 
 bool SetTaskDate(TaskConnection& db, int id, const QDate& date)
 {
-    // Refused whatever the id, as the statement itself would be.
+    return SetTaskDate(db, QList<int>{id}, date);
+}
+
+bool SetTaskStatus(TaskConnection& db, const QList<int>& ids, const QString& status)
+{
+    return executeReported(
+        db, QStringLiteral("UPDATE TASKS SET TASK_STATUS = ? WHERE TASK_ID IN (SELECT value FROM json_each(?))"),
+        {status, idList(ids)});
+}
+
+bool SetTaskDate(TaskConnection& db, const QList<int>& ids, const QDate& date)
+{
+    // Refused whatever the ids, as the statement itself would be.
     if (!date.isValid()) {
         db.reportError(QCoreApplication::translate("StoreErrors", "ERROR:\nThe due date is not a valid date."));
         return false;
     }
-    return executeReported(db, QStringLiteral("UPDATE TASKS SET TASK_DATE = ? WHERE TASK_ID = ?"),
-                           {dayValue(date), id});
+    return executeReported(
+        db, QStringLiteral("UPDATE TASKS SET TASK_DATE = ? WHERE TASK_ID IN (SELECT value FROM json_each(?))"),
+        {dayValue(date), idList(ids)});
 }
 
 QString GetTaskStatus(TaskConnection& db, int id)
@@ -322,7 +346,12 @@ QList<Task> PastDueTasks(TaskConnection& db)
 
 void DeleteTask(TaskConnection& db, int id)
 {
-    db.execute(QStringLiteral("DELETE FROM TASKS WHERE TASK_ID = ?"), {id});
+    DeleteTasks(db, QList<int>{id});
+}
+
+void DeleteTasks(TaskConnection& db, const QList<int>& ids)
+{
+    db.execute(QStringLiteral("DELETE FROM TASKS WHERE TASK_ID IN (SELECT value FROM json_each(?))"), {idList(ids)});
 }
 
 void UpdateTitleAndDescription(TaskConnection& db, int id, const QString& title, const QString& description)
@@ -421,15 +450,21 @@ void UpdateTask(TaskConnection& db, const Task& task)
 
 std::optional<StoredFields> ReadStoredFields(TaskConnection& db, int id)
 {
-    QSqlQuery query = db.execute(
-        QStringLiteral("SELECT TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS FROM TASKS WHERE TASK_ID = ?"), {id});
-    if (!query.next())
-        return std::nullopt;
-    StoredFields fields{query.value(0), query.value(1), query.value(2), query.value(3)};
+    const QHash<int, StoredFields> read = ReadStoredFields(db, QList<int>{id});
+    return read.isEmpty() ? std::nullopt : std::optional(read.value(id));
+}
+
+QHash<int, StoredFields> ReadStoredFields(TaskConnection& db, const QList<int>& ids)
+{
+    QHash<int, StoredFields> read;
+    QSqlQuery query = db.execute(QStringLiteral("SELECT TASK_ID, TASK_TITLE, DESCRIPTION, TASK_DATE, TASK_STATUS FROM "
+                                                "TASKS WHERE TASK_ID IN (SELECT value FROM json_each(?))"),
+                                 {idList(ids)});
+    while (query.next())
+        read.insert(query.value(0).toInt(), {query.value(1), query.value(2), query.value(3), query.value(4)});
     query.finish();
-    const std::optional<RepeatRule> rule = RepeatRules::Get(db, id);
-    fields << (rule ? QVariant(rule->rrule) : QVariant()) << (rule ? QVariant(rule->fromDone) : QVariant());
-    return fields;
+    withRules(read, RepeatRules::ForTasks(db, read.keys()));
+    return read;
 }
 
 QHash<int, StoredFields> ReadAllStoredFields(TaskConnection& db)
@@ -440,13 +475,7 @@ QHash<int, StoredFields> ReadAllStoredFields(TaskConnection& db)
     while (query.next())
         all.insert(query.value(0).toInt(), {query.value(1), query.value(2), query.value(3), query.value(4)});
     query.finish();
-    // Each with its repeat rule, as ReadStoredFields gives it.
-    const QHash<int, RepeatRule> rules = RepeatRules::All(db);
-    for (auto task = all.begin(); task != all.end(); ++task) {
-        const auto rule = rules.constFind(task.key());
-        const bool repeats = rule != rules.cend();
-        *task << (repeats ? QVariant(rule->rrule) : QVariant()) << (repeats ? QVariant(rule->fromDone) : QVariant());
-    }
+    withRules(all, RepeatRules::All(db));
     return all;
 }
 

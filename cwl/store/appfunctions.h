@@ -48,6 +48,9 @@ int AddTask(TaskConnection& db, const Task& task, const std::optional<RepeatRule
 // and gives true. An invalid date is refused the same way, whatever the id.
 bool SetTaskStatus(TaskConnection& db, int id, const QString& status);
 bool SetTaskDate(TaskConnection& db, int id, const QDate& date);
+// The same for every task among ids, in one statement.
+bool SetTaskStatus(TaskConnection& db, const QList<int>& ids, const QString& status);
+bool SetTaskDate(TaskConnection& db, const QList<int>& ids, const QDate& date);
 
 // The task's status, or the empty text when there is no such task.
 QString GetTaskStatus(TaskConnection& db, int id);
@@ -77,6 +80,7 @@ Task ReadTask(const QSqlQuery& query, int first = 0);
 QList<Task> PastDueTasks(TaskConnection& db);
 
 void DeleteTask(TaskConnection& db, int id);
+void DeleteTasks(TaskConnection& db, const QList<int>& ids);
 
 // Writes a new title and description to an existing task; an unknown id changes nothing.
 void UpdateTitleAndDescription(TaskConnection& db, int id, const QString& title, const QString& description);
@@ -113,6 +117,8 @@ void UpdateTask(TaskConnection& db, const Task& task);
 // not read as one included. None when there is no such task.
 using StoredFields = QVariantList;
 std::optional<StoredFields> ReadStoredFields(TaskConnection& db, int id);
+// The fields of those of ids that exist, by id, in two statements whatever their number.
+QHash<int, StoredFields> ReadStoredFields(TaskConnection& db, const QList<int>& ids);
 // Every task's fields exactly as stored, by id.
 QHash<int, StoredFields> ReadAllStoredFields(TaskConnection& db);
 // Puts fields back as the task id: over the task, or as a new task under that number when there is none.

@@ -3,8 +3,6 @@
 #include "cwl/store/storeerror.h"
 #include "cwl/store/taskconnection.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSqlQuery>
 
 namespace store::RepeatRules {
@@ -40,13 +38,10 @@ QHash<int, RepeatRule> ForTasks(TaskConnection& db, const QList<int>& ids)
     QHash<int, RepeatRule> rules;
     if (ids.isEmpty() || !hasTable(db))
         return rules;
-    QJsonArray list;
-    for (int id : ids)
-        list.append(id);
-    // One statement for any number of ids: the list goes in as one JSON array, each id found by its key.
+    // One statement for any number of ids, each found by its key.
     QSqlQuery query = db.execute(QStringLiteral("SELECT TASK_ID, RRULE, REPEAT_FROM FROM TASK_REPEAT "
                                                 "WHERE TASK_ID IN (SELECT value FROM json_each(?))"),
-                                 {QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))});
+                                 {idList(ids)});
     while (query.next())
         rules.insert(query.value(0).toInt(), readRule(query, 1));
     return rules;

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
@@ -180,6 +182,14 @@ void TaskConnection::reportError(const QString& message) const
 {
     if (m_errorSink)
         m_errorSink(message);
+}
+
+QString idList(const QList<int>& ids)
+{
+    QJsonArray list;
+    for (int id : ids)
+        list.append(id);
+    return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
 }
 
 } // namespace store

@@ -73,4 +73,8 @@ private:
     int m_transactionDepth = 0;
 };
 
+// A list of task ids as one value to bind, for statements that take any number of them:
+// "... WHERE TASK_ID IN (SELECT value FROM json_each(?))".
+QString idList(const QList<int>& ids);
+
 } // namespace store

@@ -21,15 +21,21 @@ namespace taskcommands {
 
 namespace {
 
-// The row as stored, or no reading at all when the file fails: the change then reports its own failure as it
+// The rows as stored, or no reading at all when the file fails: the change then reports its own failure as it
 // always does, and nothing is recorded.
-std::optional<TaskRow> tryReadRow(store::TaskConnection& db, int id)
+std::optional<QHash<int, QVariantList>> tryReadRows(store::TaskConnection& db, const QList<int>& ids)
 {
     try {
-        return readRow(db, id);
+        return readRows(db, ids);
     } catch (const store::StoreError&) {
         return std::nullopt;
     }
+}
+
+std::optional<TaskRow> tryReadRow(store::TaskConnection& db, int id)
+{
+    const std::optional<QHash<int, QVariantList>> rows = tryReadRows(db, {id});
+    return rows ? std::optional(rowIn(*rows, id)) : std::nullopt;
 }
 
 // The group that collects steps, when one is open.
@@ -49,16 +55,25 @@ void record(store::TaskConnection& db, int id, const TaskRow& before, const Task
         groupStep->add(id, before, after);
 }
 
-// Runs change, then records what it did to task id as one step and announces it. A change that changed
-// nothing (an unknown task, a failure) leaves no step.
-template <typename Change> auto recorded(store::TaskConnection& db, int id, const QString& what, Change change)
+// Runs change, then records what it did to the tasks among ids as one step and announces it. A change that changed
+// nothing (unknown tasks, a failure) leaves no step. The rows before and after are read in one go, whatever
+// their number.
+template <typename Change>
+auto recorded(store::TaskConnection& db, const QList<int>& ids, const QString& what, Change change)
 {
-    const std::optional<TaskRow> before = tryReadRow(db, id);
+    const std::optional<QHash<int, QVariantList>> before = tryReadRows(db, ids);
     auto result = change();
     if (before) {
-        const std::optional<TaskRow> after = tryReadRow(db, id);
-        if (after && *after != *before)
-            record(db, id, *before, *after, what);
+        if (const std::optional<QHash<int, QVariantList>> after = tryReadRows(db, ids)) {
+            ChangeGroup group;
+            for (int id : ids) {
+                const TaskRow earlier = rowIn(*before, id);
+                const TaskRow later = rowIn(*after, id);
+                if (later != earlier)
+                    record(db, id, earlier, later, what);
+            }
+            group.commit();
+        }
     }
     return result;
 }
@@ -106,23 +121,37 @@ StepOutcome step(store::TaskConnection& db, bool forward)
 
 bool setStatus(store::TaskConnection& db, int id, const QString& status)
 {
-    const QString what = statusStepName(status, tryReadRow(db, id));
+    return setStatus(db, QList<int>{id}, status);
+}
+
+bool setStatus(store::TaskConnection& db, const QList<int>& ids, const QString& status)
+{
+    if (ids.isEmpty())
+        return true;
+    const QString what = statusStepName(status, tryReadRow(db, ids.first()));
+    ChangeGroup group;
+    QList<int> others = ids;
+    bool stored = true;
     if (status == store::StatusComplete) {
         // A repeating task with a further time: the time done and the task moving on are one step.
         try {
-            const std::optional<store::Task> task = Store::FindTask(db, id);
-            const std::optional<store::RepeatRule> rule = task ? store::RepeatRules::Get(db, id) : std::nullopt;
+            const QHash<int, store::RepeatRule> rules = store::RepeatRules::ForTasks(db, ids);
             const QDate today = platform::Clock::today();
-            if (rule && repeat::nextTime(*task, *rule, today)) {
-                ChangeGroup group;
+            others.clear();
+            for (int id : ids) {
+                const auto rule = rules.constFind(id);
+                const std::optional<store::Task> task = rule == rules.cend() ? std::nullopt : Store::FindTask(db, id);
+                if (!task || !repeat::nextTime(*task, *rule, today)) {
+                    others.append(id);
+                    continue;
+                }
                 int done = 0;
-                recorded(db, id, what, [&]() { return done = repeat::completeTask(db, id, today); });
+                recorded(db, {id}, what, [&]() { return done = repeat::completeTask(db, id, today); });
                 if (done != 0 && done != id) {
                     if (const std::optional<TaskRow> copy = tryReadRow(db, done); copy && *copy)
                         record(db, done, std::nullopt, *copy, what);
                 }
-                group.commit();
-                return done != 0;
+                stored = stored && done != 0;
             }
         } catch (const store::StoreError& error) {
             //: A message box; %1 is the database's own description of what failed.
@@ -130,19 +159,22 @@ bool setStatus(store::TaskConnection& db, int id, const QString& status)
             return false;
         }
     }
-    return recorded(db, id, what, [&]() { return Store::SetTaskStatus(db, id, status); });
+    if (!others.isEmpty())
+        stored = recorded(db, others, what, [&]() { return Store::SetTaskStatus(db, others, status); }) && stored;
+    group.commit();
+    return stored;
 }
 
 bool skipThisTime(store::TaskConnection& db, int id)
 {
-    return recorded(db, id, QCoreApplication::translate("TaskSteps", "Skip This Time"),
+    return recorded(db, {id}, QCoreApplication::translate("TaskSteps", "Skip This Time"),
                     [&]() { return repeat::skipTask(db, id, platform::Clock::today()); });
 }
 
 void setRepeat(store::TaskConnection& db, int id, const std::optional<store::RepeatRule>& rule)
 {
     //: The name of the step that sets how a task repeats, as in "Undo Repeat".
-    recorded(db, id, QCoreApplication::translate("TaskSteps", "Repeat"), [&]() {
+    recorded(db, {id}, QCoreApplication::translate("TaskSteps", "Repeat"), [&]() {
         store::RepeatRules::Set(db, id, rule);
         return true;
     });
@@ -150,14 +182,19 @@ void setRepeat(store::TaskConnection& db, int id, const std::optional<store::Rep
 
 bool setDate(store::TaskConnection& db, int id, const QDate& day, const QString& what)
 {
-    return recorded(db, id, what, [&]() { return Store::SetTaskDate(db, id, day); });
+    return setDate(db, QList<int>{id}, day, what);
+}
+
+bool setDate(store::TaskConnection& db, const QList<int>& ids, const QDate& day, const QString& what)
+{
+    return recorded(db, ids, what, [&]() { return Store::SetTaskDate(db, ids, day); });
 }
 
 void procrastinate(store::TaskConnection& db, int id, int days)
 {
     //: The undo step of moving a task %n days later.
     const QString what = QCoreApplication::translate("TaskSteps", "Procrastinate %n Day(s)", nullptr, days);
-    recorded(db, id, what, [&]() {
+    recorded(db, {id}, what, [&]() {
         Store::Procrastinate(db, id, days);
         return true;
     });
@@ -165,8 +202,13 @@ void procrastinate(store::TaskConnection& db, int id, int days)
 
 void deleteTask(store::TaskConnection& db, int id)
 {
-    recorded(db, id, QCoreApplication::translate("TaskSteps", "Delete Task"), [&]() {
-        Store::DeleteTask(db, id);
+    deleteTasks(db, {id});
+}
+
+void deleteTasks(store::TaskConnection& db, const QList<int>& ids)
+{
+    recorded(db, ids, QCoreApplication::translate("TaskSteps", "Delete Task"), [&]() {
+        Store::DeleteTasks(db, ids);
         return true;
     });
 }
@@ -174,7 +216,7 @@ void deleteTask(store::TaskConnection& db, int id)
 void updateTitleAndDescription(store::TaskConnection& db, int id, const QString& title, const QString& description)
 {
     //: The name of the step that saves an edited title and description, as in "Undo Update".
-    recorded(db, id, QCoreApplication::translate("TaskSteps", "Update"), [&]() {
+    recorded(db, {id}, QCoreApplication::translate("TaskSteps", "Update"), [&]() {
         Store::UpdateTitleAndDescription(db, id, title, description);
         return true;
     });
@@ -200,10 +242,6 @@ void recordFileChange(store::TaskConnection& db, const QString& what, const std:
     change();
     const QHash<int, QVariantList> after = readAllRows(db);
     ChangeGroup group;
-    auto rowIn = [](const QHash<int, QVariantList>& rows, int id) -> TaskRow {
-        const auto found = rows.constFind(id);
-        return found == rows.cend() ? TaskRow() : TaskRow(*found);
-    };
     for (auto row = after.cbegin(); row != after.cend(); ++row) {
         const TaskRow earlier = rowIn(before, row.key());
         if (earlier != TaskRow(row.value()))

@@ -25,9 +25,13 @@ namespace taskcommands {
 // A status step is named after the menu item that makes that change; a day step after what (the command).
 bool setStatus(store::TaskConnection& db, int id, const QString& status);
 bool setDate(store::TaskConnection& db, int id, const QDate& day, const QString& what);
+// The same for every task among ids, as one step, reading and writing them together whatever their number.
+bool setStatus(store::TaskConnection& db, const QList<int>& ids, const QString& status);
+bool setDate(store::TaskConnection& db, const QList<int>& ids, const QDate& day, const QString& what);
 
 void procrastinate(store::TaskConnection& db, int id, int days);
 void deleteTask(store::TaskConnection& db, int id);
+void deleteTasks(store::TaskConnection& db, const QList<int>& ids);
 void updateTitleAndDescription(store::TaskConnection& db, int id, const QString& title, const QString& description);
 // Adds task as a new task (task.id is ignored), repeating by rule when there is one, and returns its id.
 int addTask(store::TaskConnection& db, const store::Task& task);

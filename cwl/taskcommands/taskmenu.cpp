@@ -66,7 +66,7 @@ void TaskMenu::connectCommands()
     auto status = [this](QAction* item, const QString& word, bool keepSelection) {
         if (item) {
             connect(item, &QAction::triggered, this, [this, word, keepSelection]() {
-                act([this, word](int id) { setStatus(m_connection, id, word); }, keepSelection);
+                act([this, word](const QList<int>& ids) { setStatus(m_connection, ids, word); }, keepSelection);
             });
         }
     };
@@ -76,18 +76,26 @@ void TaskMenu::connectCommands()
     status(m_items.mnuMarkNotSpecial, store::StatusIncomplete, true);
     status(m_items.mnuMarkIncomplete, store::StatusIncomplete, true);
 
-    // The step's name is looked up once per command, not once per selected task.
     connect(m_items.mnuDueToday, &QAction::triggered, this, [this]() {
-        const QString step = tr("Due Today");
-        act([this, &step](int id) { setDate(m_connection, id, platform::Clock::today(), step); }, true);
+        act([this](const QList<int>& ids) { setDate(m_connection, ids, platform::Clock::today(), tr("Due Today")); },
+            true);
     });
     connect(m_items.mnuDueTomorrow, &QAction::triggered, this, [this]() {
-        const QString step = tr("Due Tomorrow");
-        act([this, &step](int id) { setDate(m_connection, id, platform::Clock::today().addDays(1), step); }, true);
+        act(
+            [this](const QList<int>& ids) {
+                setDate(m_connection, ids, platform::Clock::today().addDays(1), tr("Due Tomorrow"));
+            },
+            true);
     });
     for (int days = 1; days <= 7; ++days) {
-        connect(m_items.mnuPro[days - 1], &QAction::triggered, this,
-                [this, days]() { act([this, days](int id) { procrastinate(m_connection, id, days); }, false); });
+        connect(m_items.mnuPro[days - 1], &QAction::triggered, this, [this, days]() {
+            act(
+                [this, days](const QList<int>& ids) {
+                    for (int id : ids)
+                        procrastinate(m_connection, id, days);
+                },
+                false);
+        });
     }
     connect(m_items.mnuDeleteTask, &QAction::triggered, this,
             [this]() { platform::runCommand(m_owner, [this]() { deleteTask(); }); });
@@ -95,8 +103,14 @@ void TaskMenu::connectCommands()
             [this]() { platform::runCommand(m_owner, [this]() { chooseDueDate(); }); });
     connect(m_items.mnuRepeat, &QAction::triggered, this,
             [this]() { platform::runCommand(m_owner, [this]() { chooseRepeat(); }); });
-    connect(m_items.mnuSkipThisTime, &QAction::triggered, this,
-            [this]() { act([this](int id) { skipThisTime(m_connection, id); }, true); });
+    connect(m_items.mnuSkipThisTime, &QAction::triggered, this, [this]() {
+        act(
+            [this](const QList<int>& ids) {
+                for (int id : ids)
+                    skipThisTime(m_connection, id);
+            },
+            true);
+    });
     connect(m_items.mnuPopUp, &QMenu::aboutToShow, this, [this]() { showRepeatItems(); });
 }
 
@@ -153,16 +167,15 @@ QList<int> TaskMenu::selectedTasks() const
 
 namespace {
 
-// Makes change on every task as one undo step; several tasks in one transaction, so the file takes them at once.
-void changeAll(store::TaskConnection& db, const QList<int>& ids, const std::function<void(int)>& change)
+// Makes change on the tasks as one undo step; several tasks in one transaction, so the file takes them at once.
+void changeAll(store::TaskConnection& db, const QList<int>& ids, const std::function<void(const QList<int>&)>& change)
 {
     ChangeGroup group;
     if (ids.size() == 1) {
-        change(ids.first());
+        change(ids);
     } else {
         store::Transaction transaction(db);
-        for (int id : ids)
-            change(id);
+        change(ids);
         transaction.commit();
     }
     group.commit();
@@ -170,7 +183,7 @@ void changeAll(store::TaskConnection& db, const QList<int>& ids, const std::func
 
 } // namespace
 
-void TaskMenu::act(const std::function<void(int)>& change, bool keepSelection)
+void TaskMenu::act(const std::function<void(const QList<int>&)>& change, bool keepSelection)
 {
     platform::runCommand(m_owner, [this, &change, keepSelection]() {
         if (!ready())
@@ -195,7 +208,7 @@ void TaskMenu::deleteTask()
                                              : tr("Delete these %n tasks?", nullptr, int(ids.size()));
     if (MessageBox::show(m_owner, question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes || !self)
         return;
-    changeAll(m_connection, ids, [this](int id) { taskcommands::deleteTask(m_connection, id); });
+    changeAll(m_connection, ids, [this](const QList<int>& all) { deleteTasks(m_connection, all); });
     m_view.refresh(ids.first(), false);
 }
 
@@ -212,7 +225,10 @@ void TaskMenu::chooseRepeat()
         frmRepeat dialog(m_connection, id, m_owner);
         if (dialog.exec() == QDialog::Accepted && ids.size() > 1) {
             const std::optional<store::RepeatRule> chosen = dialog.editor->rule();
-            changeAll(m_connection, ids.mid(1), [this, &chosen](int other) { setRepeat(m_connection, other, chosen); });
+            changeAll(m_connection, ids.mid(1), [this, &chosen](const QList<int>& others) {
+                for (int other : others)
+                    setRepeat(m_connection, other, chosen);
+            });
         }
     }
     group.commit();
@@ -236,9 +252,9 @@ void TaskMenu::chooseDueDate()
         dialog.move(m_owner->pos() + platform::twipsPoint(500, 500));
         if (dialog.exec() == QDialog::Accepted && ids.size() > 1) {
             const QDate chosen = dialog.DTPicker1->date();
-            const QString step = tr("New Due Date");
-            changeAll(m_connection, ids.mid(1),
-                      [this, chosen, &step](int other) { setDate(m_connection, other, chosen, step); });
+            changeAll(m_connection, ids.mid(1), [this, chosen](const QList<int>& others) {
+                setDate(m_connection, others, chosen, tr("New Due Date"));
+            });
         }
     }
     group.commit();

@@ -69,7 +69,7 @@ private:
     void build(Kind kind);
     void connectCommands();
     // Runs change on the selected task, then refreshes the view.
-    void act(const std::function<void(int)>& change, bool keepSelection);
+    void act(const std::function<void(const QList<int>&)>& change, bool keepSelection);
     void deleteTask();
     void chooseDueDate();
     void chooseRepeat();

@@ -24,14 +24,20 @@ void writeRow(store::TaskConnection& db, int id, const TaskRow& wanted)
 
 } // namespace
 
-TaskRow readRow(store::TaskConnection& db, int id)
+QHash<int, QVariantList> readRows(store::TaskConnection& db, const QList<int>& ids)
 {
-    return store::AppFunctions::ReadStoredFields(db, id);
+    return store::AppFunctions::ReadStoredFields(db, ids);
 }
 
 QHash<int, QVariantList> readAllRows(store::TaskConnection& db)
 {
     return store::AppFunctions::ReadAllStoredFields(db);
+}
+
+TaskRow rowIn(const QHash<int, QVariantList>& rows, int id)
+{
+    const auto found = rows.constFind(id);
+    return found == rows.cend() ? TaskRow() : TaskRow(*found);
 }
 
 TaskStep::TaskStep(const QString& databasePath, int id, TaskRow before, TaskRow after, const QString& what)
@@ -90,8 +96,9 @@ void TaskStep::apply(bool forward)
     }
     // Read and write in one transaction: another program cannot change the tasks in between.
     store::Transaction transaction(*db);
+    const QHash<int, QVariantList> rows = readRows(*db, taskIds());
     for (const Change& change : m_changes) {
-        if (readRow(*db, change.id) != (forward ? change.before : change.after)) {
+        if (rowIn(rows, change.id) != (forward ? change.before : change.after)) {
             setObsolete(true);
             return;
         }

@@ -18,10 +18,13 @@ namespace taskcommands {
 // whether it counts from when done, both null when it does not repeat); none when there is no such task.
 using TaskRow = std::optional<QVariantList>;
 
-// Reads the row exactly as stored, so putting it back restores it exactly.
-TaskRow readRow(store::TaskConnection& db, int id);
+// The rows of those of ids that exist, by id, read in one go and exactly as stored, so putting one back restores
+// it exactly.
+QHash<int, QVariantList> readRows(store::TaskConnection& db, const QList<int>& ids);
 // Every task's row, by id.
 QHash<int, QVariantList> readAllRows(store::TaskConnection& db);
+// The row of task id among rows: none when it is not there.
+TaskRow rowIn(const QHash<int, QVariantList>& rows, int id);
 
 // One command's changes to one or more tasks: each task's row before and after. Undo puts the earlier rows back,
 // redo the later ones, in one transaction and only while every task is still as the step left it; otherwise the

@@ -198,6 +198,24 @@ private slots:
             QVERIFY2(box.text.startsWith("Delete "), qPrintable(box.text));
     }
 
+    // Every task of the day marked complete at once, one of them repeating: its time done, the task moved on and
+    // the others completed are one step, undone together.
+    void markingSeveralWithARepeatingOneIsOneStep()
+    {
+        RepeatRules::Set(*m_other, 1, RepeatRule{"FREQ=DAILY;COUNT=5", false});
+        const Rows before = table();
+        m_form->ShowTasks(1);
+        m_form->tvwTasks->selectAll();
+        QCOMPARE(m_form->SelectedTaskIDs().size(), 3);
+        m_form->mnuMarkComplete->trigger();
+        QCOMPARE(AppFunctions::FindTask(*m_other, 1)->date, m_today.addDays(1));
+        QCOMPARE(AppFunctions::FindTask(*m_other, 2)->status, StatusComplete);
+        QCOMPARE(AppFunctions::DayTasks(*m_other, m_today).size(), 3); // the time done took task 1's place
+        QCOMPARE(taskcommands::undoStack().count(), 1);
+        undoItem()->trigger();
+        QCOMPARE(table(), before);
+    }
+
     void commandsThatChangeNothingLeaveNoStep_data()
     {
         QTest::addColumn<QString>("command");
