@@ -4,18 +4,19 @@
 #include "cwl/store/taskconnection.h"
 
 #include <QRegularExpression>
-#include <QStringMatcher>
 #include <QThread>
 #include <QVariant>
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace find {
 
 namespace {
 
 // Ends each task's text in the buffer; a search word never holds it, so no match runs from one task into the next.
-constexpr QChar Boundary = QChar(0);
+constexpr char Boundary = '\0';
 
 // The form a text is searched in: case folded, and accents taken off (the letter and its marks split apart, the
 // marks dropped), so "cafe" finds "Café" and "CAFÉ".
@@ -54,13 +55,15 @@ bool TaskIndex::load(store::TaskConnection& db)
     // The latest day first, a day's tasks in the order they were made.
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.date != b.date ? a.date > b.date : a.id < b.id; });
-    QString folded;
+    // UTF-8 rather than the tasks' own UTF-16: half the bytes to scan for the mostly Latin texts of a to-do list,
+    // and a word's bytes can only match where its letters begin.
+    std::string folded;
     for (Entry& entry : entries) {
-        entry.begin = folded.size();
-        folded += searchForm(entry.title);
-        folded += QLatin1Char('\n');
-        folded += searchForm(entry.description);
-        entry.end = folded.size();
+        entry.begin = qsizetype(folded.size());
+        folded += searchForm(entry.title).toStdString();
+        folded += '\n';
+        folded += searchForm(entry.description).toStdString();
+        entry.end = qsizetype(folded.size());
         folded += Boundary;
     }
     m_entries = std::move(entries);
@@ -84,25 +87,28 @@ std::vector<int> TaskIndex::search(const QString& text) const
     // The longest word drives the scan (it matches least often); the others are checked in each task it finds.
     std::stable_sort(wanted.begin(), wanted.end(),
                      [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    const QStringMatcher scanner(wanted.first(), Qt::CaseSensitive);
-    const QStringView buffer(m_folded);
+    std::vector<std::string> bytes;
+    for (const QString& word : std::as_const(wanted))
+        bytes.push_back(word.toStdString());
+    const std::string_view buffer(m_folded);
 
-    qsizetype from = 0;
+    std::size_t from = 0;
     auto next = m_entries.begin();
     while (true) {
-        const qsizetype at = scanner.indexIn(buffer, from);
-        if (at < 0)
+        const std::size_t at = buffer.find(bytes.front(), from);
+        if (at == std::string_view::npos)
             break;
         // The task holding the hit: entries lie in the buffer in order, and hits only move forward.
-        next = std::partition_point(next, m_entries.end(), [at](const Entry& e) { return e.end <= at; });
+        next = std::partition_point(next, m_entries.end(), [at](const Entry& e) { return std::size_t(e.end) <= at; });
         if (next == m_entries.end())
             break;
-        const QStringView taskText = buffer.sliced(next->begin, next->end - next->begin);
-        const bool all = std::all_of(wanted.cbegin() + 1, wanted.cend(),
-                                     [taskText](const QString& word) { return taskText.contains(word); });
+        const std::string_view taskText = buffer.substr(std::size_t(next->begin), std::size_t(next->end - next->begin));
+        const bool all = std::all_of(bytes.cbegin() + 1, bytes.cend(), [taskText](const std::string& word) {
+            return taskText.find(word) != std::string_view::npos;
+        });
         if (all)
             found.push_back(int(next - m_entries.begin()));
-        from = next->end + 1;
+        from = std::size_t(next->end) + 1;
         ++next;
     }
     return found;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 namespace store {
@@ -14,7 +15,7 @@ class TaskConnection;
 namespace find {
 
 // Every task of the file in memory, ready to be searched as the user types: the titles and descriptions are
-// case-folded once into one buffer, so a search is one pass over it with no query to the file.
+// case-folded once into one UTF-8 buffer, so a search is one pass over it with no query to the file.
 class TaskIndex {
 public:
     struct Entry {
@@ -23,7 +24,7 @@ public:
         QString status;
         QString title;
         QString description;
-        // Where the folded "title\ndescription" of this task lies in the buffer.
+        // Where the folded "title\ndescription" of this task lies in the buffer, in bytes.
         qsizetype begin = 0;
         qsizetype end = 0;
     };
@@ -44,7 +45,7 @@ public:
 
 private:
     std::vector<Entry> m_entries;
-    QString m_folded;
+    std::string m_folded;
 };
 
 } // namespace find
