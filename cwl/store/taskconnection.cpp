@@ -87,7 +87,7 @@ QString TaskConnection::open() const
                 // The pages the windows read again and again (a day's tasks, the past-due ones) stay in memory:
                 // in a file of a million tasks a day's 500 tasks lie on 500 pages, past SQLite's usual 2 MiB.
                 // A small file never fills it.
-                if (failure.isEmpty() && !probe.exec(QStringLiteral("PRAGMA cache_size = -65536")))
+                if (failure.isEmpty() && !probe.exec(QStringLiteral("PRAGMA cache_size = -16384")))
                     failure = describe(probe.lastError());
                 // A file this program may write gains what later versions keep beside the tables (repeat
                 // rules, an index); one opened read-only is read as it is.
