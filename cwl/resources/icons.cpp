@@ -16,8 +16,13 @@ namespace {
 QIcon compiledIn(const QString& name)
 {
     QIcon icon;
-    const QDir folder(QStringLiteral(":/icons"), name + QStringLiteral("-*.argb"));
+    // Picked by hand rather than by a name filter, which QDir would compile into a regular expression: loading
+    // the expression library for this costs the program half a MiB at every start.
+    const QDir folder(QStringLiteral(":/icons"));
+    const QString prefix = name + QLatin1Char('-');
     for (const QString& file : folder.entryList(QDir::Files)) {
+        if (!file.startsWith(prefix) || !file.endsWith(QLatin1String(".argb")))
+            continue;
         const int size = file.section(QLatin1Char('-'), -1).section(QLatin1Char('.'), 0, 0).toInt();
         const QResource pixels(folder.filePath(file));
         if (size <= 0 || pixels.compressionAlgorithm() != QResource::NoCompression ||

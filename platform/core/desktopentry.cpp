@@ -2,9 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringView>
 
+#include <algorithm>
 #include <optional>
 
 namespace platform {
@@ -170,8 +171,12 @@ QString DesktopEntry::programOf(const QString& exec)
 
 QString DesktopEntry::busExecValue(const QString& program)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9/._+-]+$"));
-    if (plain.match(program).hasMatch())
+    // Checked by hand, not by a regular expression: CWL asks this at every start.
+    const auto plain = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+               QStringView(u"/._+-").contains(c);
+    };
+    if (!program.isEmpty() && std::all_of(program.cbegin(), program.cend(), plain))
         return program;
     QString quoted = program;
     quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));

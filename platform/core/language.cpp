@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace platform::language {
 
@@ -19,9 +20,10 @@ bool s_localeDates = false;
 
 QString withoutEncoding(QString name)
 {
-    const qsizetype end = name.indexOf(QRegularExpression(QStringLiteral("[.@]")));
-    if (end >= 0)
-        name.truncate(end);
+    // Plain code, not a regular expression: this runs first thing in every program, and the expression library
+    // would be loaded for it alone.
+    const auto end = std::find_if(name.cbegin(), name.cend(), [](QChar c) { return c == u'.' || c == u'@'; });
+    name.truncate(end - name.cbegin());
     return name;
 }
 

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -148,10 +147,14 @@ Activation takeStartupActivation()
 
 quint32 startupIdTime(const QString& startupId)
 {
-    static const QRegularExpression time(QStringLiteral("_TIME([0-9]+)$"));
-    const QRegularExpressionMatch match = time.match(startupId);
+    // The digits after the last "_TIME", up to the end.
+    const qsizetype at = startupId.lastIndexOf(QLatin1String("_TIME"));
+    const QStringView digits = at < 0 ? QStringView() : QStringView(startupId).sliced(at + 5);
+    if (digits.isEmpty() ||
+        !std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return 0;
     bool ok = false;
-    const quint32 value = match.hasMatch() ? match.captured(1).toUInt(&ok) : 0;
+    const quint32 value = digits.toUInt(&ok);
     return ok ? value : 0;
 }
 
