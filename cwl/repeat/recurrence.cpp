@@ -1,5 +1,7 @@
 #include "cwl/repeat/recurrence.h"
 
+#include "cwl/repeat/zones.h"
+
 #include <libical/ical.h>
 
 #include <cstdlib>
@@ -102,6 +104,96 @@ std::optional<QDate> firstAfter(icalrecurrencetype rule, const QDate& dtstart, c
     }
 }
 
+// A series' time of day in its zone, read from the DTSTART line kept with its rule.
+struct Anchor {
+    icaltimetype time; // wall-clock time in zone
+    icaltimezone* zone;
+};
+
+std::optional<Anchor> anchorOf(const QString& start)
+{
+    if (start.isEmpty())
+        return std::nullopt;
+    icalerror_clear_errno();
+    icalproperty* property = icalproperty_new_from_string(start.toUtf8().constData());
+    if (!property)
+        return std::nullopt;
+    std::optional<Anchor> anchor;
+    if (icalproperty_isa(property) == ICAL_DTSTART_PROPERTY) {
+        icaltimetype time = icalproperty_get_dtstart(property);
+        icaltimezone* zone = nullptr;
+        if (icaltime_is_utc(time)) {
+            zone = icaltimezone_get_utc_timezone();
+        } else if (icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER)) {
+            zone = knownZone(icalparameter_get_tzid(tzid));
+        }
+        time.zone = nullptr;
+        if (zone && !time.is_date && !icaltime_is_null_time(time))
+            anchor = Anchor{time, zone};
+    }
+    icalproperty_free(property);
+    return anchor;
+}
+
+icaltimetype onDay(icaltimetype time, const QDate& day)
+{
+    time.year = day.year();
+    time.month = day.month();
+    time.day = day.day();
+    return time;
+}
+
+// The first occurrence of rule whose local day is after threshold, and how many occurrences came before it,
+// stepping in the anchor's zone from its time on the zone's day that falls on taskDay here.
+std::optional<QDate> firstAfterInZone(icalrecurrencetype rule, const Anchor& anchor, const QDate& taskDay,
+                                      const QDate& threshold, int& passed)
+{
+    // Zones lie less than two days apart: the series' time on one of the days around taskDay falls on it here.
+    icaltimetype dtstart = onDay(anchor.time, taskDay);
+    for (const int offset : {0, -1, 1, -2, 2}) {
+        icaltimetype candidate = onDay(anchor.time, taskDay);
+        icaltime_adjust(&candidate, offset, 0, 0, 0);
+        if (localDay(candidate, anchor.zone) == taskDay) {
+            dtstart = candidate;
+            break;
+        }
+    }
+    // UNTIL is compared in the zone's wall-clock time, like the occurrences.
+    if (!icaltime_is_null_time(rule.until)) {
+        if (rule.until.is_date) {
+            rule.until.is_date = 0;
+            rule.until.hour = 23;
+            rule.until.minute = 59;
+            rule.until.second = 59;
+        } else if (rule.until.zone) {
+            rule.until = icaltime_convert_to_zone(rule.until, anchor.zone);
+        }
+        rule.until.zone = nullptr;
+    }
+    Iterator iterator(icalrecur_iterator_new(rule, dtstart));
+    if (!iterator)
+        return std::nullopt;
+    passed = 0;
+    if (rule.count == 0) {
+        // Jump to two days before the threshold in the zone: nothing earlier can fall after it here.
+        icaltimetype from = onDay(anchor.time, threshold);
+        icaltime_adjust(&from, -2, 0, 0, 0);
+        if (icaltime_compare(from, dtstart) > 0)
+            icalrecur_iterator_set_start(iterator.get(), from);
+    }
+    for (;;) {
+        const icaltimetype occurrence = icalrecur_iterator_next(iterator.get());
+        if (icaltime_is_null_time(occurrence))
+            return std::nullopt;
+        const QDate day = localDay(occurrence, anchor.zone);
+        if (!day.isValid())
+            return std::nullopt;
+        if (day > threshold)
+            return day;
+        ++passed;
+    }
+}
+
 // The rule that steps from the day a task is done: the same frequency and interval, the month's or year's day
 // held to the last day of a shorter month (done on January 31, monthly: February 28 or 29), the end kept.
 icalrecurrencetype fromDoneRule(const icalrecurrencetype& rule, const QDate& today)
@@ -137,7 +229,8 @@ QString normalized(const QString& rrule)
     return rule ? write(*rule) : QString();
 }
 
-std::optional<Next> next(const QString& rrule, From from, const QDate& taskDay, const QDate& today)
+std::optional<Next> next(const QString& rrule, From from, const QDate& taskDay, const QDate& today,
+                         const QString& start)
 {
     std::optional<icalrecurrencetype> rule = parse(rrule);
     if (!rule || !today.isValid())
@@ -146,7 +239,10 @@ std::optional<Next> next(const QString& rrule, From from, const QDate& taskDay, 
     int passed = 0;
     std::optional<QDate> found;
     if (from == From::Due) {
-        found = firstAfter(*rule, day, std::max(day, today), passed);
+        if (const std::optional<Anchor> anchor = anchorOf(start))
+            found = firstAfterInZone(*rule, *anchor, day, std::max(day, today), passed);
+        else
+            found = firstAfter(*rule, day, std::max(day, today), passed);
     } else {
         // Today is the occurrence just done; the rule's COUNT is used up by one.
         found = firstAfter(fromDoneRule(*rule, today), today, today, passed);

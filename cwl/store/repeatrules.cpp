@@ -13,16 +13,26 @@ namespace store::RepeatRules {
 
 namespace {
 
-const char* const Upgrade[] = {
-    "CREATE TABLE IF NOT EXISTS TASK_REPEAT ("
-    " TASK_ID INTEGER PRIMARY KEY,"
-    " RRULE TEXT NOT NULL,"
-    " REPEAT_FROM TEXT NOT NULL DEFAULT 'DUE' CHECK (REPEAT_FROM IN ('DUE','DONE')))",
-    // A program that knows only TASKS deletes a task: its rule goes with it.
-    "CREATE TRIGGER IF NOT EXISTS TASK_REPEAT_DELETED AFTER DELETE ON TASKS"
-    " BEGIN DELETE FROM TASK_REPEAT WHERE TASK_ID = OLD.TASK_ID; END",
-    "PRAGMA user_version = 1",
+// The statements that bring a file from each version to the next: Upgrades[v] takes version v to v + 1.
+const QList<QList<const char*>> Upgrades = {
+    {
+        "CREATE TABLE IF NOT EXISTS TASK_REPEAT ("
+        " TASK_ID INTEGER PRIMARY KEY,"
+        " RRULE TEXT NOT NULL,"
+        " REPEAT_FROM TEXT NOT NULL DEFAULT 'DUE' CHECK (REPEAT_FROM IN ('DUE','DONE')))",
+        // A program that knows only TASKS deletes a task: its rule goes with it.
+        "CREATE TRIGGER IF NOT EXISTS TASK_REPEAT_DELETED AFTER DELETE ON TASKS"
+        " BEGIN DELETE FROM TASK_REPEAT WHERE TASK_ID = OLD.TASK_ID; END",
+    },
+    {"ALTER TABLE TASK_REPEAT ADD COLUMN DTSTART TEXT"},
 };
+
+bool hasStartColumn(TaskConnection& db)
+{
+    QSqlQuery query =
+        db.execute(QStringLiteral("SELECT 1 FROM pragma_table_info('TASK_REPEAT') WHERE name = 'DTSTART'"));
+    return query.next();
+}
 
 bool hasTable(TaskConnection& db)
 {
@@ -43,14 +53,21 @@ QString upgrade(QSqlDatabase& db)
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         return query.lastError().text();
-    if (query.value(0).toInt() >= SchemaVersion)
+    const int version = query.value(0).toInt();
+    if (version >= SchemaVersion)
         return {};
     query.finish();
     // IMMEDIATE: two programs opening an older file at once upgrade it one after the other.
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return query.lastError().text();
-    for (const char* statement : Upgrade) {
-        if (!query.exec(QString::fromLatin1(statement))) {
+    QStringList statements;
+    for (int step = std::max(version, 0); step < SchemaVersion; ++step) {
+        for (const char* statement : Upgrades.at(step))
+            statements.append(QString::fromLatin1(statement));
+    }
+    statements.append(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
+    for (const QString& statement : std::as_const(statements)) {
+        if (!query.exec(statement)) {
             const QString failure = query.lastError().text();
             query.exec(QStringLiteral("ROLLBACK"));
             return failure;
@@ -107,10 +124,26 @@ void Set(TaskConnection& db, int id, const std::optional<RepeatRule>& rule)
             db.execute(QStringLiteral("DELETE FROM TASK_REPEAT WHERE TASK_ID = ?"), {id});
         return;
     }
-    // Only a task that exists gets a rule.
-    db.execute(QStringLiteral("INSERT OR REPLACE INTO TASK_REPEAT (TASK_ID, RRULE, REPEAT_FROM) "
-                              "SELECT TASK_ID, ?, ? FROM TASKS WHERE TASK_ID = ?"),
+    // Only a task that exists gets a rule; one that has a rule keeps its series' start.
+    db.execute(QStringLiteral("INSERT INTO TASK_REPEAT (TASK_ID, RRULE, REPEAT_FROM) "
+                              "SELECT TASK_ID, ?, ? FROM TASKS WHERE TASK_ID = ? "
+                              "ON CONFLICT (TASK_ID) DO UPDATE SET RRULE = excluded.RRULE, "
+                              "REPEAT_FROM = excluded.REPEAT_FROM"),
                {rule->rrule, rule->fromDone ? QStringLiteral("DONE") : QStringLiteral("DUE"), id});
+}
+
+QString Start(TaskConnection& db, int id)
+{
+    if (!hasTable(db) || !hasStartColumn(db))
+        return {};
+    QSqlQuery query = db.execute(QStringLiteral("SELECT DTSTART FROM TASK_REPEAT WHERE TASK_ID = ?"), {id});
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+void SetStart(TaskConnection& db, int id, const QString& start)
+{
+    db.execute(QStringLiteral("UPDATE TASK_REPEAT SET DTSTART = ? WHERE TASK_ID = ?"),
+               {start.isEmpty() ? QVariant() : QVariant(start), id});
 }
 
 QList<int> RepeatingTasks(TaskConnection& db)
