@@ -79,15 +79,83 @@ void matchUntil(icalrecurrencetype& rule, bool withTime)
     rule.until.zone = nullptr;
 }
 
+int listed(const short* list, int size)
+{
+    int count = 0;
+    while (count < size && list[count] != ICAL_RECURRENCE_ARRAY_MAX)
+        ++count;
+    return count;
+}
+
+// The days after which a rule's occurrences repeat exactly, or 0. Only rules that step by days or weeks and pick
+// at most weekdays (without an ordinal such as "2nd Tuesday") repeat so; months, years and their days do not.
+int periodDays(const icalrecurrencetype& rule)
+{
+    if (rule.freq != ICAL_DAILY_RECURRENCE && rule.freq != ICAL_WEEKLY_RECURRENCE)
+        return 0;
+    if (listed(rule.by_second, ICAL_BY_SECOND_SIZE) || listed(rule.by_minute, ICAL_BY_MINUTE_SIZE) ||
+        listed(rule.by_hour, ICAL_BY_HOUR_SIZE) || listed(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE) ||
+        listed(rule.by_year_day, ICAL_BY_YEARDAY_SIZE) || listed(rule.by_week_no, ICAL_BY_WEEKNO_SIZE) ||
+        listed(rule.by_month, ICAL_BY_MONTH_SIZE) || listed(rule.by_set_pos, ICAL_BY_SETPOS_SIZE) ||
+        (rule.rscale && *rule.rscale))
+        return 0;
+    const int weekdays = listed(rule.by_day, ICAL_BY_DAY_SIZE);
+    for (int i = 0; i < weekdays; ++i) {
+        if (icalrecurrencetype_day_position(rule.by_day[i]) != 0)
+            return 0;
+    }
+    return rule.freq == ICAL_WEEKLY_RECURRENCE || weekdays > 0 ? 7 * rule.interval : rule.interval;
+}
+
+// A COUNT is used up by every occurrence passed over, so the series is counted from its start, and libical counts
+// one occurrence at a time (about 2 us each, in ICU's calendar). A rule that repeats every few days is counted
+// over one such period instead and passed over whole periods: start moves to the first occurrence after the
+// whole periods that end by limit, and the occurrences passed over are given (0 when none are).
+qint64 passWholePeriods(icalrecurrencetype rule, icaltimetype& start, const QDate& limit)
+{
+    const int period = periodDays(rule);
+    if (rule.count == 0 || period == 0)
+        return 0;
+    rule.count = 0;
+    Iterator iterator(icalrecur_iterator_new(rule, start));
+    if (!iterator)
+        return 0;
+    const icaltimetype first = icalrecur_iterator_next(iterator.get());
+    // libical's seconds since 1970 (which count the days here) begin in 1902.
+    if (icaltime_is_null_time(first) || first.year < 1902)
+        return 0;
+    icaltimetype last = first;
+    last.year = limit.year();
+    last.month = limit.month();
+    last.day = limit.day();
+    const qint64 periods = (icaltime_as_timet(last) - icaltime_as_timet(first)) / (86400 * qint64(period));
+    if (periods < 2)
+        return 0;
+    icaltimetype end = first;
+    icaltime_adjust(&end, period, 0, 0, 0);
+    qint64 perPeriod = 0;
+    for (icaltimetype occurrence = first; !icaltime_is_null_time(occurrence) && icaltime_compare(occurrence, end) < 0;
+         occurrence = icalrecur_iterator_next(iterator.get()))
+        ++perPeriod;
+    start = first;
+    icaltime_adjust(&start, int(periods * period), 0, 0, 0);
+    return periods * perPeriod;
+}
+
 // The first occurrence of rule from dtstart whose day is after threshold, and how many occurrences came before it.
 std::optional<QDate> firstAfter(icalrecurrencetype rule, const QDate& dtstart, const QDate& threshold, int& passed)
 {
     const bool withTime = subDaily(rule);
     matchUntil(rule, withTime);
-    Iterator iterator(icalrecur_iterator_new(rule, start(dtstart, withTime)));
+    icaltimetype first = start(dtstart, withTime);
+    const qint64 skipped = passWholePeriods(rule, first, threshold);
+    if (rule.count > 0 && skipped >= rule.count)
+        return std::nullopt;
+    rule.count -= int(skipped);
+    Iterator iterator(icalrecur_iterator_new(rule, first));
     if (!iterator)
         return std::nullopt;
-    passed = 0;
+    passed = int(skipped);
     // Without a COUNT nothing needs counting: jump straight to the day after the threshold.
     if (rule.count == 0 && threshold >= dtstart)
         icalrecur_iterator_set_start(iterator.get(), start(threshold.addDays(1), withTime));
@@ -170,12 +238,18 @@ std::optional<QDate> firstAfterInZone(icalrecurrencetype rule, const Anchor& anc
         }
         rule.until.zone = nullptr;
     }
+    // Nothing two days or more before the threshold in the zone falls after it here.
+    const QDate surelyPassed = threshold.addDays(-2);
+    const qint64 skipped = passWholePeriods(rule, dtstart, surelyPassed);
+    if (rule.count > 0 && skipped >= rule.count)
+        return std::nullopt;
+    rule.count -= int(skipped);
     Iterator iterator(icalrecur_iterator_new(rule, dtstart));
     if (!iterator)
         return std::nullopt;
-    passed = 0;
+    passed = int(skipped);
     if (rule.count == 0) {
-        // Jump to two days before the threshold in the zone: nothing earlier can fall after it here.
+        // Jump to two days before the threshold in the zone.
         icaltimetype from = onDay(anchor.time, threshold);
         icaltime_adjust(&from, -2, 0, 0, 0);
         if (icaltime_compare(from, dtstart) > 0)
@@ -185,6 +259,10 @@ std::optional<QDate> firstAfterInZone(icalrecurrencetype rule, const Anchor& anc
         const icaltimetype occurrence = icalrecur_iterator_next(iterator.get());
         if (icaltime_is_null_time(occurrence))
             return std::nullopt;
+        if (dayOf(occurrence) <= surelyPassed) {
+            ++passed;
+            continue;
+        }
         const QDate day = localDay(occurrence, anchor.zone);
         if (!day.isValid())
             return std::nullopt;

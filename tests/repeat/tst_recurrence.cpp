@@ -73,6 +73,26 @@ private slots:
         QTest::newRow("COUNT used up by the times missed")
             << "FREQ=DAILY;COUNT=3" << From::Due << QDate(2024, 1, 1) << QDate(2024, 1, 2) << QDate(2024, 1, 3)
             << "FREQ=DAILY;COUNT=1" << QString();
+        // Ten years of missed times used up from a COUNT (passed over whole weeks or days at a time).
+        QTest::newRow("COUNT, daily, ten years late")
+            << "FREQ=DAILY;COUNT=5000" << From::Due << QDate(2014, 1, 1) << wed << QDate(2024, 1, 11)
+            << "FREQ=DAILY;COUNT=1338" << QString();
+        QTest::newRow("COUNT, daily, used up to the last time")
+            << "FREQ=DAILY;COUNT=3663" << From::Due << QDate(2014, 1, 1) << wed << QDate(2024, 1, 11)
+            << "FREQ=DAILY;COUNT=1" << QString();
+        QTest::newRow("COUNT, daily, used up ten years late")
+            << "FREQ=DAILY;COUNT=3662" << From::Due << QDate(2014, 1, 1) << wed << QDate() << "" << QString();
+        QTest::newRow("COUNT, weekdays, ten years late")
+            << "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;COUNT=5000" << From::Due << QDate(2014, 1, 1) << wed
+            << QDate(2024, 1, 11) << "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;COUNT=2384" << QString();
+        QTest::newRow("COUNT, every other week, ten years late")
+            << "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,FR;COUNT=2000" << From::Due << QDate(2014, 1, 3) << wed
+            << QDate(2024, 1, 15) << "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,FR;COUNT=1477" << QString();
+        QTest::newRow("COUNT, every 3 days on weekdays, ten years late")
+            << "FREQ=DAILY;INTERVAL=3;BYDAY=MO,WE;COUNT=1000" << From::Due << QDate(2014, 1, 7) << wed
+            << QDate(2024, 1, 15) << "FREQ=DAILY;INTERVAL=3;BYDAY=MO,WE;COUNT=652" << QString();
+        QTest::newRow("COUNT, weekly, from 1900") << "FREQ=WEEKLY;COUNT=10000" << From::Due << QDate(1900, 1, 1) << wed
+                                                  << QDate(2024, 1, 15) << "FREQ=WEEKLY;COUNT=3528" << QString();
         QTest::newRow("COUNT all used") << "FREQ=DAILY;COUNT=3" << From::Due << QDate(2024, 1, 1) << QDate(2024, 1, 5)
                                         << QDate() << "" << QString();
         QTest::newRow("last time") << "FREQ=WEEKLY;COUNT=1" << From::Due << wed << wed << QDate() << "" << QString();
@@ -125,6 +145,10 @@ private slots:
             << mondayNight;
         QTest::newRow("Monday night in New York, due ten years ago")
             << "FREQ=WEEKLY;BYDAY=MO" << From::Due << QDate(2014, 1, 7) << tue << QDate(2024, 1, 16) << ""
+            << "DTSTART;TZID=America/New_York:20140106T233000";
+        QTest::newRow("Monday night in New York, COUNT, ten years late")
+            << "FREQ=WEEKLY;BYDAY=MO;COUNT=1000" << From::Due << QDate(2014, 1, 7) << tue << QDate(2024, 1, 16)
+            << "FREQ=WEEKLY;BYDAY=MO;COUNT=477"
             << "DTSTART;TZID=America/New_York:20140106T233000";
         QTest::newRow("the same rule set here steps through days")
             << "FREQ=WEEKLY;BYDAY=MO" << From::Due << tue << tue << QDate(2024, 1, 15) << ""
