@@ -102,20 +102,30 @@ void ShowTasks(benchmark::State& state)
 // on a rule that has a COUNT, which libical cannot jump over.
 void NextOccurrence(benchmark::State& state)
 {
-    static const std::vector<std::pair<QString, repeat::From>> rules{
-        {"FREQ=WEEKLY;BYDAY=WE", repeat::From::Due},
-        {"FREQ=MONTHLY;BYDAY=-1FR", repeat::From::Due},
-        {"FREQ=MONTHLY", repeat::From::Done},
-        {"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29", repeat::From::Due},
-        {"FREQ=DAILY", repeat::From::Due},
-        {"FREQ=DAILY;COUNT=100000", repeat::From::Due},
-        {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;COUNT=100000", repeat::From::Due},
+    struct Rule {
+        QString rrule;
+        repeat::From from;
+        QString start; // the series' start in a zone, as a rule from a server keeps it
     };
-    const auto& [rule, from] = rules[std::size_t(state.range(0))];
+    static const std::vector<Rule> rules{
+        {"FREQ=WEEKLY;BYDAY=WE", repeat::From::Due, {}},
+        {"FREQ=MONTHLY;BYDAY=-1FR", repeat::From::Due, {}},
+        {"FREQ=MONTHLY", repeat::From::Done, {}},
+        {"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29", repeat::From::Due, {}},
+        {"FREQ=DAILY", repeat::From::Due, {}},
+        {"FREQ=DAILY;COUNT=100000", repeat::From::Due, {}},
+        {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;COUNT=100000", repeat::From::Due, {}},
+        {"FREQ=WEEKLY;BYDAY=MO", repeat::From::Due, "DTSTART;TZID=America/New_York:20140106T233000"},
+        {"FREQ=WEEKLY;BYDAY=MO;COUNT=1000", repeat::From::Due, "DTSTART;TZID=America/New_York:20140106T233000"},
+        // Months do not repeat in whole days: a COUNT here is still counted one occurrence at a time.
+        {"FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;COUNT=100000", repeat::From::Due, {}},
+        {"FREQ=MONTHLY;BYMONTHDAY=1,15;COUNT=1000", repeat::From::Due, {}},
+    };
+    const Rule& rule = rules[std::size_t(state.range(0))];
     const QDate taskDay = Today.addYears(-10);
     for (auto _ : state)
-        benchmark::DoNotOptimize(repeat::next(rule, from, taskDay, Today));
-    state.SetLabel(rule.toStdString());
+        benchmark::DoNotOptimize(repeat::next(rule.rrule, rule.from, taskDay, Today, rule.start));
+    state.SetLabel((rule.rrule + (rule.start.isEmpty() ? QString() : QLatin1Char(' ') + rule.start)).toStdString());
 }
 
 void CountPastDueTasks(benchmark::State& state)
@@ -200,7 +210,7 @@ BENCHMARK(ShowLongTask)
     ->Iterations(3);
 BENCHMARK(OpenPastDueList)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowTasks)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(NextOccurrence)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NextOccurrence)->DenseRange(0, 10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CountPastDueTasks)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NewTask)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 

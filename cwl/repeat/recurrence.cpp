@@ -1,5 +1,7 @@
 #include "cwl/repeat/recurrence.h"
 
+#include "cwl/repeat/zones.h"
+
 #include <libical/ical.h>
 
 #include <cstdlib>
@@ -77,15 +79,83 @@ void matchUntil(icalrecurrencetype& rule, bool withTime)
     rule.until.zone = nullptr;
 }
 
+int listed(const short* list, int size)
+{
+    int count = 0;
+    while (count < size && list[count] != ICAL_RECURRENCE_ARRAY_MAX)
+        ++count;
+    return count;
+}
+
+// The days after which a rule's occurrences repeat exactly, or 0. Only rules that step by days or weeks and pick
+// at most weekdays (without an ordinal such as "2nd Tuesday") repeat so; months, years and their days do not.
+int periodDays(const icalrecurrencetype& rule)
+{
+    if (rule.freq != ICAL_DAILY_RECURRENCE && rule.freq != ICAL_WEEKLY_RECURRENCE)
+        return 0;
+    if (listed(rule.by_second, ICAL_BY_SECOND_SIZE) || listed(rule.by_minute, ICAL_BY_MINUTE_SIZE) ||
+        listed(rule.by_hour, ICAL_BY_HOUR_SIZE) || listed(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE) ||
+        listed(rule.by_year_day, ICAL_BY_YEARDAY_SIZE) || listed(rule.by_week_no, ICAL_BY_WEEKNO_SIZE) ||
+        listed(rule.by_month, ICAL_BY_MONTH_SIZE) || listed(rule.by_set_pos, ICAL_BY_SETPOS_SIZE) ||
+        (rule.rscale && *rule.rscale))
+        return 0;
+    const int weekdays = listed(rule.by_day, ICAL_BY_DAY_SIZE);
+    for (int i = 0; i < weekdays; ++i) {
+        if (icalrecurrencetype_day_position(rule.by_day[i]) != 0)
+            return 0;
+    }
+    return rule.freq == ICAL_WEEKLY_RECURRENCE || weekdays > 0 ? 7 * rule.interval : rule.interval;
+}
+
+// A COUNT is used up by every occurrence passed over, so the series is counted from its start, and libical counts
+// one occurrence at a time (about 2 us each, in ICU's calendar). A rule that repeats every few days is counted
+// over one such period instead and passed over whole periods: start moves to the first occurrence after the
+// whole periods that end by limit, and the occurrences passed over are given (0 when none are).
+qint64 passWholePeriods(icalrecurrencetype rule, icaltimetype& start, const QDate& limit)
+{
+    const int period = periodDays(rule);
+    if (rule.count == 0 || period == 0)
+        return 0;
+    rule.count = 0;
+    Iterator iterator(icalrecur_iterator_new(rule, start));
+    if (!iterator)
+        return 0;
+    const icaltimetype first = icalrecur_iterator_next(iterator.get());
+    // libical's seconds since 1970 (which count the days here) begin in 1902.
+    if (icaltime_is_null_time(first) || first.year < 1902)
+        return 0;
+    icaltimetype last = first;
+    last.year = limit.year();
+    last.month = limit.month();
+    last.day = limit.day();
+    const qint64 periods = (icaltime_as_timet(last) - icaltime_as_timet(first)) / (86400 * qint64(period));
+    if (periods < 2)
+        return 0;
+    icaltimetype end = first;
+    icaltime_adjust(&end, period, 0, 0, 0);
+    qint64 perPeriod = 0;
+    for (icaltimetype occurrence = first; !icaltime_is_null_time(occurrence) && icaltime_compare(occurrence, end) < 0;
+         occurrence = icalrecur_iterator_next(iterator.get()))
+        ++perPeriod;
+    start = first;
+    icaltime_adjust(&start, int(periods * period), 0, 0, 0);
+    return periods * perPeriod;
+}
+
 // The first occurrence of rule from dtstart whose day is after threshold, and how many occurrences came before it.
 std::optional<QDate> firstAfter(icalrecurrencetype rule, const QDate& dtstart, const QDate& threshold, int& passed)
 {
     const bool withTime = subDaily(rule);
     matchUntil(rule, withTime);
-    Iterator iterator(icalrecur_iterator_new(rule, start(dtstart, withTime)));
+    icaltimetype first = start(dtstart, withTime);
+    const qint64 skipped = passWholePeriods(rule, first, threshold);
+    if (rule.count > 0 && skipped >= rule.count)
+        return std::nullopt;
+    rule.count -= int(skipped);
+    Iterator iterator(icalrecur_iterator_new(rule, first));
     if (!iterator)
         return std::nullopt;
-    passed = 0;
+    passed = int(skipped);
     // Without a COUNT nothing needs counting: jump straight to the day after the threshold.
     if (rule.count == 0 && threshold >= dtstart)
         icalrecur_iterator_set_start(iterator.get(), start(threshold.addDays(1), withTime));
@@ -94,6 +164,106 @@ std::optional<QDate> firstAfter(icalrecurrencetype rule, const QDate& dtstart, c
         if (icaltime_is_null_time(occurrence))
             return std::nullopt;
         const QDate day = dayOf(occurrence);
+        if (!day.isValid())
+            return std::nullopt;
+        if (day > threshold)
+            return day;
+        ++passed;
+    }
+}
+
+// A series' time of day in its zone, read from the DTSTART line kept with its rule.
+struct Anchor {
+    icaltimetype time; // wall-clock time in zone
+    icaltimezone* zone;
+};
+
+std::optional<Anchor> anchorOf(const QString& start)
+{
+    if (start.isEmpty())
+        return std::nullopt;
+    icalerror_clear_errno();
+    icalproperty* property = icalproperty_new_from_string(start.toUtf8().constData());
+    if (!property)
+        return std::nullopt;
+    std::optional<Anchor> anchor;
+    if (icalproperty_isa(property) == ICAL_DTSTART_PROPERTY) {
+        icaltimetype time = icalproperty_get_dtstart(property);
+        icaltimezone* zone = nullptr;
+        if (icaltime_is_utc(time)) {
+            zone = icaltimezone_get_utc_timezone();
+        } else if (icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER)) {
+            zone = knownZone(icalparameter_get_tzid(tzid));
+        }
+        time.zone = nullptr;
+        if (zone && !time.is_date && !icaltime_is_null_time(time))
+            anchor = Anchor{time, zone};
+    }
+    icalproperty_free(property);
+    return anchor;
+}
+
+icaltimetype onDay(icaltimetype time, const QDate& day)
+{
+    time.year = day.year();
+    time.month = day.month();
+    time.day = day.day();
+    return time;
+}
+
+// The first occurrence of rule whose local day is after threshold, and how many occurrences came before it,
+// stepping in the anchor's zone from its time on the zone's day that falls on taskDay here.
+std::optional<QDate> firstAfterInZone(icalrecurrencetype rule, const Anchor& anchor, const QDate& taskDay,
+                                      const QDate& threshold, int& passed)
+{
+    // Zones lie less than two days apart: the series' time on one of the days around taskDay falls on it here.
+    icaltimetype dtstart = onDay(anchor.time, taskDay);
+    for (const int offset : {0, -1, 1, -2, 2}) {
+        icaltimetype candidate = onDay(anchor.time, taskDay);
+        icaltime_adjust(&candidate, offset, 0, 0, 0);
+        if (localDay(candidate, anchor.zone) == taskDay) {
+            dtstart = candidate;
+            break;
+        }
+    }
+    // UNTIL is compared in the zone's wall-clock time, like the occurrences.
+    if (!icaltime_is_null_time(rule.until)) {
+        if (rule.until.is_date) {
+            rule.until.is_date = 0;
+            rule.until.hour = 23;
+            rule.until.minute = 59;
+            rule.until.second = 59;
+        } else if (rule.until.zone) {
+            rule.until = icaltime_convert_to_zone(rule.until, anchor.zone);
+        }
+        rule.until.zone = nullptr;
+    }
+    // Nothing two days or more before the threshold in the zone falls after it here.
+    const QDate surelyPassed = threshold.addDays(-2);
+    const qint64 skipped = passWholePeriods(rule, dtstart, surelyPassed);
+    if (rule.count > 0 && skipped >= rule.count)
+        return std::nullopt;
+    rule.count -= int(skipped);
+    Iterator iterator(icalrecur_iterator_new(rule, dtstart));
+    if (!iterator)
+        return std::nullopt;
+    passed = int(skipped);
+    if (rule.count == 0) {
+        // Jump to two days before the threshold in the zone.
+        icaltimetype from = onDay(anchor.time, threshold);
+        icaltime_adjust(&from, -2, 0, 0, 0);
+        if (icaltime_compare(from, dtstart) > 0)
+            icalrecur_iterator_set_start(iterator.get(), from);
+    }
+    for (;;) {
+        const icaltimetype occurrence = icalrecur_iterator_next(iterator.get());
+        if (icaltime_is_null_time(occurrence))
+            return std::nullopt;
+        if (dayOf(occurrence) <= surelyPassed) {
+            ++passed;
+            continue;
+        }
+        const QDate day = localDay(occurrence, anchor.zone);
         if (!day.isValid())
             return std::nullopt;
         if (day > threshold)
@@ -137,7 +307,8 @@ QString normalized(const QString& rrule)
     return rule ? write(*rule) : QString();
 }
 
-std::optional<Next> next(const QString& rrule, From from, const QDate& taskDay, const QDate& today)
+std::optional<Next> next(const QString& rrule, From from, const QDate& taskDay, const QDate& today,
+                         const QString& start)
 {
     std::optional<icalrecurrencetype> rule = parse(rrule);
     if (!rule || !today.isValid())
@@ -146,7 +317,10 @@ std::optional<Next> next(const QString& rrule, From from, const QDate& taskDay, 
     int passed = 0;
     std::optional<QDate> found;
     if (from == From::Due) {
-        found = firstAfter(*rule, day, std::max(day, today), passed);
+        if (const std::optional<Anchor> anchor = anchorOf(start))
+            found = firstAfterInZone(*rule, *anchor, day, std::max(day, today), passed);
+        else
+            found = firstAfter(*rule, day, std::max(day, today), passed);
     } else {
         // Today is the occurrence just done; the rule's COUNT is used up by one.
         found = firstAfter(fromDoneRule(*rule, today), today, today, passed);

@@ -28,6 +28,13 @@ struct Next {
 // passed over, not piled up). From completion: today plus the rule's interval. None when the rule's COUNT or
 // UNTIL has no further occurrence, or libical cannot read the rule. A task without a readable day counts from
 // today.
-std::optional<Next> next(const QString& rrule, From from, const QDate& taskDay, const QDate& today);
+//
+// start is the series' DTSTART (an iCalendar line such as "DTSTART;TZID=America/New_York:20240108T233000", or
+// one in UTC) kept with a rule that came from a calendar file or a server with a time of day in a zone. A fixed
+// schedule then steps through the rule in that zone, from its time on the task's day, and each occurrence falls
+// on its local day here. Without one (every rule set here), or with a zone libical does not know, days are
+// stepped as dates.
+std::optional<Next> next(const QString& rrule, From from, const QDate& taskDay, const QDate& today,
+                         const QString& start = {});
 
 } // namespace repeat

@@ -8,11 +8,12 @@
 
 namespace repeat {
 
-std::optional<Next> nextTime(const store::Task& task, const store::RepeatRule& rule, const QDate& today)
+std::optional<Next> nextTime(const store::Task& task, const store::RepeatRule& rule, const QDate& today,
+                             const QString& start)
 {
     if (task.status.toUpper() == store::StatusComplete)
         return std::nullopt;
-    return next(rule.rrule, rule.fromDone ? From::Done : From::Due, task.date, today);
+    return next(rule.rrule, rule.fromDone ? From::Done : From::Due, task.date, today, start);
 }
 
 namespace {
@@ -20,7 +21,7 @@ namespace {
 std::optional<Next> nextOf(store::TaskConnection& db, const store::Task& task, const QDate& today)
 {
     const std::optional<store::RepeatRule> rule = store::RepeatRules::Get(db, task.id);
-    return rule ? nextTime(task, *rule, today) : std::nullopt;
+    return rule ? nextTime(task, *rule, today, store::RepeatRules::Start(db, task.id)) : std::nullopt;
 }
 
 } // namespace

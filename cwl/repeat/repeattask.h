@@ -15,8 +15,9 @@ struct RepeatRule;
 namespace repeat {
 
 // Where a task with this rule goes next when it is completed or skipped today; none for a task that is complete
-// already, or whose rule has no further time.
-std::optional<Next> nextTime(const store::Task& task, const store::RepeatRule& rule, const QDate& today);
+// already, or whose rule has no further time. start: the series' start kept with the rule (see next()).
+std::optional<Next> nextTime(const store::Task& task, const store::RepeatRule& rule, const QDate& today,
+                             const QString& start = {});
 
 // Completes task id as every window and the command line do: a repeating task with a further time leaves a
 // complete copy on its day and moves on to that time (store::AppFunctions::CompleteOccurrence); any other task is

@@ -71,14 +71,18 @@ const QString PastDueBefore = QStringLiteral("TASK_DATE < ? AND TASK_STATUS <> '
 const QString PastDueUnreadable =
     QStringLiteral("TASK_DATE >= ? AND TASK_STATUS <> 'COMPLETE' AND date(TASK_DATE, '+0 days') IS NOT TASK_DATE");
 
-// Adds each task's repeat rule to its stored fields (the RRULE and whether it counts from when done, both null
-// when it does not repeat).
-void withRules(QHash<int, QVariantList>& tasks, const QHash<int, RepeatRule>& rules)
+// Adds each task's repeat rule to its stored fields: the RRULE, whether it counts from when done and the series'
+// start kept from elsewhere, all null when it does not repeat (the start also for a rule set here). Starts are
+// few (series from other programs), so they are read all at once.
+void withRules(TaskConnection& db, QHash<int, QVariantList>& tasks, const QHash<int, RepeatRule>& rules)
 {
+    const QHash<int, QString> starts = rules.isEmpty() ? QHash<int, QString>() : RepeatRules::Starts(db);
     for (auto task = tasks.begin(); task != tasks.end(); ++task) {
         const auto rule = rules.constFind(task.key());
         const bool repeats = rule != rules.cend();
-        *task << (repeats ? QVariant(rule->rrule) : QVariant()) << (repeats ? QVariant(rule->fromDone) : QVariant());
+        const auto start = starts.constFind(task.key());
+        *task << (repeats ? QVariant(rule->rrule) : QVariant()) << (repeats ? QVariant(rule->fromDone) : QVariant())
+              << (repeats && start != starts.cend() ? QVariant(*start) : QVariant());
     }
 }
 
@@ -463,7 +467,7 @@ QHash<int, StoredFields> ReadStoredFields(TaskConnection& db, const QList<int>& 
     while (query.next())
         read.insert(query.value(0).toInt(), {query.value(1), query.value(2), query.value(3), query.value(4)});
     query.finish();
-    withRules(read, RepeatRules::ForTasks(db, read.keys()));
+    withRules(db, read, RepeatRules::ForTasks(db, read.keys()));
     return read;
 }
 
@@ -475,7 +479,7 @@ QHash<int, StoredFields> ReadAllStoredFields(TaskConnection& db)
     while (query.next())
         all.insert(query.value(0).toInt(), {query.value(1), query.value(2), query.value(3), query.value(4)});
     query.finish();
-    withRules(all, RepeatRules::All(db));
+    withRules(db, all, RepeatRules::All(db));
     return all;
 }
 
@@ -492,6 +496,8 @@ void WriteStoredFields(TaskConnection& db, int id, const StoredFields& fields)
         rule.isNull() ? std::nullopt : std::optional(RepeatRule{rule.toString(), fields.value(5).toBool()});
     if (wanted != RepeatRules::Get(db, id))
         RepeatRules::Set(db, id, wanted);
+    if (wanted && fields.value(6).toString() != RepeatRules::Start(db, id))
+        RepeatRules::SetStart(db, id, fields.value(6).toString());
     transaction.commit();
 }
 

@@ -112,9 +112,9 @@ void SaveTasks(TaskConnection& db, const QList<Task>& tasks);
 // that is not valid is stored as the empty text.
 void UpdateTask(TaskConnection& db, const Task& task);
 
-// A task's fields exactly as stored, in the order title, description, day, status, then its repeat rule (the RRULE
-// and whether it counts from when done, both null when it does not repeat): what undo puts back, a day that does
-// not read as one included. None when there is no such task.
+// A task's fields exactly as stored, in the order title, description, day, status, then its repeat rule (the RRULE,
+// whether it counts from when done and the series' start kept from elsewhere, all null when it does not repeat): what
+// undo puts back, a day that does not read as one included. None when there is no such task.
 using StoredFields = QVariantList;
 std::optional<StoredFields> ReadStoredFields(TaskConnection& db, int id);
 // The fields of those of ids that exist, by id, in two statements whatever their number.

@@ -9,6 +9,13 @@ namespace store::RepeatRules {
 
 namespace {
 
+bool hasStartColumn(TaskConnection& db)
+{
+    QSqlQuery query =
+        db.execute(QStringLiteral("SELECT 1 FROM pragma_table_info('TASK_REPEAT') WHERE name = 'DTSTART'"));
+    return query.next();
+}
+
 bool hasTable(TaskConnection& db)
 {
     QSqlQuery query =
@@ -63,10 +70,37 @@ void Set(TaskConnection& db, int id, const std::optional<RepeatRule>& rule)
             db.execute(QStringLiteral("DELETE FROM TASK_REPEAT WHERE TASK_ID = ?"), {id});
         return;
     }
-    // Only a task that exists gets a rule.
-    db.execute(QStringLiteral("INSERT OR REPLACE INTO TASK_REPEAT (TASK_ID, RRULE, REPEAT_FROM) "
-                              "SELECT TASK_ID, ?, ? FROM TASKS WHERE TASK_ID = ?"),
+    // Only a task that exists gets a rule; one that has a rule keeps its series' start.
+    db.execute(QStringLiteral("INSERT INTO TASK_REPEAT (TASK_ID, RRULE, REPEAT_FROM) "
+                              "SELECT TASK_ID, ?, ? FROM TASKS WHERE TASK_ID = ? "
+                              "ON CONFLICT (TASK_ID) DO UPDATE SET RRULE = excluded.RRULE, "
+                              "REPEAT_FROM = excluded.REPEAT_FROM"),
                {rule->rrule, rule->fromDone ? QStringLiteral("DONE") : QStringLiteral("DUE"), id});
+}
+
+QString Start(TaskConnection& db, int id)
+{
+    if (!hasTable(db) || !hasStartColumn(db))
+        return {};
+    QSqlQuery query = db.execute(QStringLiteral("SELECT DTSTART FROM TASK_REPEAT WHERE TASK_ID = ?"), {id});
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+QHash<int, QString> Starts(TaskConnection& db)
+{
+    QHash<int, QString> starts;
+    if (!hasTable(db) || !hasStartColumn(db))
+        return starts;
+    QSqlQuery query = db.execute(QStringLiteral("SELECT TASK_ID, DTSTART FROM TASK_REPEAT WHERE DTSTART IS NOT NULL"));
+    while (query.next())
+        starts.insert(query.value(0).toInt(), query.value(1).toString());
+    return starts;
+}
+
+void SetStart(TaskConnection& db, int id, const QString& start)
+{
+    db.execute(QStringLiteral("UPDATE TASK_REPEAT SET DTSTART = ? WHERE TASK_ID = ?"),
+               {start.isEmpty() ? QVariant() : QVariant(start), id});
 }
 
 QList<int> RepeatingTasks(TaskConnection& db)

@@ -51,6 +51,9 @@ const Upgrade Upgrades[] = {
     {2,
      {"CREATE INDEX IF NOT EXISTS TASKS_OPEN_UNREADABLE ON TASKS (TASK_DATE)"
       " WHERE TASK_STATUS <> 'COMPLETE' AND date(TASK_DATE, '+0 days') IS NOT TASK_DATE"}},
+    // Where a series from a file or a server starts, with its time of day and zone (an iCalendar DTSTART line);
+    // null for rules set here, which step through plain days.
+    {3, {"ALTER TABLE TASK_REPEAT ADD COLUMN DTSTART TEXT"}},
 };
 
 } // namespace
@@ -58,26 +61,32 @@ const Upgrade Upgrades[] = {
 QString upgradeSchema(QSqlDatabase& db)
 {
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+    auto version = [&query]() {
+        return query.exec(QStringLiteral("PRAGMA user_version")) && query.next() ? query.value(0).toInt() : -1;
+    };
+    const int seen = version();
+    if (seen < 0)
         return query.lastError().text();
-    const int version = query.value(0).toInt();
-    if (version >= SchemaVersion)
+    if (seen >= SchemaVersion)
         return {};
     query.finish();
-    // IMMEDIATE: two programs opening an older file at once upgrade it one after the other, and the second
-    // finds the statements already done (IF NOT EXISTS).
+    // IMMEDIATE: two programs opening an older file at once upgrade it one after the other; the second reads the
+    // version again once it holds the file, and finds nothing left to do.
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return query.lastError().text();
-    QString failure;
+    const int from = version();
+    query.finish();
+    QString failure = from < 0 ? query.lastError().text() : QString();
     for (const Upgrade& upgrade : Upgrades) {
-        if (upgrade.version <= version)
+        if (!failure.isEmpty() || upgrade.version <= from)
             continue;
         for (const char* statement : upgrade.statements) {
             if (failure.isEmpty() && !query.exec(QString::fromLatin1(statement)))
                 failure = query.lastError().text();
         }
     }
-    if (failure.isEmpty() && !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)))
+    if (failure.isEmpty() && from < SchemaVersion &&
+        !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)))
         failure = query.lastError().text();
     if (failure.isEmpty() && !query.exec(QStringLiteral("COMMIT")))
         failure = query.lastError().text();

@@ -14,8 +14,9 @@ inline const QString DatabaseFileName = QStringLiteral("Chorewell.mdb");
 void createEmptyDatabase(const QString& path);
 
 // The schema version (PRAGMA user_version) a writable task file is brought up to when it is opened: 1 adds the
-// repeat rules' table, 2 the index that finds open tasks whose day is not a date.
-inline constexpr int SchemaVersion = 2;
+// repeat rules' table, 2 the index that finds open tasks whose day is not a date, 3 the start of a series that
+// came from elsewhere.
+inline constexpr int SchemaVersion = 3;
 
 // Brings a writable task file up to SchemaVersion in one write transaction; a file at that version or later is
 // left alone. Gives the database's description on failure, the empty text on success.

@@ -141,7 +141,7 @@ bool setStatus(store::TaskConnection& db, const QList<int>& ids, const QString& 
             for (int id : ids) {
                 const auto rule = rules.constFind(id);
                 const std::optional<store::Task> task = rule == rules.cend() ? std::nullopt : Store::FindTask(db, id);
-                if (!task || !repeat::nextTime(*task, *rule, today)) {
+                if (!task || !repeat::nextTime(*task, *rule, today, store::RepeatRules::Start(db, id))) {
                     others.append(id);
                     continue;
                 }

@@ -14,8 +14,9 @@ class TaskConnection;
 
 namespace taskcommands {
 
-// A task's row as stored, column by column (title, description, day, status), then its repeat rule (the RRULE and
-// whether it counts from when done, both null when it does not repeat); none when there is no such task.
+// A task's row as stored, column by column (title, description, day, status), then its repeat rule (the RRULE,
+// whether it counts from when done and the series' start kept from elsewhere, all null when it does not repeat);
+// none when there is no such task.
 using TaskRow = std::optional<QVariantList>;
 
 // The rows of those of ids that exist, by id, read in one go and exactly as stored, so putting one back restores

@@ -85,6 +85,58 @@ private slots:
         QCOMPARE(RepeatRules::Get(db, 7), std::nullopt);
     }
 
+    // A file from before the series' start was kept (version 1) gains the column, its rules as they were.
+    void versionOneFileGainsTheSeriesStart()
+    {
+        m_db.reset();
+        TestDatabase older;
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
+            raw.setDatabaseName(older.path());
+            QVERIFY(raw.open());
+            QSqlQuery query(raw);
+            for (const char* statement :
+                 {"CREATE TABLE TASK_REPEAT (TASK_ID INTEGER PRIMARY KEY, RRULE TEXT NOT NULL, REPEAT_FROM TEXT NOT "
+                  "NULL DEFAULT 'DUE' CHECK (REPEAT_FROM IN ('DUE','DONE')))",
+                  "INSERT INTO TASKS VALUES (7, 'Old', '', '2004-01-05', 'INCOMPLETE')",
+                  "INSERT INTO TASK_REPEAT VALUES (7, 'FREQ=DAILY', 'DONE')", "PRAGMA user_version = 1"})
+                QVERIFY2(query.exec(statement), statement);
+        }
+        QSqlDatabase::removeDatabase("raw");
+
+        TaskConnection db(older.path());
+        QCOMPARE(userVersion(db), SchemaVersion);
+        QCOMPARE(RepeatRules::Get(db, 7), RepeatRule({"FREQ=DAILY", true}));
+        QCOMPARE(RepeatRules::Start(db, 7), QString());
+        RepeatRules::SetStart(db, 7, "DTSTART:20040105T230000Z");
+        QCOMPARE(RepeatRules::Start(db, 7), QString("DTSTART:20040105T230000Z"));
+    }
+
+    // A series from elsewhere keeps its start in its zone through a new rule and through completing it, and its
+    // next day is the rule's in that zone (local time is Europe/Berlin, set by CTest): Monday 23:30 in New York
+    // is Tuesday here.
+    void seriesStartInAZone()
+    {
+        const QString start = "DTSTART;TZID=America/New_York:20240108T233000";
+        const QDate tuesday(2024, 1, 9);
+        const int id = add("Call", tuesday, RepeatRule{"FREQ=WEEKLY;BYDAY=MO", false});
+        RepeatRules::SetStart(*m_db, id, start);
+        RepeatRules::Set(*m_db, id, RepeatRule{"FREQ=WEEKLY;BYDAY=MO;COUNT=5", false});
+        QCOMPARE(RepeatRules::Start(*m_db, id), start);
+
+        const int done = repeat::completeTask(*m_db, id, tuesday);
+        QCOMPARE(FindTask(*m_db, done)->date, tuesday);
+        QCOMPARE(FindTask(*m_db, id)->date, QDate(2024, 1, 16));
+        QCOMPARE(RepeatRules::Get(*m_db, id)->rrule, repeat::normalized("FREQ=WEEKLY;BYDAY=MO;COUNT=4"));
+        QCOMPARE(RepeatRules::Start(*m_db, id), start);
+        QVERIFY(repeat::skipTask(*m_db, id, QDate(2024, 1, 16)));
+        QCOMPARE(FindTask(*m_db, id)->date, QDate(2024, 1, 23));
+        // Only a task with a rule keeps a start.
+        const int plain = add("Plain", tuesday, std::nullopt);
+        RepeatRules::SetStart(*m_db, plain, start);
+        QCOMPARE(RepeatRules::Start(*m_db, plain), QString());
+    }
+
     // An older file that cannot be written opens as it is: no rules, every task readable, a rule refused.
     void readOnlyOlderFileOpensWithoutRules()
     {

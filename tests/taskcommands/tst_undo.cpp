@@ -216,6 +216,18 @@ private slots:
         QCOMPARE(table(), before);
     }
 
+    // A deleted series that came from elsewhere comes back with its start and zone.
+    void undoingADeleteKeepsTheSeriesStart()
+    {
+        RepeatRules::Set(*m_other, 2, RepeatRule{"FREQ=WEEKLY", false});
+        RepeatRules::SetStart(*m_other, 2, "DTSTART;TZID=America/New_York:20040105T233000");
+        const Rows before = table();
+        perform("Delete Task");
+        QVERIFY(table() != before);
+        undoItem()->trigger();
+        QCOMPARE(table(), before);
+    }
+
     void commandsThatChangeNothingLeaveNoStep_data()
     {
         QTest::addColumn<QString>("command");

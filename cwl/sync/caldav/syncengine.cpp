@@ -644,11 +644,13 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
         const auto found = known.constFind(uid);
         return found != known.cend() ? store::AppFunctions::FindTask(m_db, found->id) : std::nullopt;
     };
-    const auto writeTask = [&](int id, store::Task task, const Rule& rule) {
+    const auto writeTask = [&](int id, store::Task task, const Rule& rule, const QString& start) {
         task.id = id;
         store::AppFunctions::UpdateTask(m_db, task);
         if (!sameRule(localRule(id), rule))
             store::RepeatRules::Set(m_db, id, rule);
+        if (rule)
+            store::RepeatRules::SetStart(m_db, id, start);
     };
     // While merging: tasks here without a UID, by their fields, to be paired with the same task received.
     QMultiHash<QString, int> unpaired;
@@ -665,6 +667,7 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
         store::Task task;
         QString uid; // empty: a conflict copy
         Rule rule;
+        QString start;
     };
     QList<Added> added;
     QList<ical::SyncItem> records;
@@ -701,6 +704,7 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
         const QString uid = todos.at(i)->uid;
         const std::optional<store::Task> remote = todos.at(i)->task;
         const Rule remoteRule = todos.at(i)->rule;
+        const QString remoteStart = todos.at(i)->start;
         ical::SyncItem record{item.href, uid, item.etag, item.calendar, *remote, remoteRule};
         const auto found = bases.constFind(item.href);
         const ical::SyncItem* base = found == bases.cend() ? nullptr : &found.value();
@@ -722,11 +726,11 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
             paired.append({unpaired.take(fieldsKey(*remote)), uid});
         } else if (!local) {
             // New there, or changed there and deleted here: it comes (back) with the change.
-            added.append({*remote, uid, remoteRule});
+            added.append({*remote, uid, remoteRule, remoteStart});
             ++m_result.received;
         } else if (base && sameTask(*local, rule, base->task, base->rule)) {
             if (!sameTask(*local, rule, *remote, remoteRule)) {
-                writeTask(local->id, *remote, remoteRule);
+                writeTask(local->id, *remote, remoteRule, remoteStart);
                 tasksWritten = true;
             }
             ++m_result.received;
@@ -737,12 +741,12 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
         } else {
             // Changed on both sides: the server's version takes the task, the local one is kept as a new task
             // (without the rule, so one series does not become two).
-            writeTask(local->id, *remote, remoteRule);
+            writeTask(local->id, *remote, remoteRule, remoteStart);
             store::Task copy = *local;
             //: The title of the task kept as a copy when it was changed both here and on the server; %1 is its
             //: title. It is written into the task file and goes to the server.
             copy.title = SyncEngine::tr("%1 (conflict)").arg(copy.title);
-            added.append({copy, QString(), std::nullopt});
+            added.append({copy, QString(), std::nullopt, QString()});
             ++m_result.conflicts;
             ++m_result.received;
             tasksWritten = true;
@@ -763,8 +767,10 @@ void SyncEngine::Run::apply(const QList<RemoteItem>& items, const QStringList& r
         }
         store::AppFunctions::SaveTasks(m_db, tasks);
         for (qsizetype index = 0; index < added.size(); ++index) {
-            if (added.at(index).rule)
+            if (added.at(index).rule) {
                 store::RepeatRules::Set(m_db, tasks.at(index).id, added.at(index).rule);
+                store::RepeatRules::SetStart(m_db, tasks.at(index).id, added.at(index).start);
+            }
         }
         state.setUids(pairs);
         tasksWritten = true;

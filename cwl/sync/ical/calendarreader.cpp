@@ -437,6 +437,7 @@ private:
         }
         todo.uid = Vtodo::uid(vtodo);
         todo.rule = Vtodo::readRule(vtodo);
+        todo.start = todo.rule ? Vtodo::readStart(vtodo) : QString();
     }
 
     void finishCalendar()

@@ -21,6 +21,7 @@ struct ImportedTodo {
     QString uid;
     int line = 0;
     std::optional<store::RepeatRule> rule;
+    QString start; // with a rule: the series' start in its zone (Vtodo::readStart)
 };
 
 struct CalendarContents {

@@ -121,10 +121,13 @@ void saveBatch(store::TaskConnection& db, SyncState& sync, QList<ImportedTodo>& 
     QHash<QString, qsizetype> freshByUid;
     QList<std::optional<store::RepeatRule>> rules; // each task's rule, as the file has it
     rules.reserve(todos.size());
+    QStringList starts; // and its series' start
+    starts.reserve(todos.size());
     for (ImportedTodo& todo : todos) {
         const qsizetype index = tasks.size();
         tasks.append(std::move(todo.task));
         rules.append(todo.rule);
+        starts.append(todo.start);
         if (!todo.uid.isEmpty()) {
             if (const auto found = known.constFind(todo.uid); found != known.cend()) {
                 store::Task& task = tasks.last();
@@ -164,6 +167,8 @@ void saveBatch(store::TaskConnection& db, SyncState& sync, QList<ImportedTodo>& 
     for (qsizetype index = 0; index < tasks.size(); ++index) {
         if (rules.at(index) || currentRules.contains(tasks.at(index).id))
             store::RepeatRules::Set(db, tasks.at(index).id, rules.at(index));
+        if (rules.at(index))
+            store::RepeatRules::SetStart(db, tasks.at(index).id, starts.at(index));
     }
     sync.setUids(madeUids);
 }

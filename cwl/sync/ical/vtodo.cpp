@@ -1,6 +1,7 @@
 #include "cwl/sync/ical/vtodo.h"
 
 #include "cwl/repeat/recurrence.h"
+#include "cwl/repeat/zones.h"
 #include "cwl/sync/ical/icalerror.h"
 
 #include <libical/ical.h>
@@ -48,24 +49,6 @@ icalproperty* dueProperty(const QDate& day)
                                     ICAL_DATE_VALUE, day.toString(QStringLiteral("yyyyMMdd")).toLatin1().constData()));
     icalproperty_add_parameter(due, icalparameter_new_value(ICAL_VALUE_DATE));
     return due;
-}
-
-// Zone names reach libical's look-up in the system's zone files: only plain names, never a path that climbs out.
-bool plausibleZoneName(const QByteArray& name)
-{
-    if (name.isEmpty() || name.size() > 128)
-        return false;
-    for (const char c : name) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                           c == '+' || c == '-' || c == '.' || c == '/';
-        if (!plain)
-            return false;
-    }
-    for (const QByteArray& part : name.split('/')) {
-        if (part == "..")
-            return false;
-    }
-    return true;
 }
 
 int listed(const short* list, int size)
@@ -145,11 +128,7 @@ icaltimezone* findZone(icalcomponent* vtodo, const char* tzid, const ZoneFinder&
         if (icaltimezone* zone = icalcomponent_get_timezone(calendar, tzid))
             return plausibleZoneDefinition(zone) ? zone : nullptr;
     }
-    if (!plausibleZoneName(QByteArray(tzid)))
-        return nullptr;
-    if (icaltimezone* zone = icaltimezone_get_builtin_timezone_from_tzid(tzid))
-        return zone;
-    return icaltimezone_get_builtin_timezone(tzid);
+    return repeat::knownZone(tzid);
 }
 
 // The local calendar day of a DUE or DTSTART property.
@@ -176,13 +155,9 @@ QDate localDay(icalcomponent* vtodo, icalproperty* property, const ZoneFinder& z
     }
     if (!zone)
         return written; // floating time (or a zone nobody knows): the day as written
-    time.zone = zone;
-    const icaltimetype utc = icaltime_convert_to_zone(time, icaltimezone_get_utc_timezone());
-    const QDateTime moment(QDate(utc.year, utc.month, utc.day), QTime(utc.hour, utc.minute, qMin(utc.second, 59)),
-                           Qt::UTC);
-    const QDate local = moment.toLocalTime().date();
+    const QDate local = repeat::localDay(time, zone);
     // A moment at the very edge of the calendar may convert past year 9999: keep the written day then.
-    return local.isValid() && local.year() >= 1 && local.year() <= 9999 ? local : written;
+    return local.isValid() ? local : written;
 }
 
 // libical writes a TEXT value without its carriage returns and form feeds (iCalendar has no escape for them), so
@@ -325,6 +300,36 @@ icalvalue* timeValue(const icaltimetype& time)
     return icalvalue_new_from_string(time.is_date ? ICAL_DATE_VALUE : ICAL_DATETIME_VALUE, text.toLatin1().constData());
 }
 
+// A time in a zone whose clocks change on other dates than local ones may fall on another local day than the
+// same time a number of days earlier: 0, or the day more or less that brings the VTODO's day (DUE, else DTSTART)
+// moved by days onto day here.
+int zoneShift(icalcomponent* vtodo, int days, const QDate& day)
+{
+    icalproperty* property = icalcomponent_get_first_property(vtodo, ICAL_DUE_PROPERTY);
+    if (!property)
+        property = icalcomponent_get_first_property(vtodo, ICAL_DTSTART_PROPERTY);
+    if (!property || icalvalue_get_datetime(icalproperty_get_value(property)).is_date)
+        return 0;
+    for (const int shift : {0, -1, 1}) {
+        icaltimetype time = icalvalue_get_datetime(icalproperty_get_value(property));
+        icaltime_adjust(&time, days + shift, 0, 0, 0);
+        icalvalue* value = timeValue(time);
+        if (!value)
+            return 0;
+        icalproperty* moved = icalproperty_new_clone(property);
+        icalproperty_set_value(moved, value);
+        QDate local;
+        try {
+            local = localDay(vtodo, moved, {});
+        } catch (const IcalError&) {
+        }
+        icalproperty_free(moved);
+        if (local == day)
+            return shift;
+    }
+    return 0;
+}
+
 // Moves DUE and DTSTART by the days between the VTODO's day and day, each keeping its time of day, zone and
 // parameters, so a due time set elsewhere survives and DTSTART never ends up after DUE. False, changing nothing,
 // when the VTODO has no day that reads as one or a moved time would leave the calendar.
@@ -341,7 +346,7 @@ bool moveDays(icalcomponent* vtodo, const QDate& day)
     }
     if (!current.isValid())
         return false;
-    const auto days = int(current.daysTo(day));
+    const auto days = int(current.daysTo(day)) + zoneShift(vtodo, int(current.daysTo(day)), day);
     QList<QPair<icalproperty*, icalvalue*>> moved;
     for (const icalproperty_kind kind : {ICAL_DUE_PROPERTY, ICAL_DTSTART_PROPERTY}) {
         for (icalproperty* property = icalcomponent_get_first_property(vtodo, kind); property;
@@ -512,6 +517,26 @@ std::optional<store::RepeatRule> readRule(icalcomponent* vtodo)
         fromDone = fromDone ||
                    text(icalproperty_get_x(mark)).trimmed().compare(QLatin1String("DONE"), Qt::CaseInsensitive) == 0;
     return store::RepeatRule{rrule, fromDone};
+}
+
+QString readStart(icalcomponent* vtodo)
+{
+    icalproperty* day = icalcomponent_get_first_property(vtodo, ICAL_DUE_PROPERTY);
+    if (!day)
+        day = icalcomponent_get_first_property(vtodo, ICAL_DTSTART_PROPERTY);
+    if (!day)
+        return {};
+    const icaltimetype time = icalvalue_get_datetime(icalproperty_get_value(day));
+    if (time.is_date || icaltime_is_null_time(time))
+        return {};
+    const QString value = text(icalproperty_get_value_as_string(day));
+    if (icaltime_is_utc(time))
+        return QStringLiteral("DTSTART:") + value;
+    icalparameter* tzid = icalproperty_get_first_parameter(day, ICAL_TZID_PARAMETER);
+    const char* name = tzid ? icalparameter_get_tzid(tzid) : nullptr;
+    if (!name || !repeat::knownZone(name))
+        return {};
+    return QStringLiteral("DTSTART;TZID=%1:%2").arg(QString::fromUtf8(name), value);
 }
 
 QString uid(icalcomponent* vtodo)

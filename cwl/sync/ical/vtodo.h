@@ -57,6 +57,11 @@ store::Task read(icalcomponent* vtodo, const QDate& today, const ZoneFinder& zon
 // X-CHOREWELL-REPEAT-FROM:DONE (a property other clients ignore). None without an RRULE libical can read.
 std::optional<store::RepeatRule> readRule(icalcomponent* vtodo);
 
+// Where the VTODO's day comes from (DUE, else DTSTART) as the start of its series, for a repeating task whose
+// time of day is in a zone: "DTSTART;TZID=Europe/Berlin:20240108T233000", or one in UTC. The empty text for a
+// DATE, a floating time, or a zone libical does not know by its name (the rule then steps through days).
+QString readStart(icalcomponent* vtodo);
+
 // The VTODO's UID, or the empty text when it has none.
 QString uid(icalcomponent* vtodo);
 

@@ -326,18 +326,55 @@ private slots:
         settle();
     }
 
+    void anotherClientSeesTheSeriesGoOn_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QByteArray>("times"); // the series' DTSTART and DUE
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QDate>("doneDay");
+        QTest::addColumn<QDate>("nextDay");
+        QTest::addColumn<QString>("nextDue"); // on the server
+        QTest::addColumn<QString>("start");   // kept with the rule by the second task file
+
+        QTest::newRow("days") << QDateTime(QDate(2026, 5, 6), QTime(9, 0))
+                              << QByteArray("DTSTART;VALUE=DATE:20260506\r\nDUE;VALUE=DATE:20260506\r\n")
+                              << "FREQ=WEEKLY;BYDAY=WE" << QDate(2026, 5, 6) << QDate(2026, 5, 13) << "20260513"
+                              << "";
+        // Local time is Europe/Berlin (set by CTest): Mondays at 23:30 in New York are Tuesdays here.
+        QTest::newRow("a time in New York")
+            << QDateTime(QDate(2026, 5, 5), QTime(9, 0))
+            << QByteArray("DTSTART;TZID=America/New_York:20260504T233000\r\n"
+                          "DUE;TZID=America/New_York:20260504T233000\r\n")
+            << "FREQ=WEEKLY;BYDAY=MO" << QDate(2026, 5, 5) << QDate(2026, 5, 12) << "20260511T233000"
+            << "DTSTART;TZID=America/New_York:20260511T233000";
+    }
+
     // A series made by another client (python3-caldav) and completed here: that client then sees one completed
     // time with a UID of its own and no rule, and the series, same UID, moved on to its next time and still open,
-    // with nothing else on it changed.
+    // with nothing else on it changed. A series at a time of day in a zone steps through that zone.
     void anotherClientSeesTheSeriesGoOn()
     {
-        platform::Clock::setFixed(QDateTime(QDate(2026, 5, 6), QTime(9, 0))); // a Wednesday
-        const QByteArray series = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//Client//EN\r\n"
+        QFETCH(QDateTime, now);
+        QFETCH(QByteArray, times);
+        QFETCH(QString, rule);
+        QFETCH(QDate, doneDay);
+        QFETCH(QDate, nextDay);
+        QFETCH(QString, nextDue);
+        QFETCH(QString, start);
+        platform::Clock::setFixed(now);
+        // The zone's definition, as other clients send it with a TZID.
+        const QByteArray newYork =
+            "BEGIN:VTIMEZONE\r\nTZID:America/New_York\r\n"
+            "BEGIN:DAYLIGHT\r\nDTSTART:20070311T020000\r\nTZOFFSETFROM:-0500\r\nTZOFFSETTO:-0400\r\n"
+            "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\r\nTZNAME:EDT\r\nEND:DAYLIGHT\r\n"
+            "BEGIN:STANDARD\r\nDTSTART:20071104T020000\r\nTZOFFSETFROM:-0400\r\nTZOFFSETTO:-0500\r\n"
+            "RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\nTZNAME:EST\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+        const QByteArray series = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//Client//EN\r\n" +
+                                  (times.contains("TZID") ? newYork : QByteArray()) +
                                   "BEGIN:VTODO\r\nUID:other-series-1\r\nDTSTAMP:20260501T080000Z\r\n"
-                                  "SUMMARY:Put the bins out\r\nDESCRIPTION:Green one too\r\n"
-                                  "DTSTART;VALUE=DATE:20260506\r\nDUE;VALUE=DATE:20260506\r\n"
-                                  "RRULE:FREQ=WEEKLY;BYDAY=WE\r\nCATEGORIES:Home\r\nSTATUS:NEEDS-ACTION\r\n"
-                                  "END:VTODO\r\nEND:VCALENDAR\r\n";
+                                  "SUMMARY:Put the bins out\r\nDESCRIPTION:Green one too\r\n" +
+                                  times + "RRULE:" + rule.toLatin1() +
+                                  "\r\nCATEGORIES:Home\r\nSTATUS:NEEDS-ACTION\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
         QVERIFY(otherClient(QStringLiteral("put"), series).isEmpty());
         const QJsonArray before = otherClient(QStringLiteral("list"));
         QJsonObject made;
@@ -349,8 +386,10 @@ private slots:
 
         step(QStringLiteral("A sync 0/1/0"));
         step(QStringLiteral("A done Put the bins out"));
-        QVERIFY(m_a->tasks().contains(QStringLiteral("Put the bins out|2026-05-06|COMPLETE")));
-        QVERIFY(m_a->tasks().contains(QStringLiteral("Put the bins out|2026-05-13|INCOMPLETE")));
+        QVERIFY(
+            m_a->tasks().contains(QStringLiteral("Put the bins out|%1|COMPLETE").arg(doneDay.toString(Qt::ISODate))));
+        QVERIFY(
+            m_a->tasks().contains(QStringLiteral("Put the bins out|%1|INCOMPLETE").arg(nextDay.toString(Qt::ISODate))));
         step(QStringLiteral("A sync 2/0/0"));
 
         QJsonObject seriesNow;
@@ -360,8 +399,8 @@ private slots:
                 continue;
             (todo[QStringLiteral("UID")] == QStringLiteral("other-series-1") ? seriesNow : done) = todo.toObject();
         }
-        QCOMPARE(seriesNow[QStringLiteral("DUE")].toString(), QStringLiteral("20260513"));
-        QCOMPARE(seriesNow[QStringLiteral("DTSTART")].toString(), QStringLiteral("20260513"));
+        QCOMPARE(seriesNow[QStringLiteral("DUE")].toString(), nextDue);
+        QCOMPARE(seriesNow[QStringLiteral("DTSTART")].toString(), nextDue);
         QCOMPARE(seriesNow[QStringLiteral("STATUS")].toString(), QStringLiteral("NEEDS-ACTION"));
         // Nothing else on the series changed but its stamps.
         for (const QString& name : made.keys()) {
@@ -372,13 +411,14 @@ private slots:
         QVERIFY2(!done.isEmpty(), "the completed time is not on the server");
         QVERIFY(done[QStringLiteral("UID")].toString() != QStringLiteral("other-series-1"));
         QCOMPARE(done[QStringLiteral("STATUS")].toString(), QStringLiteral("COMPLETED"));
-        QCOMPARE(done[QStringLiteral("DUE")].toString(), QStringLiteral("20260506"));
+        QCOMPARE(done[QStringLiteral("DUE")].toString(), doneDay.toString(QStringLiteral("yyyyMMdd")));
         QVERIFY(!done.contains(QStringLiteral("RRULE")));
         QCOMPARE(done[QStringLiteral("DESCRIPTION")], made[QStringLiteral("DESCRIPTION")]);
 
         step(QStringLiteral("B sync 0/2/0"));
-        QCOMPARE(store::RepeatRules::All(m_b->db).values(),
-                 (QList<store::RepeatRule>{{QStringLiteral("FREQ=WEEKLY;BYDAY=WE"), false}}));
+        const QHash<int, store::RepeatRule> rules = store::RepeatRules::All(m_b->db);
+        QCOMPARE(rules.values(), (QList<store::RepeatRule>{{rule, false}}));
+        QCOMPARE(store::RepeatRules::Start(m_b->db, rules.keys().first()), start);
         settle();
     }
 

@@ -1,3 +1,4 @@
+#include "cwl/repeat/repeattask.h"
 #include "cwl/store/appfunctions.h"
 #include "cwl/store/repeatrules.h"
 #include "cwl/store/storeerror.h"
@@ -138,6 +139,28 @@ private slots:
             .replace("RRULE:FREQ=DAILY;INTERVAL=3\r\n", "");
         QCOMPARE(importCalendar(*m_db, changed).text(), "0 added, 2 updated, 1 unchanged, 0 skipped");
         QCOMPARE(store::RepeatRules::All(*m_db), (QHash<int, store::RepeatRule>{{1, {"FREQ=MONTHLY", false}}}));
+    }
+
+    // A rule imported with its time of day in a zone keeps stepping in that zone: Tuesdays at 05:30 in Berlin are
+    // Mondays here (America/New_York, set by CTest), so completing one puts the task on the next Monday.
+    void importedSeriesStepsInItsZone()
+    {
+        const QByteArray file =
+            todos({"UID:z\r\nSUMMARY:Call\r\nDUE;TZID=Europe/Berlin:20040106T053000\r\nRRULE:FREQ=WEEKLY;BYDAY=TU\r\n",
+                   "UID:d\r\nSUMMARY:Bins\r\nDUE;VALUE=DATE:20040106\r\nRRULE:FREQ=WEEKLY;BYDAY=TU\r\n"});
+        QCOMPARE(importCalendar(*m_db, file).text(), "2 added, 0 updated, 0 skipped");
+        int call = 0;
+        int bins = 0;
+        for (const Task& task : tasks())
+            (task.title == "Call" ? call : bins) = task.id;
+        QCOMPARE(store::AppFunctions::FindTask(*m_db, call)->date, m_today);
+        QCOMPARE(store::RepeatRules::Start(*m_db, call), QString("DTSTART;TZID=Europe/Berlin:20040106T053000"));
+        QCOMPARE(store::RepeatRules::Start(*m_db, bins), QString());
+
+        repeat::completeTask(*m_db, call, m_today);
+        repeat::completeTask(*m_db, bins, QDate(2004, 1, 6));
+        QCOMPARE(store::AppFunctions::FindTask(*m_db, call)->date, QDate(2004, 1, 12));
+        QCOMPARE(store::AppFunctions::FindTask(*m_db, bins)->date, QDate(2004, 1, 13));
     }
 
     void reimportingDuplicatesNothing()

@@ -434,6 +434,14 @@ private slots:
                                     << "20040102";
         QTest::newRow("leap day") << QByteArray("DUE;VALUE=DATE:20040228\r\n") << QDate(2004, 2, 29) << "20040229"
                                   << "";
+        // 05:30 in Berlin is 23:30 the day before here until New York moves its clocks (March 10), and 00:30 the
+        // same day from then until Berlin does (March 31): a week on here is six days on there.
+        QTest::newRow("a zone whose clocks change on another date")
+            << QByteArray("DUE;TZID=Europe/Berlin:20240305T053000\r\n") << QDate(2024, 3, 11) << "20240311T053000"
+            << "";
+        QTest::newRow("and back") << QByteArray("DUE;TZID=Europe/Berlin:20240326T053000\r\n") << QDate(2024, 4, 1)
+                                  << "20240402T053000"
+                                  << "";
     }
 
     void movingKeepsTheTimesOfDay()
@@ -451,7 +459,42 @@ private slots:
         QCOMPARE(Vtodo::read(vtodo, Today).date, day);
         // Parameters stay: a zone's time keeps its TZID.
         const QByteArray text = icalcomponent_as_ical_string(vtodo);
-        QCOMPARE(text.contains("TZID=My Berlin"), lines.contains("TZID"));
+        const qsizetype tzid = lines.indexOf("TZID=");
+        if (tzid >= 0)
+            QVERIFY(text.contains(lines.mid(tzid, lines.indexOf(':', tzid) - tzid)));
+        else
+            QVERIFY(!text.contains("TZID"));
+    }
+
+    // A repeating task's day in a zone is kept as its series' start, for the next days to step in that zone.
+    void seriesStart_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("start"); // empty: days only
+
+        QTest::newRow("DUE in a zone") << QByteArray("DUE;TZID=America/New_York:20240108T233000\r\n")
+                                       << "DTSTART;TZID=America/New_York:20240108T233000";
+        QTest::newRow("DUE in UTC") << QByteArray("DUE:20240108T233000Z\r\n") << "DTSTART:20240108T233000Z";
+        QTest::newRow("DUE before DTSTART")
+            << QByteArray("DTSTART;TZID=Asia/Tokyo:20240101T090000\r\nDUE;TZID=Asia/Tokyo:20240108T090000\r\n")
+            << "DTSTART;TZID=Asia/Tokyo:20240108T090000";
+        QTest::newRow("DTSTART alone") << QByteArray("DTSTART:20240108T120000Z\r\n") << "DTSTART:20240108T120000Z";
+        QTest::newRow("a DATE") << QByteArray("DUE;VALUE=DATE:20240108\r\n") << "";
+        QTest::newRow("floating time") << QByteArray("DUE:20240108T233000\r\n") << "";
+        QTest::newRow("a zone only the file defines") << QByteArray("DUE;TZID=My Berlin:20240108T233000\r\n") << "";
+        QTest::newRow("a zone name that climbs out")
+            << QByteArray("DUE;TZID=../../../../etc/passwd:20240108T233000\r\n") << "";
+        QTest::newRow("no day") << QByteArray() << "";
+    }
+
+    void seriesStart()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, start);
+        ComponentPtr calendarPart(icalparser_parse_string(
+            calendar("UID:s\r\nSUMMARY:T\r\nRRULE:FREQ=WEEKLY\r\n" + lines, Berlin).constData()));
+        icalcomponent* vtodo = icalcomponent_get_first_component(calendarPart.get(), ICAL_VTODO_COMPONENT);
+        QCOMPARE(Vtodo::readStart(vtodo), start);
     }
 };
 
