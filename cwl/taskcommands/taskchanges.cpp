@@ -174,7 +174,8 @@ bool skipThisTime(store::TaskConnection& db, int id)
 void setRepeat(store::TaskConnection& db, int id, const std::optional<store::RepeatRule>& rule)
 {
     //: The name of the step that sets how a task repeats, as in "Undo Repeat".
-    recorded(db, {id}, QCoreApplication::translate("TaskSteps", "Repeat"), [&]() {
+    const QString what = QCoreApplication::translate("TaskSteps", "Repeat");
+    recorded(db, {id}, what, [&]() {
         store::RepeatRules::Set(db, id, rule);
         return true;
     });
@@ -216,7 +217,8 @@ void deleteTasks(store::TaskConnection& db, const QList<int>& ids)
 void updateTitleAndDescription(store::TaskConnection& db, int id, const QString& title, const QString& description)
 {
     //: The name of the step that saves an edited title and description, as in "Undo Update".
-    recorded(db, {id}, QCoreApplication::translate("TaskSteps", "Update"), [&]() {
+    const QString what = QCoreApplication::translate("TaskSteps", "Update");
+    recorded(db, {id}, what, [&]() {
         Store::UpdateTitleAndDescription(db, id, title, description);
         return true;
     });
