@@ -31,6 +31,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 using namespace store;
@@ -197,6 +199,7 @@ void FindKeystroke(benchmark::State& state)
     settle();
     const QString word = QStringLiteral("dentist");
     qsizetype typed = 0;
+    std::chrono::duration<double, std::milli> slowest{0};
     for (auto _ : state) {
         state.PauseTiming();
         if (typed == word.size()) {
@@ -205,10 +208,15 @@ void FindKeystroke(benchmark::State& state)
             typed = 0;
         }
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         QTest::keyClick(window.txtFind, word.at(typed++).toLatin1());
         settle();
+        slowest =
+            std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start));
     }
     state.counters["results"] = window.results->rowCount();
+    // The first letter searches every task; the ones after it only the tasks the letter before found.
+    state.counters["slowest ms"] = slowest.count();
 }
 
 } // namespace

@@ -54,6 +54,8 @@ void BackgroundSearch::run(const QString& databasePath)
     // Made, used and closed on this thread only, as SQL connections must be.
     std::unique_ptr<store::TaskConnection> db;
     std::shared_ptr<const TaskIndex> index;
+    // The last answer given, for the next text to narrow.
+    Answer last;
     bool read = false;
     while (true) {
         QString text;
@@ -100,8 +102,11 @@ void BackgroundSearch::run(const QString& databasePath)
         answer.index = index;
         answer.text = text;
         try {
+            // One more letter typed narrows the last answer: only its tasks need looking at again.
+            const bool narrowed = index && index == last.index && TaskIndex::narrows(last.text, text);
             if (index)
-                answer.matches = index->search(text);
+                answer.matches = index->search(text, narrowed ? &last.matches : nullptr);
+            last = answer;
         } catch (const std::exception& error) {
             postFailure(QString::fromLocal8Bit(error.what()));
         }

@@ -78,7 +78,17 @@ QStringList TaskIndex::words(const QString& text)
     return words;
 }
 
-std::vector<int> TaskIndex::search(const QString& text) const
+bool TaskIndex::narrows(const QString& earlier, const QString& later)
+{
+    const QStringList before = words(earlier);
+    const QStringList after = words(later);
+    return !before.isEmpty() && std::all_of(before.cbegin(), before.cend(), [&after](const QString& word) {
+        return std::any_of(after.cbegin(), after.cend(),
+                           [&word](const QString& longer) { return longer.contains(word); });
+    });
+}
+
+std::vector<int> TaskIndex::search(const QString& text, const std::vector<int>* among) const
 {
     std::vector<int> found;
     QStringList wanted = words(text);
@@ -91,6 +101,20 @@ std::vector<int> TaskIndex::search(const QString& text) const
     for (const QString& word : std::as_const(wanted))
         bytes.push_back(word.toStdString());
     const std::string_view buffer(m_folded);
+    const auto holdsAll = [&buffer, &bytes](const Entry& entry, std::size_t skip) {
+        const std::string_view taskText = buffer.substr(std::size_t(entry.begin), std::size_t(entry.end - entry.begin));
+        return std::all_of(bytes.cbegin() + qsizetype(skip), bytes.cend(), [taskText](const std::string& word) {
+            return taskText.find(word) != std::string_view::npos;
+        });
+    };
+
+    if (among) {
+        for (int index : *among) {
+            if (holdsAll(m_entries[std::size_t(index)], 0))
+                found.push_back(index);
+        }
+        return found;
+    }
 
     std::size_t from = 0;
     auto next = m_entries.begin();
@@ -102,11 +126,7 @@ std::vector<int> TaskIndex::search(const QString& text) const
         next = std::partition_point(next, m_entries.end(), [at](const Entry& e) { return std::size_t(e.end) <= at; });
         if (next == m_entries.end())
             break;
-        const std::string_view taskText = buffer.substr(std::size_t(next->begin), std::size_t(next->end - next->begin));
-        const bool all = std::all_of(bytes.cbegin() + 1, bytes.cend(), [taskText](const std::string& word) {
-            return taskText.find(word) != std::string_view::npos;
-        });
-        if (all)
+        if (holdsAll(*next, 1))
             found.push_back(int(next - m_entries.begin()));
         from = std::size_t(next->end) + 1;
         ++next;

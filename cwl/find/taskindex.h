@@ -34,8 +34,13 @@ public:
     bool load(store::TaskConnection& db);
 
     // The entries (indices) whose title or description holds every word of text, whatever the letter case, in
-    // the index's order. A text without words matches nothing.
-    std::vector<int> search(const QString& text) const;
+    // the index's order. A text without words matches nothing. With among (entries in the index's order), only
+    // those are looked at: the answer for an earlier text that this one narrows.
+    std::vector<int> search(const QString& text, const std::vector<int>* among = nullptr) const;
+
+    // Whether every task that later matches also matches earlier: each word of earlier lies within a word of
+    // later (one more letter typed, one more word). Never for an earlier text without words.
+    static bool narrows(const QString& earlier, const QString& later);
 
     // The words a search looks for: folded, split at white space, each once.
     static QStringList words(const QString& text);

@@ -100,9 +100,50 @@ private slots:
         find::TaskIndex index;
         index.load(*m_other);
         QStringList titles;
-        for (int i : index.search(text))
+        const std::vector<int> matches = index.search(text);
+        for (int i : matches)
             titles.append(index.entry(i).title);
         QCOMPARE(titles, found);
+        // Typed a letter at a time: each text that narrows the one before looks only at the earlier answer, and
+        // finds the same.
+        for (qsizetype length = 1; length < text.size(); ++length) {
+            const QString earlier = text.left(length);
+            if (find::TaskIndex::narrows(earlier, text)) {
+                const std::vector<int> before = index.search(earlier);
+                QCOMPARE(index.search(text, &before), matches);
+            }
+        }
+    }
+
+    void narrowing_data()
+    {
+        QTest::addColumn<QString>("earlier");
+        QTest::addColumn<QString>("later");
+        QTest::addColumn<bool>("narrows");
+        QTest::newRow("one more letter") << "plan"
+                                         << "plant" << true;
+        QTest::newRow("one more word") << "water"
+                                       << "water kit" << true;
+        QTest::newRow("a space typed") << "water"
+                                       << "water " << true;
+        QTest::newRow("letter case and accents") << "Apf" << QString::fromUtf8("äPFE") << true;
+        QTest::newRow("a letter taken back") << "plant"
+                                             << "plan" << false;
+        QTest::newRow("a word taken back") << "water kit"
+                                           << "water" << false;
+        QTest::newRow("another word") << "milk"
+                                      << "bread" << false;
+        QTest::newRow("nothing typed before") << ""
+                                              << "milk" << false;
+    }
+
+    // When the tasks found for a text can only be among those found for the one before.
+    void narrowing()
+    {
+        QFETCH(QString, earlier);
+        QFETCH(QString, later);
+        QFETCH(bool, narrows);
+        QCOMPARE(find::TaskIndex::narrows(earlier, later), narrows);
     }
 
     // Every keystroke searches again; each task shows its day, status icon and days late.
