@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace store;
@@ -22,6 +23,22 @@ int userVersion(TaskConnection& db)
 {
     QSqlQuery query = db.execute("PRAGMA user_version");
     return query.next() ? query.value(0).toInt() : -1;
+}
+
+// Works on the file straight through SQLite, as an older program or another tool would; false when that fails.
+bool onRawFile(const QString& path, const std::function<bool(QSqlQuery&)>& work)
+{
+    bool done = false;
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
+        raw.setDatabaseName(path);
+        if (raw.open()) {
+            QSqlQuery query(raw);
+            done = work(query);
+        }
+    }
+    QSqlDatabase::removeDatabase("raw");
+    return done;
 }
 
 } // namespace
@@ -60,17 +77,11 @@ private slots:
     {
         m_db.reset();
         TestDatabase older;
-        {
-            QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
-            raw.setDatabaseName(older.path());
-            QVERIFY(raw.open());
-            QSqlQuery query(raw);
-            QVERIFY(query.exec("SELECT COUNT(*) FROM sqlite_master WHERE name = 'TASK_REPEAT'"));
-            QVERIFY(query.next());
-            QCOMPARE(query.value(0).toInt(), 0);
-            QVERIFY(query.exec("INSERT INTO TASKS VALUES (7, 'Old', '', '2004-01-05', 'INCOMPLETE')"));
-        }
-        QSqlDatabase::removeDatabase("raw");
+        QVERIFY(onRawFile(older.path(), [](QSqlQuery& query) {
+            return query.exec("SELECT COUNT(*) FROM sqlite_master WHERE name = 'TASK_REPEAT'") && query.next() &&
+                   query.value(0).toInt() == 0 &&
+                   query.exec("INSERT INTO TASKS VALUES (7, 'Old', '', '2004-01-05', 'INCOMPLETE')");
+        }));
 
         TaskConnection db(older.path());
         QCOMPARE(userVersion(db), SchemaVersion);
@@ -90,19 +101,17 @@ private slots:
     {
         m_db.reset();
         TestDatabase older;
-        {
-            QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
-            raw.setDatabaseName(older.path());
-            QVERIFY(raw.open());
-            QSqlQuery query(raw);
+        QVERIFY(onRawFile(older.path(), [](QSqlQuery& query) {
             for (const char* statement :
                  {"CREATE TABLE TASK_REPEAT (TASK_ID INTEGER PRIMARY KEY, RRULE TEXT NOT NULL, REPEAT_FROM TEXT NOT "
                   "NULL DEFAULT 'DUE' CHECK (REPEAT_FROM IN ('DUE','DONE')))",
                   "INSERT INTO TASKS VALUES (7, 'Old', '', '2004-01-05', 'INCOMPLETE')",
-                  "INSERT INTO TASK_REPEAT VALUES (7, 'FREQ=DAILY', 'DONE')", "PRAGMA user_version = 1"})
-                QVERIFY2(query.exec(statement), statement);
-        }
-        QSqlDatabase::removeDatabase("raw");
+                  "INSERT INTO TASK_REPEAT VALUES (7, 'FREQ=DAILY', 'DONE')", "PRAGMA user_version = 1"}) {
+                if (!query.exec(statement))
+                    return false;
+            }
+            return true;
+        }));
 
         TaskConnection db(older.path());
         QCOMPARE(userVersion(db), SchemaVersion);
