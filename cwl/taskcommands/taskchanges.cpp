@@ -78,7 +78,8 @@ auto recorded(store::TaskConnection& db, const QList<int>& ids, const QString& w
     return result;
 }
 
-QString statusStepName(const QString& status, const std::optional<TaskRow>& before)
+// The step's name; the first task's row is read only when the name depends on what it was.
+QString statusStepName(store::TaskConnection& db, const QString& status, int firstId)
 {
     // Step names are the menu items' texts; Edit shows them as "Undo Mark Complete".
     if (status == store::StatusComplete)
@@ -86,6 +87,7 @@ QString statusStepName(const QString& status, const std::optional<TaskRow>& befo
     if (status == store::StatusSpecial)
         return QCoreApplication::translate("TaskSteps", "Mark Special");
     // Both "Mark Not Special" and "Mark Incomplete" store INCOMPLETE; the earlier status tells which it was.
+    const std::optional<TaskRow> before = tryReadRow(db, firstId);
     const bool wasSpecial = before && *before && (**before).value(3).toString().toUpper() == store::StatusSpecial;
     return wasSpecial ? QCoreApplication::translate("TaskSteps", "Mark Not Special")
                       : QCoreApplication::translate("TaskSteps", "Mark Incomplete");
@@ -128,7 +130,7 @@ bool setStatus(store::TaskConnection& db, const QList<int>& ids, const QString& 
 {
     if (ids.isEmpty())
         return true;
-    const QString what = statusStepName(status, tryReadRow(db, ids.first()));
+    const QString what = statusStepName(db, status, ids.first());
     ChangeGroup group;
     QList<int> others = ids;
     bool stored = true;
