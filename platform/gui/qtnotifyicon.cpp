@@ -44,6 +44,11 @@ QtNotifyIcon::QtNotifyIcon(QObject* parent) : NotifyIcon(parent) {}
 
 bool QtNotifyIcon::areaPresent() const
 {
+    // Qt's own answer builds a whole StatusNotifierItem for each question (its adaptor, menu exporter and an
+    // interface it introspects over the bus). Where Qt shows the icons as StatusNotifierItems, a host registered
+    // with the watcher answers it; otherwise (or without one) Qt looks for an XEmbed tray.
+    if (statusNotifierHost() && askWatcherForHost())
+        return true;
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 

@@ -322,6 +322,49 @@ private slots:
     }
 
     // Over an XEmbed tray a real double click on the icon opens the main screen.
+    // "Hide" closes the main screen only where an icon can bring it back: a StatusNotifierItem host or an XEmbed
+    // tray. With neither, the window is minimized instead.
+    void hideWhereTheIconCanBeSeen_data()
+    {
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("StatusNotifierItem host") << QStringLiteral("watcher") << true;
+        QTest::newRow("XEmbed tray") << QStringLiteral("trayer") << true;
+        QTest::newRow("none") << QString() << false;
+    }
+
+    void hideWhereTheIconCanBeSeen()
+    {
+        QFETCH(QString, area);
+        QFETCH(bool, closes);
+        Session session;
+        QVERIFY2(session.start(), qPrintable(session.error()));
+        // A window manager, which puts a minimized window away.
+        QVERIFY(session.startHelper(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}));
+        if (area == QLatin1String("watcher"))
+            QVERIFY(session.startWatcher());
+        else if (area == QLatin1String("trayer"))
+            QVERIFY(session.startHelper(QStringLiteral("trayer"),
+                                        {QStringLiteral("--SetDockType"), QStringLiteral("false")}));
+        QCOMPARE(session.run(session.launcherPath()), 0);
+        QTRY_COMPARE(session.windows(mainScreenTitle()).size(), 1);
+        const QString window = session.windows(mainScreenTitle()).first();
+        // Every window of that title, shown or not.
+        auto existing = [&session] {
+            QString output;
+            session.run(QStringLiteral("xdotool"),
+                        {QStringLiteral("search"), QStringLiteral("--name"), mainScreenTitle()}, &output);
+            return output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        hideThroughFileMenu(session, window);
+        QTRY_VERIFY(session.windows(mainScreenTitle()).isEmpty());
+        QCOMPARE(session.cwlProcesses().size(), 1);
+        if (closes)
+            QTRY_VERIFY(existing().isEmpty());
+        else
+            QCOMPARE(existing(), QStringList{window});
+    }
+
     void doubleClickOnAnXEmbedIcon()
     {
         Session session;
