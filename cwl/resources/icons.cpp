@@ -4,7 +4,10 @@
 #include "platform/core/appid.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QIconEngine>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QResource>
 
@@ -48,6 +51,36 @@ const Icons& icons()
     return read;
 }
 
+// The day planner's pixels under the name of the icon theme's one-colour icon: a StatusNotifierItem host loads
+// that icon by its name itself, and draws the pixels where it cannot.
+class NamedDayPlanner : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        dayPlannerIcon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return dayPlannerIcon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return dayPlannerIcon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return dayPlannerIcon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return dayPlannerIcon().availableSizes(mode, state);
+    }
+    QString iconName() override { return platform::SymbolicIconName; }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("NamedDayPlanner"); }
+    QIconEngine* clone() const override { return new NamedDayPlanner(*this); }
+};
+
 } // namespace
 
 QIcon statusIcon(const QString& status)
@@ -68,7 +101,16 @@ QIcon dayPlannerIcon()
 
 QIcon trayIcon()
 {
-    return QIcon::fromTheme(platform::SymbolicIconName, dayPlannerIcon());
+    // Looked for where our installations put it, in the hicolor theme that every theme falls back to. Qt's own
+    // theme lookup (QIcon::fromTheme) reads every folder of the theme and its parents: milliseconds and most of a
+    // MiB at each start, for an icon that only the host draws.
+    const QString file =
+        QStringLiteral("/hicolor/symbolic/apps/") + platform::SymbolicIconName + QStringLiteral(".svg");
+    for (const QString& folder : QIcon::themeSearchPaths()) {
+        if (QFileInfo::exists(folder + file))
+            return QIcon(new NamedDayPlanner);
+    }
+    return dayPlannerIcon();
 }
 
 } // namespace resources

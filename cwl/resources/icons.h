@@ -13,9 +13,9 @@ QIcon statusIcon(const QString& status);
 // The program's own icon: an open day planner with a red day number (one calendar page at the smallest sizes).
 QIcon dayPlannerIcon();
 
-// The notification area's icon: the icon theme's one-colour icon (platform::SymbolicIconName), which the desktop
-// recolours to suit its panel, and the day planner where the theme has none (a program that is not installed
-// for the whole system).
+// The notification area's icon: named after the icon theme's one-colour icon (platform::SymbolicIconName) where
+// that is installed, so that the desktop loads it and recolours it to suit its panel; the day planner's pixels
+// in every case, for a desktop that draws the pixels it is given.
 QIcon trayIcon();
 
 } // namespace resources

@@ -69,7 +69,7 @@ private slots:
     }
 
     // Installed in the hicolor theme, the symbolic icon is used by its name (which a StatusNotifierItem host
-    // loads and recolours itself); without it the day planner's own pixels stand in.
+    // loads and recolours itself); the pixels given with it are the day planner's.
     void trayIconFromTheThemeOrOurOwn()
     {
         QTemporaryDir themes;
@@ -91,20 +91,21 @@ private slots:
         if (theme.isEmpty())
             QIcon::setThemeName("hicolor");
         QIcon::setThemeSearchPaths({themes.path()});
-        // A theme icon follows the search paths it is looked at under, so each is checked under its own.
+        // Looked for under the search paths of the moment.
         const QIcon themed = resources::trayIcon();
-        const QString themedName = themed.name();
-        const bool themedDrawn = !themed.pixmap(22).isNull();
         QIcon::setThemeSearchPaths({themes.filePath("none")});
         const QIcon own = resources::trayIcon();
         QIcon::setThemeSearchPaths(searchPaths);
         QIcon::setThemeName(theme);
 
-        QCOMPARE(themedName, platform::SymbolicIconName);
-        QVERIFY(themedDrawn);
+        QCOMPARE(themed.name(), platform::SymbolicIconName);
         QVERIFY(own.name().isEmpty());
-        QCOMPARE(own.pixmap(22).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                 drawing::dayPlanner(22));
+        // The pixels are the day planner's either way.
+        for (const QIcon& icon : {themed, own}) {
+            QVERIFY(!icon.isNull());
+            QCOMPARE(icon.pixmap(22).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     drawing::dayPlanner(22));
+        }
     }
 };
 
