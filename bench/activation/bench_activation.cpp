@@ -140,36 +140,34 @@ bool hideMainScreen()
     return false;
 }
 
-// A plain program's start to its first paint, and its peak memory, under the given name.
-void plainProgram(benchmark::State& state, const QString& program, const std::string& name)
+// A plain program's start to its first paint, and its peak memory, under the given name; false (with the error set)
+// when it never paints.
+bool plainStart(benchmark::State& state, const QString& program, const std::string& name)
 {
-    for (auto _ : state) {
-        QProcess plain;
-        plain.setProcessEnvironment(session->environment());
-        const auto start = std::chrono::steady_clock::now();
-        plain.start(program, {});
-        if (!waitFor(true)) {
-            state.SkipWithError("the window never appeared at the probe");
-            break;
-        }
-        state.SetIterationTime(secondsSince(start));
-        figures[name + " ms"].push_back(secondsSince(start) * 1000);
-        settle();
-        record(state, name + " MiB", vmHwmMiB(plain.processId()));
-        plain.kill();
-        plain.waitForFinished();
-        waitFor(false);
+    QProcess plain;
+    plain.setProcessEnvironment(session->environment());
+    const auto start = std::chrono::steady_clock::now();
+    plain.start(program, {});
+    if (!waitFor(true)) {
+        state.SkipWithError("the window never appeared at the probe");
+        return false;
     }
-}
-
-void BM_MainScreenTree(benchmark::State& state)
-{
-    plainProgram(state, QStringLiteral(MAINSCREENTREE_EXECUTABLE), "widget tree");
+    state.SetIterationTime(secondsSince(start));
+    figures[name + " ms"].push_back(secondsSince(start) * 1000);
+    settle();
+    record(state, name + " MiB", vmHwmMiB(plain.processId()));
+    plain.kill();
+    plain.waitForFinished();
+    waitFor(false);
+    return true;
 }
 
 void BM_BareWindow(benchmark::State& state)
 {
-    plainProgram(state, QStringLiteral(BAREWINDOW_EXECUTABLE), "bare window");
+    for (auto _ : state) {
+        if (!plainStart(state, QStringLiteral(BAREWINDOW_EXECUTABLE), "bare window"))
+            break;
+    }
 }
 
 // Starts the launcher and times it until the main screen is painted; false (with the error set) when it never is.
@@ -189,11 +187,15 @@ bool timeLauncher(benchmark::State& state, Session& in, const std::string& name)
     return true;
 }
 
-void coldStarts(benchmark::State& state, Session& in, const std::string& name)
+// With the yardstick: each cold start follows a start of the widget-tree program, so that the two are compared
+// under the same conditions of the machine.
+void coldStarts(benchmark::State& state, Session& in, const std::string& name, bool withYardstick)
 {
     for (auto _ : state) {
         endCWL(in);
         waitFor(false);
+        if (withYardstick && !plainStart(state, QStringLiteral(MAINSCREENTREE_EXECUTABLE), "widget tree"))
+            break;
         if (!timeLauncher(state, in, name + " ms"))
             break;
         settle();
@@ -205,13 +207,13 @@ void coldStarts(benchmark::State& state, Session& in, const std::string& name)
 
 void BM_LauncherCold(benchmark::State& state)
 {
-    coldStarts(state, *session, "cold");
+    coldStarts(state, *session, "cold", true);
 }
 
 // The same on a task file of 100,000 tasks: the time, and above all CWL's memory.
 void BM_LauncherCold100k(benchmark::State& state)
 {
-    coldStarts(state, *bigSession, "cold, 100k tasks");
+    coldStarts(state, *bigSession, "cold, 100k tasks", false);
 }
 
 void BM_LauncherWarm(benchmark::State& state)
@@ -333,6 +335,12 @@ void summary()
 {
     const double tree = median(figures["widget tree ms"]);
     const double treeMiB = median(figures["widget tree MiB"]);
+    // Each cold start against the yardstick's start just before it.
+    std::vector<double> ratios;
+    const std::vector<double>& cold = figures["cold ms"];
+    for (size_t i = 0; i < cold.size() && i < figures["widget tree ms"].size(); ++i)
+        ratios.push_back(cold[i] / figures["widget tree ms"][i]);
+    const double ratio = median(ratios);
     struct Row {
         const char* what;
         std::string figure;
@@ -360,8 +368,11 @@ void summary()
         std::printf("| %s | %.1f %s", row.what, value, row.unit.c_str());
         if (figures[row.figure].size() != Runs)
             std::printf(" (of %zu runs)", figures[row.figure].size());
-        if (row.figure == "cold ms" && tree > 0)
-            std::printf(" (%.2fx)", value / tree);
+        if (row.figure == "cold ms") {
+            std::printf(" (%.2fx, the median of each start against the yardstick's just before it) | <= 1.15x | %s |\n",
+                        ratio, !ratios.empty() && ratio <= 1.15 ? "met" : "MISSED");
+            continue;
+        }
         if (row.goal > 0)
             std::printf(" | <= %.1f %s | %s |\n", row.goal, row.unit.c_str(), value <= row.goal ? "met" : "MISSED");
         else
@@ -369,7 +380,6 @@ void summary()
     }
 }
 
-BENCHMARK(BM_MainScreenTree)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);
 BENCHMARK(BM_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);
 BENCHMARK(BM_LauncherCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);
 BENCHMARK(BM_LauncherCold100k)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);
