@@ -258,49 +258,86 @@ double launcherVmHwmMiB(const char* path, char* const arguments[], char* const e
     return peak;
 }
 
-// The launcher process on its own, on a warm call: from its start to its end, and its peak memory.
+// The launcher's start to its end through posix_spawn, with the session's environment.
+class LauncherRun {
+public:
+    LauncherRun()
+    {
+        for (const QString& variable : session->environment().toStringList())
+            m_storage.push_back(variable.toLocal8Bit());
+        for (QByteArray& variable : m_storage)
+            m_environment.push_back(variable.data());
+        m_environment.push_back(nullptr);
+        m_path = session->launcherPath().toLocal8Bit();
+        m_arguments = {m_path.data(), nullptr};
+    }
+
+    // Its exit status, or -1 when it could not be started.
+    int timed(const std::string& figure)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        if (::posix_spawn(&pid, m_path.constData(), nullptr, nullptr, m_arguments.data(), m_environment.data()) != 0)
+            return -1;
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        figures[figure].push_back(secondsSince(start) * 1000);
+        return status;
+    }
+
+    // Its peak memory, from a run stopped (traced) just before it ends so that /proc still has it.
+    double peakMiB() { return launcherVmHwmMiB(m_path.constData(), m_arguments.data(), m_environment.data()); }
+
+private:
+    std::vector<QByteArray> m_storage;
+    std::vector<char*> m_environment;
+    QByteArray m_path;
+    std::vector<char*> m_arguments;
+};
+
+// The launcher process on its own: against a stand-in for a running CWL that answers at once, from its start to its
+// end, and its peak memory.
 void BM_LauncherAlone(benchmark::State& state)
+{
+    endCWL();
+    QProcess answerer;
+    answerer.setProcessEnvironment(session->environment());
+    answerer.start(QStringLiteral(INSTANTANSWER_EXECUTABLE), {});
+    if (!answerer.waitForReadyRead(10000)) {
+        state.SkipWithError("the stand-in for CWL did not start");
+        return;
+    }
+    LauncherRun launcher;
+    for (auto _ : state) {
+        if (launcher.timed("launcher alone ms") != 0) {
+            state.SkipWithError("the launcher failed");
+            break;
+        }
+        state.SetIterationTime(figures["launcher alone ms"].back() / 1000);
+        record(state, "launcher MiB", launcher.peakMiB());
+    }
+    answerer.kill();
+    answerer.waitForFinished();
+}
+
+// The same process on a warm call to CWL, which answers once it has loaded the main screen.
+void BM_LauncherWithCWL(benchmark::State& state)
 {
     if (session->run(session->launcherPath()) != 0 || !waitFor(true)) {
         state.SkipWithError("CWL did not start");
         return;
     }
-    const QStringList variables = session->environment().toStringList();
-    std::vector<QByteArray> storage;
-    for (const QString& variable : variables)
-        storage.push_back(variable.toLocal8Bit());
-    std::vector<char*> environment;
-    for (QByteArray& variable : storage)
-        environment.push_back(variable.data());
-    environment.push_back(nullptr);
-    const QByteArray path = session->launcherPath().toLocal8Bit();
-    char* arguments[] = {const_cast<char*>(path.constData()), nullptr};
+    LauncherRun launcher;
     for (auto _ : state) {
         if (!hideMainScreen() || !waitFor(false)) {
             state.SkipWithError("could not hide the main screen");
             break;
         }
-        const auto start = std::chrono::steady_clock::now();
-        pid_t pid = 0;
-        if (::posix_spawn(&pid, path.constData(), nullptr, nullptr, arguments, environment.data()) != 0) {
-            state.SkipWithError("could not start the launcher");
-            break;
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        state.SetIterationTime(secondsSince(start));
-        figures["launcher alone ms"].push_back(secondsSince(start) * 1000);
-        if (status != 0 || !waitFor(true)) {
+        if (launcher.timed("launcher with CWL ms") != 0 || !waitFor(true)) {
             state.SkipWithError("the launcher failed");
             break;
         }
-        // Its memory from a second, untimed run, stopped just before it ends so that /proc still has it.
-        if (!hideMainScreen() || !waitFor(false)) {
-            state.SkipWithError("could not hide the main screen");
-            break;
-        }
-        record(state, "launcher MiB", launcherVmHwmMiB(path.constData(), arguments, environment.data()));
-        waitFor(true);
+        state.SetIterationTime(figures["launcher with CWL ms"].back() / 1000);
     }
     endCWL();
 }
@@ -359,8 +396,10 @@ void summary()
         {"CWL peak resident memory, main screen shown", "cold CWL MiB", "MiB", treeMiB + 6},
         {"the same on a 100,000-task file", "cold, 100k tasks CWL MiB", "MiB", treeMiB + 6},
         {"launcher -> main screen painted, 100,000 tasks (cold)", "cold, 100k tasks ms", "ms", 0},
-        {"the launcher process itself, warm call: start to end", "launcher alone ms", "ms", 5},
-        {"the launcher process itself, warm call: peak memory", "launcher MiB", "MiB", 5},
+        {"the launcher process itself, against an answer given at once: start to end", "launcher alone ms", "ms", 5},
+        {"the launcher process itself: peak memory", "launcher MiB", "MiB", 5},
+        {"the launcher process on a warm call, waiting while CWL loads the main screen: start to end",
+         "launcher with CWL ms", "ms", 0},
     };
     std::printf("\n| | median | goal | |\n|---|---|---|---|\n");
     for (const Row& row : rows) {
@@ -386,6 +425,7 @@ BENCHMARK(BM_LauncherCold100k)->UseManualTime()->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_LauncherWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);
 BENCHMARK(BM_CallWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);
 BENCHMARK(BM_LauncherAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);
+BENCHMARK(BM_LauncherWithCWL)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);
 
 } // namespace
 
