@@ -135,14 +135,29 @@ bool setStatus(store::TaskConnection& db, const QList<int>& ids, const QString& 
     QList<int> others = ids;
     bool stored = true;
     if (status == store::StatusComplete) {
-        // A repeating task with a further time: the time done and the task moving on are one step.
+        // A repeating task with a further time: the time done and the task moving on are one step. One that fails
+        // is said and stays as it was; the tasks before it stay done, in the step, and the ones after it go on.
+        auto failed = [&db](const store::StoreError& error) {
+            //: A message box; %1 is the database's own description of what failed.
+            db.reportError(QCoreApplication::translate("TaskSteps", "ERROR:\n%1").arg(error.description()));
+        };
+        QHash<int, store::RepeatRule> rules;
         try {
-            const QHash<int, store::RepeatRule> rules = store::RepeatRules::ForTasks(db, ids);
-            const QDate today = platform::Clock::today();
-            others.clear();
-            for (int id : ids) {
-                const auto rule = rules.constFind(id);
-                const std::optional<store::Task> task = rule == rules.cend() ? std::nullopt : Store::FindTask(db, id);
+            rules = store::RepeatRules::ForTasks(db, ids);
+        } catch (const store::StoreError& error) {
+            failed(error);
+            return false;
+        }
+        const QDate today = platform::Clock::today();
+        others.clear();
+        for (int id : ids) {
+            const auto rule = rules.constFind(id);
+            if (rule == rules.cend()) {
+                others.append(id);
+                continue;
+            }
+            try {
+                const std::optional<store::Task> task = Store::FindTask(db, id);
                 if (!task || !repeat::nextTime(*task, *rule, today, store::RepeatRules::Start(db, id))) {
                     others.append(id);
                     continue;
@@ -154,11 +169,10 @@ bool setStatus(store::TaskConnection& db, const QList<int>& ids, const QString& 
                         record(db, done, std::nullopt, *copy, what);
                 }
                 stored = stored && done != 0;
+            } catch (const store::StoreError& error) {
+                failed(error);
+                stored = false;
             }
-        } catch (const store::StoreError& error) {
-            //: A message box; %1 is the database's own description of what failed.
-            db.reportError(QCoreApplication::translate("TaskSteps", "ERROR:\n%1").arg(error.description()));
-            return false;
         }
     }
     if (!others.isEmpty())

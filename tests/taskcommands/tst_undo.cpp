@@ -216,6 +216,32 @@ private slots:
         QCOMPARE(table(), before);
     }
 
+    // Of several repeating tasks marked complete, one the file refuses is said and stays as it was; the others are
+    // done all the same, and undone by the one step.
+    void aRepeatingTaskThatFailsLeavesTheOthersDoneInOneStep()
+    {
+        RepeatRules::Set(*m_other, 1, RepeatRule{"FREQ=DAILY;COUNT=5", false});
+        RepeatRules::Set(*m_other, 2, RepeatRule{"FREQ=DAILY;COUNT=5", false});
+        const Rows before = table();
+        // The time done of task 1, the first of the day, cannot be written.
+        m_other->execute("CREATE TRIGGER REFUSE_MILK BEFORE INSERT ON TASKS WHEN NEW.TASK_TITLE = 'Milk'"
+                         " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        m_form->ShowTasks(1);
+        m_form->tvwTasks->selectAll();
+        QCOMPARE(m_form->SelectedTaskIDs().size(), 3);
+        m_form->mnuMarkComplete->trigger();
+
+        QCOMPARE(MessageBox::history().size(), 1);
+        QVERIFY2(MessageBox::history().first().text.contains("refused"),
+                 qPrintable(MessageBox::history().first().text));
+        QCOMPARE(AppFunctions::FindTask(*m_other, 1)->date, m_today);
+        QCOMPARE(AppFunctions::FindTask(*m_other, 1)->status, StatusIncomplete);
+        QCOMPARE(AppFunctions::FindTask(*m_other, 2)->date, m_today.addDays(1));
+        QCOMPARE(taskcommands::undoStack().count(), 1);
+        undoItem()->trigger();
+        QCOMPARE(table(), before);
+    }
+
     // A deleted series that came from elsewhere comes back with its start and zone.
     void undoingADeleteKeepsTheSeriesStart()
     {
