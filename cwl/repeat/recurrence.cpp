@@ -79,14 +79,6 @@ void matchUntil(icalrecurrencetype& rule, bool withTime)
     rule.until.zone = nullptr;
 }
 
-int listed(const short* list, int size)
-{
-    int count = 0;
-    while (count < size && list[count] != ICAL_RECURRENCE_ARRAY_MAX)
-        ++count;
-    return count;
-}
-
 // The days after which a rule's occurrences repeat exactly, or 0. Only rules that step by days or weeks and pick
 // at most weekdays (without an ordinal such as "2nd Tuesday") repeat so; months, years and their days do not.
 int periodDays(const icalrecurrencetype& rule)
@@ -142,20 +134,28 @@ qint64 passWholePeriods(icalrecurrencetype rule, icaltimetype& start, const QDat
     return periods * perPeriod;
 }
 
+// An iterator over rule from start on, past the whole periods that end by limit (passWholePeriods moves start): the
+// occurrences passed over are counted in passed and taken off the rule's COUNT. None when they use the COUNT up, or
+// libical cannot step through the rule.
+Iterator pastWholePeriods(icalrecurrencetype& rule, icaltimetype& start, const QDate& limit, int& passed)
+{
+    const qint64 skipped = passWholePeriods(rule, start, limit);
+    if (rule.count > 0 && skipped >= rule.count)
+        return Iterator();
+    rule.count -= int(skipped);
+    passed = int(skipped);
+    return Iterator(icalrecur_iterator_new(rule, start));
+}
+
 // The first occurrence of rule from dtstart whose day is after threshold, and how many occurrences came before it.
 std::optional<QDate> firstAfter(icalrecurrencetype rule, const QDate& dtstart, const QDate& threshold, int& passed)
 {
     const bool withTime = subDaily(rule);
     matchUntil(rule, withTime);
     icaltimetype first = start(dtstart, withTime);
-    const qint64 skipped = passWholePeriods(rule, first, threshold);
-    if (rule.count > 0 && skipped >= rule.count)
-        return std::nullopt;
-    rule.count -= int(skipped);
-    Iterator iterator(icalrecur_iterator_new(rule, first));
+    const Iterator iterator = pastWholePeriods(rule, first, threshold, passed);
     if (!iterator)
         return std::nullopt;
-    passed = int(skipped);
     // Without a COUNT nothing needs counting: jump straight to the day after the threshold.
     if (rule.count == 0 && threshold >= dtstart)
         icalrecur_iterator_set_start(iterator.get(), start(threshold.addDays(1), withTime));
@@ -240,14 +240,9 @@ std::optional<QDate> firstAfterInZone(icalrecurrencetype rule, const Anchor& anc
     }
     // Nothing two days or more before the threshold in the zone falls after it here.
     const QDate surelyPassed = threshold.addDays(-2);
-    const qint64 skipped = passWholePeriods(rule, dtstart, surelyPassed);
-    if (rule.count > 0 && skipped >= rule.count)
-        return std::nullopt;
-    rule.count -= int(skipped);
-    Iterator iterator(icalrecur_iterator_new(rule, dtstart));
+    const Iterator iterator = pastWholePeriods(rule, dtstart, surelyPassed, passed);
     if (!iterator)
         return std::nullopt;
-    passed = int(skipped);
     if (rule.count == 0) {
         // Jump to two days before the threshold in the zone.
         icaltimetype from = onDay(anchor.time, threshold);

@@ -26,6 +26,14 @@ bool plausibleZoneName(const QByteArray& name)
 
 } // namespace
 
+int listed(const short* list, int size)
+{
+    int count = 0;
+    while (count < size && list[count] != ICAL_RECURRENCE_ARRAY_MAX)
+        ++count;
+    return count;
+}
+
 icaltimezone* knownZone(const char* tzid)
 {
     if (!tzid || !plausibleZoneName(QByteArray(tzid)))

@@ -51,14 +51,6 @@ icalproperty* dueProperty(const QDate& day)
     return due;
 }
 
-int listed(const short* list, int size)
-{
-    int count = 0;
-    while (count < size && list[count] != ICAL_RECURRENCE_ARRAY_MAX)
-        ++count;
-    return count;
-}
-
 // The most offset changes a zone definition may generate from its first year to the calendar's last: the whole
 // history of a real zone, rule by rule, stays far below it.
 constexpr qint64 MaxZoneChanges = 100000;
@@ -70,14 +62,14 @@ qint64 ruleChanges(const icalrecurrencetype& rule, const icaltimetype& start)
 {
     if (rule.freq != ICAL_YEARLY_RECURRENCE || rule.interval > 1)
         return -1;
-    if (listed(rule.by_second, ICAL_BY_SECOND_SIZE) || listed(rule.by_minute, ICAL_BY_MINUTE_SIZE) ||
-        listed(rule.by_hour, ICAL_BY_HOUR_SIZE) || listed(rule.by_year_day, ICAL_BY_YEARDAY_SIZE) ||
-        listed(rule.by_week_no, ICAL_BY_WEEKNO_SIZE))
+    if (repeat::listed(rule.by_second, ICAL_BY_SECOND_SIZE) || repeat::listed(rule.by_minute, ICAL_BY_MINUTE_SIZE) ||
+        repeat::listed(rule.by_hour, ICAL_BY_HOUR_SIZE) || repeat::listed(rule.by_year_day, ICAL_BY_YEARDAY_SIZE) ||
+        repeat::listed(rule.by_week_no, ICAL_BY_WEEKNO_SIZE))
         return -1;
-    const int months = listed(rule.by_month, ICAL_BY_MONTH_SIZE);
-    const int monthDays = listed(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE);
-    const int weekDays = listed(rule.by_day, ICAL_BY_DAY_SIZE);
-    if (months > 1 || monthDays > 7 || weekDays > 7 || listed(rule.by_set_pos, ICAL_BY_SETPOS_SIZE) > 1)
+    const int months = repeat::listed(rule.by_month, ICAL_BY_MONTH_SIZE);
+    const int monthDays = repeat::listed(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE);
+    const int weekDays = repeat::listed(rule.by_day, ICAL_BY_DAY_SIZE);
+    if (months > 1 || monthDays > 7 || weekDays > 7 || repeat::listed(rule.by_set_pos, ICAL_BY_SETPOS_SIZE) > 1)
         return -1;
     const int first = icaltime_is_null_time(start) ? 1 : qBound(1, start.year, 9999);
     const int last = icaltime_is_null_time(rule.until) ? 9999 : qBound(first, rule.until.year, 9999);
